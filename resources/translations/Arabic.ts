@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>ColorWheelTool</name>
+    <message>
+        <source>ColorWheelTool</source>
+        <translation>عجلة الألوان</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>كل الألوان</translation>
+    </message>
+    <message>
+        <source>Top Color</source>
+        <translation>اللون العلوي</translation>
+    </message>
+    <message>
+        <source>Bottom Color</source>
+        <translation>اللون السفلي</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>الاتجاه</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>السطوع</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>داكن</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>ساطع</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>السرعة</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>بطيء</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>سريع</translation>
+    </message>
+</context>
+<context>
     <name>DChangProfilePage</name>
     <message>
         <source>Form</source>

@@ -40,11 +40,24 @@ void sideLightButtonCustom::setColor(const QColor &color)
     if (color == m_color)
         return;
     m_color = color;
-    update();
+    if (m_paintedByView)
+        emit sigColorChanged(this);
+    else
+        update();
+}
+
+void sideLightButtonCustom::setPaintedByView(bool on)
+{
+    if (on == m_paintedByView)
+        return;
+    m_paintedByView = on;
+    // An LED without updates is skipped when its part of the view is painted.
+    setUpdatesEnabled(!on);
+    emit sigColorChanged(this);
 }
 
 // The gradient (transparent, the colour, transparent along the LED) is the same for every
-// colour but for the tint: its alpha is drawn once, and a paint only tints a copy of it.
+// colour but for the tint: its alpha is drawn once, and a new colour only scales it.
 QImage sideLightButtonCustom::shapeMask() const
 {
     QImage mask(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
@@ -67,26 +80,47 @@ QImage sideLightButtonCustom::shapeMask() const
     } else {
         painter.drawRect(QRect(0, 0, m_width, m_height));
     }
-    return mask;
+    painter.end();
+    return mask.convertToFormat(QImage::Format_Alpha8);
+}
+
+// The LED as it is painted: the mask's alpha times the colour, premultiplied. The preview gives
+// every LED a new colour 33 times a second; the picture is rewritten in place, without a painter.
+const QImage &sideLightButtonCustom::tinted()
+{
+    if (m_mask.size() != QSize(m_width, m_height) || m_maskRounded != m_rounded) {
+        m_mask = shapeMask();
+        m_maskRounded = m_rounded;
+        m_painted = QImage(m_mask.size(), QImage::Format_ARGB32_Premultiplied);
+        m_paintedColor = QColor();
+    }
+    if (m_paintedColor == m_color)
+        return m_painted;
+    const QRgb color = qPremultiply(m_color.rgba());
+    const uint channels[4] = {uint(qRed(color)), uint(qGreen(color)), uint(qBlue(color)), uint(qAlpha(color))};
+    for (int y = 0; y < m_mask.height(); ++y) {
+        const uchar *alpha = m_mask.constScanLine(y);
+        auto *out = reinterpret_cast<QRgb *>(m_painted.scanLine(y));
+        for (int x = 0; x < m_mask.width(); ++x) {
+            const uint a = alpha[x];
+            const auto scale = [a](uint c) { return int((c * a + 127) / 255); };
+            out[x] = qRgba(scale(channels[0]), scale(channels[1]), scale(channels[2]), scale(channels[3]));
+        }
+    }
+    m_paintedColor = m_color;
+    return m_painted;
+}
+
+void sideLightButtonCustom::paintLight(QPainter &painter)
+{
+    if (m_width == m_height)
+        return;
+    painter.drawImage(0, 0, tinted());
 }
 
 void sideLightButtonCustom::paintEvent(QPaintEvent *)
 {
-    if (m_width == m_height)
-        return;
-    if (m_mask.size() != QSize(m_width, m_height) || m_maskRounded != m_rounded) {
-        m_mask = shapeMask();
-        m_maskRounded = m_rounded;
-        m_paintedColor = QColor();
-    }
-    if (m_paintedColor != m_color || m_painted.isNull()) {
-        m_painted = QImage(m_mask.size(), QImage::Format_ARGB32_Premultiplied);
-        m_painted.fill(m_color);
-        QPainter tint(&m_painted);
-        tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        tint.drawImage(0, 0, m_mask);
-        m_paintedColor = m_color;
-    }
     QPainter painter(this);
-    painter.drawImage(0, 0, m_painted);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintLight(painter);
 }

@@ -5,4 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh build -DZELKA_WERROR=ON
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+# Twice as many tests as cores: most of a test's time is spent waiting on timers, the emulated
+# devices and the X server, so the cores would otherwise sit half idle.
+ctest --test-dir build --output-on-failure -j "$(( 2 * $(nproc) ))"

@@ -112,8 +112,10 @@ int startOnce(int argc, char **argv, int count)
     const qint64 shown = painted.at - written;
     const long startPeak = painted.peakKiB;
 
-    // The list is read after the first paint, in the event loop.
-    auto *page = window.findChild<DMacroPage *>();
+    // The page is built, and its list read, after the first paint, in the event loop.
+    DMacroPage *page = nullptr;
+    while (!(page = window.findChild<DMacroPage *>()))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     while (page->macroCount() != count)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     const qint64 read = clock.elapsed() - painted.at;

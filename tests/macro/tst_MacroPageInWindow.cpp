@@ -78,7 +78,7 @@ void tst_MacroPageInWindow::recordingEndsAndIsSaved()
     DMainWidget window(options);
     QVERIFY(firstEnumeration::applied(window));
     window.show();
-    auto *page = window.findChild<DMacroPage *>();
+    auto *page = window.macroPage();
     QVERIFY(page);
     QVERIFY(!page->isPageCurrent());
     window.findChild<QPushButton *>(QStringLiteral("pushButton_Macro"))->click();

@@ -94,6 +94,8 @@ private slots:
     void windowShowsBeforeASlowDeviceAnswers();
     void windowClosedWhileTheFirstEnumerationRuns();
     void macroPageThemedWhenFirstShown();
+    void pagesBuiltJustAfterTheFirstPaint();
+    void deviceButtonBeforeThePagesAreBuilt();
     void cardClickMakesDeviceCurrent();
     void unplugAndReplugOneOfTwo();
     void quickReplugOpensAgain_data();
@@ -115,7 +117,7 @@ private:
                                                     std::function<void(MainHidInterFace &, int)> enumerate = {});
     static int cardCount(const DMainWidget &window);
     static QStringList cardPaths(const DMainWidget &window);
-    static DDevicePage *devicePage(const DMainWidget &window);
+    static DDevicePage *devicePage(DMainWidget &window);
     QString userIniPath() const;
 };
 
@@ -185,9 +187,9 @@ int tst_MainWindowStartup::cardCount(const DMainWidget &window)
     return cardPaths(window).size();
 }
 
-DDevicePage *tst_MainWindowStartup::devicePage(const DMainWidget &window)
+DDevicePage *tst_MainWindowStartup::devicePage(DMainWidget &window)
 {
-    return window.findChild<DDevicePage *>();
+    return window.devicePage();
 }
 
 void tst_MainWindowStartup::startUpLogAndFirstEnumeration()
@@ -391,6 +393,7 @@ void tst_MainWindowStartup::macroPageThemedWhenFirstShown()
     // Opened at once: themed as it shows.
     {
         const auto window = makeWindow();
+        window->macroPage();
         window->show();
         auto *line = window->findChild<QFrame *>(QStringLiteral("frame_8"));  // a rule of the macro page
         QVERIFY(line);
@@ -400,11 +403,52 @@ void tst_MainWindowStartup::macroPageThemedWhenFirstShown()
     }
     // Not opened: themed once the window has been painted, before the page reads its list.
     const auto window = makeWindow();
+    window->macroPage();
     window->show();
     auto *line = window->findChild<QFrame *>(QStringLiteral("frame_8"));
     QVERIFY(line->styleSheet().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(line->styleSheet().contains(QStringLiteral("QFrame#frame_8")), kWaitMs);
     QVERIFY(!window->findChild<DMacroPage *>()->isVisible());
+}
+
+void tst_MainWindowStartup::pagesBuiltJustAfterTheFirstPaint()
+{
+    const emu::DeviceId keyboard = emu::plug(emu::keyboardSpec());
+    emu::setReplyFault(keyboard, 0x0D, emu::ReplyFault::Late, 100ms);
+    const auto window = buildWindow();
+    window->show();
+    // The window shows with its home page only.
+    QVERIFY(!window->findChild<DDevicePage *>(QStringLiteral("DDevicePage")));
+    QVERIFY(!window->findChild<DMacroPage *>(QStringLiteral("DMacroPage")));
+    // Both follow its first paint, the macro page themed and its list read.
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChild<DDevicePage *>(QStringLiteral("DDevicePage"))
+                                 && window->findChild<DMacroPage *>(QStringLiteral("DMacroPage")),
+                             kWaitMs);
+    auto *line = window->findChild<QFrame *>(QStringLiteral("frame_8"));
+    QVERIFY(line);
+    QTRY_VERIFY_WITH_TIMEOUT(line->styleSheet().contains(QStringLiteral("QFrame#frame_8")), kWaitMs);
+    QVERIFY(firstEnumeration::applied(*window));
+    QCOMPARE(window->devicePage()->currentHidPath(), emu::configurationPath(keyboard));
+}
+
+void tst_MainWindowStartup::deviceButtonBeforeThePagesAreBuilt()
+{
+    const emu::DeviceId keyboard = emu::plug(emu::keyboardSpec());
+    emu::setReplyFault(keyboard, 0x0D, emu::ReplyFault::Late, 100ms);
+    const auto window = buildWindow();
+    window->show();
+    QVERIFY(!window->findChild<DDevicePage *>(QStringLiteral("DDevicePage")));
+    // Opened before anything built it: built on demand, shown, and filled when the devices answer.
+    window->findChild<QPushButton *>(QStringLiteral("pushButton_Device"))->click();
+    auto *pages = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Main"));
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("page_Device"));
+    auto *page = window->findChild<DDevicePage *>(QStringLiteral("DDevicePage"));
+    QVERIFY(page);
+    QVERIFY(page->isVisible());
+    QVERIFY(firstEnumeration::applied(*window));
+    QCOMPARE(page->currentHidPath(), emu::configurationPath(keyboard));
+    QCOMPARE(window->devicePage(), page);
+    QCOMPARE(window->findChildren<DDevicePage *>().size(), 1);
 }
 
 void tst_MainWindowStartup::cardClickMakesDeviceCurrent()

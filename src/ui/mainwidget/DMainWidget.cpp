@@ -234,7 +234,6 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
     connect(upgradeReturnTimer, &QTimer::timeout, this, &DMainWidget::checkUpgradedDeviceReturn);
 
     createPages();
-    devicePage->setMainWindow(this);
 
     // The enumerator only lists devices; its own thread never runs.
     enumerator = std::make_unique<MainHidInterFace>(0, QStringLiteral("mainThread"));
@@ -259,8 +258,6 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
     // window's first paint (unless a theme change comes first).
     applyTheme(userSettings->themeIndex());
     homePage->applyTheme();
-    macroPage->applyThemeLater();
-    deviceThemeWhenShown = new FirstShowAction(devicePage, [this] { devicePage->applyTheme(); });
 
     std::fputs("----------------------------------*** Brivex Runing ***--------------------------------\n", stdout);
     std::fflush(stdout);
@@ -323,10 +320,10 @@ DMainWidget::~DMainWidget()
     if (trayIcon)
         trayIcon->hide();
     // The pages (and the device links) use the XML store, which goes with this object's members.
-    delete devicePage;
-    devicePage = nullptr;
-    delete macroPage;
-    macroPage = nullptr;
+    delete builtDevicePage;
+    builtDevicePage = nullptr;
+    delete builtMacroPage;
+    builtMacroPage = nullptr;
 }
 
 void DMainWidget::readDeviceLists()
@@ -372,29 +369,75 @@ void DMainWidget::readDeviceLists()
 
 void DMainWidget::createPages()
 {
-    devicePage = new DDevicePage(ui->page_Device);
-    ui->page_Device->layout()->addWidget(devicePage);
-    devicePage->setMacroXml(macroXmlPath.constData(), xmlStore.get());
-    connect(devicePage, &DDevicePage::sigCloseWindowForThis_DevicePage, this, &DMainWidget::onCloseWindowForThis_Main);
-
     homePage = new DHomePage(ui->page_Home);
     ui->page_Home->layout()->addWidget(homePage);
-    connect(devicePage, &DDevicePage::sigHidDeviceListUpdate, homePage, &DHomePage::sigHidDeviceListUpdateHome);
     // The window switches to the Device page before the page switches to the device.
     connect(homePage, &DHomePage::sigHomePage, this, &DMainWidget::onHomePageDeviceItemClick);
-    connect(homePage, &DHomePage::sigHomePage, devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
-    homePage->showDeviceList(devicePage->getHidStructInfoList());
-
-    macroPage = new DMacroPage(ui->page_Macro);
-    ui->page_Macro->layout()->addWidget(macroPage);
-    macroPage->setMacroXml(macroXmlPath.constData(), xmlStore.get());
-    connect(macroPage, &DMacroPage::sigMacroListHaveChanged, devicePage,
-            &DDevicePage::sigMacroListHaveChangedSendToDevice);
-    connect(macroPage, &DMacroPage::sigHookKeyboardRecviveStream, devicePage,
-            &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+    homePage->showDeviceList(QList<hidStructInfo>());
 
     linkagePage = new DLinkagePage(ui->page_Linkage);
     ui->page_Linkage->layout()->addWidget(linkagePage);
+}
+
+DDevicePage *DMainWidget::devicePage()
+{
+    if (builtDevicePage)
+        return builtDevicePage;
+    builtDevicePage = new DDevicePage(ui->page_Device);
+    DDevicePage *page = builtDevicePage;
+    ui->page_Device->layout()->addWidget(page);
+    page->show();  // at once when its page is in front already
+    page->setMacroXml(macroXmlPath.constData(), xmlStore.get());
+    connect(page, &DDevicePage::sigCloseWindowForThis_DevicePage, this, &DMainWidget::onCloseWindowForThis_Main);
+    connect(page, &DDevicePage::sigHidDeviceListUpdate, homePage, &DHomePage::sigHidDeviceListUpdateHome);
+    if (builtMacroPage) {
+        connect(builtMacroPage, &DMacroPage::sigMacroListHaveChanged, page,
+                &DDevicePage::sigMacroListHaveChangedSendToDevice);
+        connect(builtMacroPage, &DMacroPage::sigHookKeyboardRecviveStream, page,
+                &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+    }
+    page->setMainWindow(this);
+    deviceThemeWhenShown = new FirstShowAction(page, [page] { page->applyTheme(); });
+    return page;
+}
+
+DMacroPage *DMainWidget::macroPage()
+{
+    if (builtMacroPage)
+        return builtMacroPage;
+    builtMacroPage = new DMacroPage(ui->page_Macro);
+    DMacroPage *page = builtMacroPage;
+    ui->page_Macro->layout()->addWidget(page);
+    page->show();
+    page->setMacroXml(macroXmlPath.constData(), xmlStore.get());
+    if (builtDevicePage) {
+        connect(page, &DMacroPage::sigMacroListHaveChanged, builtDevicePage,
+                &DDevicePage::sigMacroListHaveChangedSendToDevice);
+        connect(page, &DMacroPage::sigHookKeyboardRecviveStream, builtDevicePage,
+                &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+    }
+    // Themed when first shown, or else (with its list read) just after the window's next paint.
+    page->applyThemeLater();
+    return page;
+}
+
+bool DMainWidget::event(QEvent *event)
+{
+    if (event->type() == QEvent::Paint && !pagesScheduled) {
+        pagesScheduled = true;
+        QTimer::singleShot(0, this, &DMainWidget::buildPagesAfterFirstPaint);
+    }
+    return QWidget::event(event);
+}
+
+void DMainWidget::buildPagesAfterFirstPaint()
+{
+    const bool macroWasBuilt = builtMacroPage != nullptr;
+    devicePage();
+    macroPage();
+    // A macro page built now waits for a paint to read its list: the window gives it one.
+    if (!macroWasBuilt)
+        update();
 }
 
 void DMainWidget::registerDeviceNotifications()
@@ -566,10 +609,11 @@ void DMainWidget::onGetHidListSuccessful()
 {
     handlingResult = true;
     const QList<hidStructInfo> list = enumerator->getHidStructInfoList();
-    devicePage->reopenOnNextResult(replugs.takeReplugged());
-    const bool built = devicePage->setHidStructInfoList(list);
+    DDevicePage *page = devicePage();
+    page->reopenOnNextResult(replugs.takeReplugged());
+    const bool built = page->setHidStructInfoList(list);
     if (!built && pendingHotPlug && pendingListType != kListFull)
-        devicePage->onDeviceListChanged(pendingListType == kListArrival, QString());
+        page->onDeviceListChanged(pendingListType == kListArrival, QString());
     pendingHotPlug = false;
     handlingResult = false;
 
@@ -701,7 +745,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
 
     auto *dialog = new DUpdateFirmwareDia(this);
     upgradeDialog = dialog;
-    dialog->setUpgradeDevices(upgradeList, devicePage->getDeviceLinkMap());
+    dialog->setUpgradeDevices(upgradeList, devicePage()->getDeviceLinkMap());
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
     dialog->move(pos() + QPoint((width() - dialog->width()) / 2, (height() - dialog->height()) / 2));
@@ -723,10 +767,10 @@ void DMainWidget::onUpdateFirmwareWindowClose()
 
 MainHidInterFace *DMainWidget::normalDeviceOf(const FirmwareUpdateJob &job) const
 {
-    if (!devicePage)
-        return nullptr;
-    const QMap<QString, DDeviceKeyboardLink *> links = devicePage->getDeviceLinkMap();
-    for (const hidStructInfo &info : devicePage->getHidStructInfoList()) {
+    if (!builtDevicePage)
+        return nullptr;  // no page, no open device
+    const QMap<QString, DDeviceKeyboardLink *> links = builtDevicePage->getDeviceLinkMap();
+    for (const hidStructInfo &info : builtDevicePage->getHidStructInfoList()) {
         const QString path = QString::fromLatin1(info.hidPath, int(qstrnlen(info.hidPath, sizeof(info.hidPath))));
         DDeviceKeyboardLink *link = links.value(path, nullptr);
         if (!link || QString::fromLatin1(info.hidName) != job.model || link->getSerialNumber() != job.serial)
@@ -772,7 +816,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
             QString::fromLatin1(record.newVersion, int(qstrnlen(record.newVersion, sizeof(record.newVersion))));
         job->imageLength = FirmwareImageLayout::forChipFamily(job->chipFamily, mouseChipName()).imageLength;
         int vendorId = 0;
-        for (const hidStructInfo &info : devicePage->getHidStructInfoList()) {
+        for (const hidStructInfo &info : devicePage()->getHidStructInfoList()) {
             if (QString::fromLatin1(info.hidPath) == strHidPath)
                 vendorId = info.vid;
         }
@@ -797,7 +841,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     upgradeRetryCount = 0;
     // A unit back from its bootloader may have another path: every device of the model that
     // opens meanwhile is handed the serial number, which it writes only when it has none.
-    devicePage->setHidUpgradeInfo(true, strHidPath, upgradeJob->serial, upgradeJob->model);
+    devicePage()->setHidUpgradeInfo(true, strHidPath, upgradeJob->serial, upgradeJob->model);
     dialog->acceptStart(transport);
     if (transport) {
         upgradeBootloaderDeadline->start(options.firmwareWaits.bootloader);  // 0x0B follows
@@ -883,9 +927,9 @@ void DMainWidget::retryFirmwareUpgrade()
 
 bool DMainWidget::upgradedUnitIsBack(QString *version) const
 {
-    if (!upgradeJob || !devicePage || !enumerator)
+    if (!upgradeJob || !builtDevicePage || !enumerator)
         return false;
-    const QMap<QString, DDeviceKeyboardLink *> links = devicePage->getDeviceLinkMap();
+    const QMap<QString, DDeviceKeyboardLink *> links = builtDevicePage->getDeviceLinkMap();
     const QList<HidDeviceInfo> records = enumerator->getHidDeviceInfoList();
     for (auto it = links.cbegin(); it != links.cend(); ++it) {
         DDeviceKeyboardLink *link = it.value();
@@ -930,7 +974,7 @@ void DMainWidget::finishUpgrade(bool succeeded, const QString &why, const QStrin
     upgradeRetryTimer->stop();
     upgradeBootloaderDeadline->stop();
     upgradeReturnTimer->stop();
-    devicePage->setHidUpgradeInfo(false, QString(), QString());
+    devicePage()->setHidUpgradeInfo(false, QString(), QString());
     if (succeeded) {
         qCInfo(lcFirmware).noquote() << "Upgrade successful:" << upgradeJob->model << upgradeJob->newVersion;
         upgradeJob.reset();
@@ -991,11 +1035,13 @@ void DMainWidget::onCurIndexChanged(int selIndex)
 {
     if (selIndex == currentPageId)
         return;
-    if (!devicePage->mayLeaveLighting()) {
+    // A page not built yet has nothing unsaved and is not current.
+    if (builtDevicePage && !builtDevicePage->mayLeaveLighting()) {
         ui->pushButton_Device->setChecked(true);
         return;
     }
-    macroPage->setPageCurrent(false);
+    if (builtMacroPage)
+        builtMacroPage->setPageCurrent(false);
     stopMacroRecording();
     switch (selIndex) {
     case 10:
@@ -1003,12 +1049,12 @@ void DMainWidget::onCurIndexChanged(int selIndex)
         break;
     case 11:
         ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
-        devicePage->loadFirstDevice();
+        devicePage()->loadFirstDevice();
         break;
     case 12:
-        macroPage->setPageCurrent(true);
-        macroPage->loadKeyboardInfo();
-        macroPage->loadMacroList();
+        macroPage()->setPageCurrent(true);
+        macroPage()->loadKeyboardInfo();
+        macroPage()->loadMacroList();
         ui->stackedWidget_Main->setCurrentWidget(ui->page_Macro);
         break;
     case 13:
@@ -1028,11 +1074,13 @@ void DMainWidget::onCurIndexChanged(int selIndex)
     currentPageId = selIndex;
 }
 
-void DMainWidget::onHomePageDeviceItemClick(QString)
+void DMainWidget::onHomePageDeviceItemClick(QString hidPath)
 {
+    DDevicePage *page = devicePage();
     currentPageId = 11;
     ui->pushButton_Device->setChecked(true);
     ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
+    emit page->sigHomePageDeviceItemClicked(hidPath);
 }
 
 void DMainWidget::onChangAppTheme(int index)
@@ -1041,8 +1089,11 @@ void DMainWidget::onChangAppTheme(int index)
     applyTheme(index);
     delete deviceThemeWhenShown;
     homePage->applyTheme();
-    macroPage->applyTheme();
-    devicePage->applyTheme();
+    // A page built later gets the new theme then.
+    if (builtMacroPage)
+        builtMacroPage->applyTheme();
+    if (builtDevicePage)
+        builtDevicePage->applyTheme();
 }
 
 void DMainWidget::applyTheme(int index)
@@ -1127,8 +1178,8 @@ void DMainWidget::createTrayIcon()
 
 void DMainWidget::stopMacroRecording()
 {
-    if (macroPage && macroPage->isRecording())
-        macroPage->toggleRecording();
+    if (builtMacroPage && builtMacroPage->isRecording())
+        builtMacroPage->toggleRecording();
 }
 
 void DMainWidget::onMinApp()
@@ -1150,11 +1201,11 @@ void DMainWidget::onQuitApp()
 
 void DMainWidget::onQuitRequested()
 {
-    if (devicePage->isLightChanged()) {
+    if (builtDevicePage && builtDevicePage->isLightChanged()) {
         // The question is about what the window shows: from the tray it comes back first.
         if (!isVisible() || isMinimized())
             showNormal();
-        if (!devicePage->mayLeaveLighting(true))
+        if (!builtDevicePage->mayLeaveLighting(true))
             return;
     }
     onQuitApp();
@@ -1191,8 +1242,8 @@ void DMainWidget::shutDownDevices()
         enumerator->disconnect(this);
         enumerator->closeHidDevice();
     }
-    if (devicePage)
-        devicePage->closeAllDevices();
+    if (builtDevicePage)
+        builtDevicePage->closeAllDevices();
 }
 
 bool DMainWidget::isTrayAvailable() const
@@ -1215,8 +1266,11 @@ void DMainWidget::omUpdataAllUI()
     maximizeAction->setText(tr("Maximize(&X)"));
     restoreAction->setText(tr("Revert(&R)"));
     quitAction->setText(tr("Quit(&Q)"));
-    devicePage->updataAllUI();
-    macroPage->retranslate();
+    // A page built later is built in the new language.
+    if (builtDevicePage)
+        builtDevicePage->updataAllUI();
+    if (builtMacroPage)
+        builtMacroPage->retranslate();
     homePage->retranslate();
 }
 

@@ -94,6 +94,10 @@ public:
     ~DMainWidget() override;
 
     void createPages();
+    // The device page and the macro page are built just after the window's first paint, or
+    // earlier when something first needs them; these build them on demand.
+    DDevicePage *devicePage();
+    DMacroPage *macroPage();
     void registerDeviceNotifications();
     // Runs in the enumeration thread: one enumeration of the given type (10 the first, full one;
     // 11 arrival, 12 removal).
@@ -168,6 +172,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void onDeviceArrived(const QString &devicePath);
@@ -182,6 +187,7 @@ private:
     void onHotPlugThreadFinished();
     void runDeferredEnumeration();
     void finishFirstEnumeration();
+    void buildPagesAfterFirstPaint();
     void readDeviceLists();
     // One notice per file the XML store refused (or the profile bootstrap set aside), once per run,
     // shown one after another from the end of start-up on.
@@ -225,8 +231,10 @@ private:
     QString companyName = QStringLiteral("CompanyName");
     std::unique_ptr<UserSettings> userSettings;
     DHomePage *homePage = nullptr;
-    DDevicePage *devicePage = nullptr;
-    DMacroPage *macroPage = nullptr;
+    // Null until built (devicePage(), macroPage()).
+    DDevicePage *builtDevicePage = nullptr;
+    DMacroPage *builtMacroPage = nullptr;
+    bool pagesScheduled = false;  // the build after the first paint is queued
     DLinkagePage *linkagePage = nullptr;
     QPropertyAnimation *pageAnimation = nullptr;
 

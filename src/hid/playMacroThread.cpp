@@ -212,5 +212,6 @@ bool playMacroThread::stopRequested(int mode) const
 bool playMacroThread::waitStep(int mode, int milliseconds)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    ++m_stepWaits;  // under the lock: a caller that sees it takes the lock only once the wait sleeps
     return !m_wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [&] { return stopRequested(mode); });
 }

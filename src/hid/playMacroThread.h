@@ -55,6 +55,9 @@ public:
     int playMode() const;
     // Passes of a toggled or held play's loop since the thread was made (for the tests).
     int loopPasses() const { return m_loopPasses; }
+    // Step waits entered since the thread was made (for the tests): once it has grown, a
+    // press or release that follows finds the play inside that wait.
+    int stepWaits() const { return m_stepWaits; }
 
 signals:
     void sigPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);
@@ -89,5 +92,6 @@ private:
     bool m_toggleFlag = false;
     bool m_abort = false;  // stopAndWait: end whatever the mode
     std::atomic<int> m_loopPasses{0};
+    std::atomic<int> m_stepWaits{0};
     ThreadEnd m_end;
 };

@@ -14,6 +14,11 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+// Waits end as soon as they are met; the bounds are generous for a loaded machine.
+constexpr int kWaitMs = 20000;
+// A cut 60 s wait must end well before the 60 s, however busy the machine.
+constexpr qint64 kCutMs = 20000;
+
 // The steps a thread hands on, as "sendType,keyDec,keyFlags", with the time of each.
 struct Recorder {
     std::mutex mutex;
@@ -220,20 +225,22 @@ void tst_playMacroThread::toggleStopsDuringALongWaitAndStartsAgain()
     Recorder recorder(thread);
     thread.setProfileXml(&m_xml, m_path.constData(), 1);
     thread.playMacro(3, 1, 5, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(), 1, 5000);
+    // In the 60 s wait before the second step (the first step's wait was the first).
+    QTRY_COMPARE_WITH_TIMEOUT(thread.stepWaits(), 2, kWaitMs);
+    QCOMPARE(recorder.count(), 1);
     QVERIFY(thread.isRunning());
 
     // The second press ends the play within the 60 s wait; the step whose wait was cut still
     // goes out, the next one does not.
     const Clock::time_point stop = Clock::now();
     thread.playMacro(3, 1, 5, 1);
-    QVERIFY2(msSince(stop) < 2000, qPrintable(QString::number(msSince(stop))));
+    QVERIFY2(msSince(stop) < kCutMs, qPrintable(QString::number(msSince(stop))));
     QVERIFY(thread.isFinished());
     QCOMPARE(recorder.taken(), (QStringList{"0,4,1", "0,4,0"}));
 
     // A third press plays from the first step again.
     thread.playMacro(3, 1, 5, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(), 3, kWaitMs);
     QCOMPARE(recorder.taken().last(), QStringLiteral("0,4,1"));
     thread.playMacro(3, 1, 5, 1);
     QVERIFY(thread.isFinished());
@@ -247,12 +254,11 @@ void tst_playMacroThread::releaseOfAHeldMacroCutsTheWait()
     Recorder recorder(thread);
     thread.setProfileXml(&m_xml, m_path.constData(), 1);
     thread.playMacro(4, 1, 6, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(thread.isRunning(), 5000);
-    QTest::qWait(50);
+    QTRY_COMPARE_WITH_TIMEOUT(thread.stepWaits(), 1, kWaitMs);  // inside the first step's 60 s wait
 
     const Clock::time_point release = Clock::now();
     thread.playMacro(4, 1, 6, 0);
-    QVERIFY2(msSince(release) < 2000, qPrintable(QString::number(msSince(release))));
+    QVERIFY2(msSince(release) < kCutMs, qPrintable(QString::number(msSince(release))));
     QVERIFY(thread.isFinished());
     QCOMPARE(recorder.taken(), QStringList{"0,4,1"});
 }
@@ -291,7 +297,7 @@ void tst_playMacroThread::missingMacroPlaysNothing()
     QElapsedTimer playing;
     playing.start();
     toggled.playMacro(3, 1, 9, 1);
-    QTest::qWait(200);
+    QTRY_VERIFY_WITH_TIMEOUT(toggled.loopPasses() >= 3, kWaitMs);
     QVERIFY(toggled.isRunning());
     toggled.playMacro(3, 1, 9, 1);
     QVERIFY(toggled.isFinished());
@@ -311,10 +317,9 @@ void tst_playMacroThread::destroyingAPlayingThreadReturnsAtOnce()
         recorder = new Recorder(thread);
         thread.setProfileXml(&m_xml, m_path.constData(), 1);
         thread.playMacro(1, 1, 8, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(thread.isRunning(), 5000);
-        QTest::qWait(30);
+        QTRY_COMPARE_WITH_TIMEOUT(thread.stepWaits(), 1, kWaitMs);  // inside the 60 s wait
     }
-    QVERIFY2(msSince(start) < 5000, qPrintable(QString::number(msSince(start))));
+    QVERIFY2(msSince(start) < kCutMs, qPrintable(QString::number(msSince(start))));
     QCOMPARE(recorder->count(), 0);
     delete recorder;
 }

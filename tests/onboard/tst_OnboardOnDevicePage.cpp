@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -278,17 +279,20 @@ void tst_OnboardOnDevicePage::explainPopup()
 void tst_OnboardOnDevicePage::download_data()
 {
     QTest::addColumn<QString>("model");
-    QTest::addColumn<int>("answerDelayMs");
-    QTest::newRow("ZK87A") << QStringLiteral("ZK87A") << 0;
-    QTest::newRow("ZK87R, late answers") << QStringLiteral("ZK87R") << 150;
+    QTest::addColumn<bool>("lateAnswers");
+    QTest::newRow("ZK87A") << QStringLiteral("ZK87A") << false;
+    QTest::newRow("ZK87R, late answers") << QStringLiteral("ZK87R") << true;
 }
 
 void tst_OnboardOnDevicePage::download()
 {
     QFETCH(QString, model);
-    QFETCH(int, answerDelayMs);
+    QFETCH(bool, lateAnswers);
     Onboard o(model);
-    emu::delayAcknowledgements(o.kb, std::chrono::milliseconds(answerDelayMs));
+    // Late: the keyboard answers a 0x19 report only once it has seen it sent again, so after
+    // its first wait ran out and with the three waits of the resends still left, however busy
+    // the machine (a fixed answer delay counts from the write, and the write itself can lag).
+    emu::dropAcknowledgements(o.kb, lateAnswers);
     auto *button = o.f.child<QToolButton>("toolButton_OnboardDownload");
     button->click();
     QCOMPARE(o.label(), QStringLiteral("Write Start"));
@@ -299,8 +303,24 @@ void tst_OnboardOnDevicePage::download()
     QVERIFY(o.onboard()->isDownloading());
     button->click();  // disabled: no second download
     o.onboard()->startDownload();
+    QByteArray answered;
+    int resendsAnswered = 0;
+    QElapsedTimer waiting;
+    waiting.start();
+    while (lateAnswers && o.onboard()->isDownloading() && waiting.elapsed() < 60000) {
+        const QVector<emu::WrittenReport> sent = emu::writtenCommand(o.kb, 0x19);
+        const int n = sent.size();
+        if (n >= 2 && sent.at(n - 1).data == sent.at(n - 2).data && sent.at(n - 1).data != answered) {
+            answered = sent.at(n - 1).data;
+            ++resendsAnswered;
+            emu::injectRaw(o.kb, answered);
+        }
+        QTest::qWait(1);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!o.onboard()->isDownloading(), 60000);
     QCOMPARE(o.label(), QStringLiteral("Write Over"));
+    if (lateAnswers)
+        QCOMPARE(resendsAnswered, 50);  // every 0x19 report was sent again before its answer
     QVERIFY(button->isEnabled());
     QCOMPARE(emu::writtenCommand(o.kb, 0x18).size(), 20);
     QCOMPARE(emu::writtenCommand(o.kb, 0x19).size() >= 50, true);

@@ -46,8 +46,10 @@ public:
             QThread::msleep(1);
         if (!thread->isFinished())
             return;
-        // Bounded, so a worker that never says it ends costs a test time, never a hang.
-        for (int i = 0; i < kExitWaitMs && !takeExit(thread); ++i)
+        // Bounded, so a worker that never says it ends costs a test time, never a hang. The note
+        // stays until the thread object runs again, so a second owner step (a stop, then the
+        // destructor) finds it as well.
+        for (int i = 0; i < kExitWaitMs && !hasExited(thread); ++i)
             QThread::msleep(1);
     }
     // For tests: every owner lets its worker end before it enters wait().
@@ -60,7 +62,7 @@ public:
         if (!s_workerEndsFirst.load(std::memory_order_relaxed))
             return;
         const QThread *self = QThread::currentThread();
-        takeExit(self);  // an earlier run of the same thread object, or a reused address
+        forgetExit(self);  // an earlier run of the same thread object, or a reused address
         thread_local ExitNote note;
         note.thread = self;
     }
@@ -80,19 +82,29 @@ private:
                 if (slot.compare_exchange_strong(empty, thread, std::memory_order_relaxed))
                     return;
             }
+            // Full of notes of threads nobody waited for: the oldest go first.
+            const unsigned next = s_nextReused.fetch_add(1, std::memory_order_relaxed);
+            s_exited[next % s_exited.size()].store(thread, std::memory_order_relaxed);
         }
     };
-    static bool takeExit(const QThread *thread)
+    static bool hasExited(const QThread *thread)
     {
-        for (std::atomic<const QThread *> &slot : s_exited) {
-            const QThread *expected = thread;
-            if (slot.compare_exchange_strong(expected, nullptr, std::memory_order_relaxed))
+        for (const std::atomic<const QThread *> &slot : s_exited) {
+            if (slot.load(std::memory_order_relaxed) == thread)
                 return true;
         }
         return false;
+    }
+    static void forgetExit(const QThread *thread)
+    {
+        for (std::atomic<const QThread *> &slot : s_exited) {
+            const QThread *expected = thread;
+            slot.compare_exchange_strong(expected, nullptr, std::memory_order_relaxed);
+        }
     }
 
     std::mutex m_mutex;
     static inline std::atomic<bool> s_workerEndsFirst{false};
     static inline std::array<std::atomic<const QThread *>, 64> s_exited{};
+    static inline std::atomic<unsigned> s_nextReused{0};
 };

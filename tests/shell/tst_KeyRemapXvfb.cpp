@@ -5,6 +5,7 @@
 // target key, which reaches the field through the hook and the device page's relay; OK saves it,
 // and the keyboard's next press of the key reaches the computer as the target key.
 
+#include "CommandQueueDrain.h"
 #include "DChangeKeyPage.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
@@ -91,7 +92,8 @@ void tst_KeyRemapXvfb::typedKeyIsSavedAndSentForTheKey()
     keyboardPage *keys = page->findChild<keyboardPage *>();
     QVERIFY(keys);
     QTRY_VERIFY_WITH_TIMEOUT(keys->getKeyButtonMap().contains(kKeyA), kTimeoutMs);
-    QTest::qWait(500);  // the reports the load sends reach the keyboard first
+    // The reports the load sends reach the keyboard first.
+    QVERIFY(drain::commandsWritten(page->deviceLink(path), keyboard));
 
     // A is chosen, then Remap Key: the entry field has the focus and the hook runs.
     keys->getKeyButtonMap().value(kKeyA)->click();

@@ -390,12 +390,8 @@ DDevicePage *DMainWidget::devicePage()
     page->setMacroXml(macroXmlPath.constData(), xmlStore.get());
     connect(page, &DDevicePage::sigCloseWindowForThis_DevicePage, this, &DMainWidget::onCloseWindowForThis_Main);
     connect(page, &DDevicePage::sigHidDeviceListUpdate, homePage, &DHomePage::sigHidDeviceListUpdateHome);
-    if (builtMacroPage) {
-        connect(builtMacroPage, &DMacroPage::sigMacroListHaveChanged, page,
-                &DDevicePage::sigMacroListHaveChangedSendToDevice);
-        connect(builtMacroPage, &DMacroPage::sigHookKeyboardRecviveStream, page,
-                &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
-    }
+    if (builtMacroPage)
+        connectMacroToDevicePage(builtMacroPage, page);
     page->setMainWindow(this);
     deviceThemeWhenShown = new FirstShowAction(page, [page] { page->applyTheme(); });
     return page;
@@ -410,15 +406,19 @@ DMacroPage *DMainWidget::macroPage()
     ui->page_Macro->layout()->addWidget(page);
     page->show();
     page->setMacroXml(macroXmlPath.constData(), xmlStore.get());
-    if (builtDevicePage) {
-        connect(page, &DMacroPage::sigMacroListHaveChanged, builtDevicePage,
-                &DDevicePage::sigMacroListHaveChangedSendToDevice);
-        connect(page, &DMacroPage::sigHookKeyboardRecviveStream, builtDevicePage,
-                &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
-    }
+    if (builtDevicePage)
+        connectMacroToDevicePage(page, builtDevicePage);
     // Themed when first shown, or else (with its list read) just after the window's next paint.
     page->applyThemeLater();
     return page;
+}
+
+// Whichever of the two pages is built second connects them.
+void DMainWidget::connectMacroToDevicePage(DMacroPage *macro, DDevicePage *device)
+{
+    connect(macro, &DMacroPage::sigMacroListHaveChanged, device, &DDevicePage::sigMacroListHaveChangedSendToDevice);
+    connect(macro, &DMacroPage::sigHookKeyboardRecviveStream, device,
+            &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
 }
 
 bool DMainWidget::event(QEvent *event)

@@ -175,6 +175,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void connectMacroToDevicePage(DMacroPage *macro, DDevicePage *device);
     void onDeviceArrived(const QString &devicePath);
     void onDeviceRemoved(const QString &devicePath);
     // The supported-device entry whose ids the path carries (first match); -1 without one.

@@ -82,7 +82,7 @@ private:
                 if (slot.compare_exchange_strong(empty, thread, std::memory_order_relaxed))
                     return;
             }
-            // Full of notes of threads nobody waited for: the oldest go first.
+            // Full of notes of threads nobody waited for: one slot after another is reused.
             const unsigned next = s_nextReused.fetch_add(1, std::memory_order_relaxed);
             s_exited[next % s_exited.size()].store(thread, std::memory_order_relaxed);
         }

@@ -9,6 +9,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DevicePageTables.h"
+#include "DeviceRecord.h"
 #include "Emulator.h"
 #include "MainHidInterFace.h"
 #include "ui_DDevicePage.h"
@@ -273,17 +274,6 @@ QByteArray resetReport()
     report[5] = 1;
     report[6] = 1;
     return report;
-}
-
-hidStructInfo deviceRecord(emu::DeviceId id, const QString &model, int deviceType)
-{
-    hidStructInfo info;
-    info.vid = emu::spec(id).vendorId;
-    info.pid = emu::spec(id).productId;
-    std::strncpy(info.hidPath, emu::configurationPath(id).toLatin1().constData(), sizeof info.hidPath - 1);
-    std::strncpy(info.hidName, model.toUtf8().constData(), sizeof info.hidName - 1);
-    info.deviceType = deviceType;
-    return info;
 }
 
 }  // namespace

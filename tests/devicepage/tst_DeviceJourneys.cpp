@@ -17,6 +17,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "DeviceRecord.h"
 #include "DKeyDisablePage.h"
 #include "DOnboardPage.h"
 #include "DResetDefaultPage.h"
@@ -87,13 +88,7 @@ struct JourneyFixture {
         emu::DeviceSpec spec = emu::keyboardSpec(model);
         spec.serial = serial;
         keyboard = emu::plug(spec);
-        hidStructInfo info;
-        info.vid = spec.vendorId;
-        info.pid = spec.productId;
-        std::strncpy(info.hidPath, emu::configurationPath(keyboard).toLatin1().constData(), sizeof info.hidPath - 1);
-        std::strncpy(info.hidName, model.toLatin1().constData(), sizeof info.hidName - 1);
-        info.deviceType = 0;
-        page->setHidStructInfoList({info});
+        page->setHidStructInfoList({deviceRecord(keyboard, model)});
         const bool loaded = QTest::qWaitFor(
             [&] {
                 return !page->profileXmlPath().isEmpty()
@@ -364,13 +359,7 @@ void tst_DeviceJourneys::keyboardWithoutFileShowsNoMarksOfAnother()
         spec.serial = serial;
         const emu::DeviceId id = emu::plug(spec);
         ids << id;
-        hidStructInfo info;
-        info.vid = spec.vendorId;
-        info.pid = spec.productId;
-        std::strncpy(info.hidPath, emu::configurationPath(id).toLatin1().constData(), sizeof info.hidPath - 1);
-        std::strncpy(info.hidName, model.toLatin1().constData(), sizeof info.hidName - 1);
-        info.deviceType = 0;
-        list << info;
+        list << deviceRecord(id, model);
     }
     f.keyboard = ids.first();
     f.page->setHidStructInfoList(list);
@@ -405,13 +394,7 @@ void tst_DeviceJourneys::lateSerialKeyboardHoverCardsReadItsFile()
     spec.serial = f.serial;
     f.keyboard = emu::plug(spec);
     emu::setReplyFault(f.keyboard, 0x15, emu::ReplyFault::Late, 3500ms);
-    hidStructInfo info;
-    info.vid = spec.vendorId;
-    info.pid = spec.productId;
-    std::strncpy(info.hidPath, emu::configurationPath(f.keyboard).toLatin1().constData(), sizeof info.hidPath - 1);
-    std::strncpy(info.hidName, "ZK87A", sizeof info.hidName - 1);
-    info.deviceType = 0;
-    f.page->setHidStructInfoList({info});
+    f.page->setHidStructInfoList({deviceRecord(f.keyboard, QStringLiteral("ZK87A"))});
     QVERIFY(QTest::qWaitFor([&] { return QString::fromLocal8Bit(f.path()) == file; }, kLoadTimeoutMs + 5000));
     QVERIFY(f.keys()->getKeyButtonMap().value(kKeyA)->isAssigned());
 

@@ -13,6 +13,7 @@
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DevicePageDpiPresses.h"
+#include "DeviceRecord.h"
 #include "DMousePage.h"
 #include "DMousePerformanceView.h"
 #include "DMultimediaPage.h"
@@ -44,17 +45,6 @@ using namespace std::chrono_literals;
 constexpr int kLoadTimeoutMs = 30000;
 constexpr int kWaitMs = 20000;
 constexpr std::chrono::milliseconds kWait{kWaitMs};
-
-hidStructInfo record(emu::DeviceId id, const char *model, int deviceType)
-{
-    hidStructInfo info;
-    info.vid = emu::spec(id).vendorId;
-    info.pid = emu::spec(id).productId;
-    std::strncpy(info.hidPath, emu::configurationPath(id).toLatin1().constData(), sizeof info.hidPath - 1);
-    std::strncpy(info.hidName, model, sizeof info.hidName - 1);
-    info.deviceType = deviceType;
-    return info;
-}
 
 MacroEventInfo macroStep(int keyCode, bool down)
 {
@@ -89,11 +79,11 @@ struct KeysFixture {
             emu::DeviceSpec spec = emu::keyboardSpec(QStringLiteral("ZK87A"));
             spec.serial = QByteArray(32, 'a');
             keyboard = emu::plug(spec);
-            list.append(record(keyboard, "ZK87A", 0));
+            list.append(deviceRecord(keyboard, "ZK87A", 0));
         }
         if (withMouse) {
             mouse = emu::plug(emu::mouseSpec());
-            list.append(record(mouse, "ZM1", 1));
+            list.append(deviceRecord(mouse, "ZM1", 1));
         }
         page->setHidStructInfoList(list);
         if (!QTest::qWaitFor([&] { return !page->profileXmlPath().isEmpty(); }, kLoadTimeoutMs))

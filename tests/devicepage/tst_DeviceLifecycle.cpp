@@ -9,6 +9,7 @@
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DevicePageDevices.h"
+#include "DeviceRecord.h"
 #include "Emulator.h"
 #include "MainHidInterFace.h"
 #include "xmlInterface.h"
@@ -26,17 +27,6 @@ namespace {
 
 // Generous: on a loaded machine a load can take seconds; a wait ends as soon as it is met.
 constexpr int kLoadTimeoutMs = 30000;
-
-hidStructInfo record(emu::DeviceId id, const QString &model, int deviceType)
-{
-    hidStructInfo info;
-    info.vid = emu::spec(id).vendorId;
-    info.pid = emu::spec(id).productId;
-    std::strncpy(info.hidPath, emu::configurationPath(id).toLatin1().constData(), sizeof info.hidPath - 1);
-    std::strncpy(info.hidName, model.toUtf8().constData(), sizeof info.hidName - 1);
-    info.deviceType = deviceType;
-    return info;
-}
 
 emu::DeviceSpec keyboard(const QByteArray &serial, const QString &model = QStringLiteral("ZK87A"))
 {
@@ -128,7 +118,7 @@ void tst_DeviceLifecycle::keyboardAndMouseAtStart()
     const emu::DeviceId kb = emu::plug(keyboard(serialOf('a')));
     const emu::DeviceId mouse = emu::plug(emu::mouseSpec());
     PageFixture f;
-    QVERIFY(f.page.setHidStructInfoList({record(kb, QStringLiteral("ZK87A"), 0), record(mouse, "ZM1", 1)}));
+    QVERIFY(f.page.setHidStructInfoList({deviceRecord(kb, QStringLiteral("ZK87A"), 0), deviceRecord(mouse, "ZM1", 1)}));
     QCOMPARE(f.rows().size(), 2);
     QCOMPARE(f.page.linkedHidPaths().size(), 2);
     // The keyboard came first; the first device of the other kind becomes current.
@@ -145,12 +135,12 @@ void tst_DeviceLifecycle::secondKeyboardKeepsTheCurrentFile()
 {
     const emu::DeviceId kb1 = emu::plug(keyboard(serialOf('a')));
     PageFixture f;
-    f.result({record(kb1, "ZK87A", 0)}, true);
+    f.result({deviceRecord(kb1, "ZK87A", 0)}, true);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(kb1)), kLoadTimeoutMs);
     const QByteArray path = f.page.profileXmlPath();
 
     const emu::DeviceId kb2 = emu::plug(keyboard(serialOf('b')));
-    f.result({record(kb1, "ZK87A", 0), record(kb2, "ZK87A", 0)}, true);
+    f.result({deviceRecord(kb1, "ZK87A", 0), deviceRecord(kb2, "ZK87A", 0)}, true);
     QTest::qWait(300);
     QCOMPARE(f.page.currentHidPath(), emu::configurationPath(kb1));
     QCOMPARE(f.page.profileXmlPath(), path);
@@ -169,7 +159,8 @@ void tst_DeviceLifecycle::removingTheCurrentKeyboard()
     const emu::DeviceId kb2 = emu::plug(keyboard(serialOf('b')));
     const emu::DeviceId mouse = emu::plug(emu::mouseSpec());
     PageFixture f;
-    const hidStructInfo r1 = record(kb1, "ZK87A", 0), r2 = record(kb2, "ZK87A", 0), rm = record(mouse, "ZM1", 1);
+    const hidStructInfo r1 = deviceRecord(kb1, "ZK87A", 0), r2 = deviceRecord(kb2, "ZK87A", 0),
+                        rm = deviceRecord(mouse, "ZM1", 1);
     f.result({r1, r2, rm}, true);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(mouse)), kLoadTimeoutMs);
     emit f.page.sigHomePageDeviceItemClicked(emu::configurationPath(kb1));
@@ -187,7 +178,7 @@ void tst_DeviceLifecycle::removingTheOnlyDevice()
 {
     const emu::DeviceId kb = emu::plug(keyboard(serialOf('a')));
     PageFixture f;
-    f.result({record(kb, "ZK87A", 0)}, true);
+    f.result({deviceRecord(kb, "ZK87A", 0)}, true);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(kb)), kLoadTimeoutMs);
     emu::unplug(kb);
     f.result({}, false);
@@ -201,7 +192,7 @@ void tst_DeviceLifecycle::removingTheOnlyDevice()
 
     // The next device builds the list again.
     const emu::DeviceId again = emu::plug(keyboard(serialOf('c')));
-    f.result({record(again, "ZK87A", 0)}, true);
+    f.result({deviceRecord(again, "ZK87A", 0)}, true);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(again)), kLoadTimeoutMs);
 }
 
@@ -210,13 +201,13 @@ void tst_DeviceLifecycle::arrivalAndRemovalInOneResult()
     const emu::DeviceId kb1 = emu::plug(keyboard(serialOf('a')));
     const emu::DeviceId mouse = emu::plug(emu::mouseSpec());
     PageFixture f;
-    f.result({record(kb1, "ZK87A", 0), record(mouse, "ZM1", 1)}, true);
+    f.result({deviceRecord(kb1, "ZK87A", 0), deviceRecord(mouse, "ZM1", 1)}, true);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(mouse)), kLoadTimeoutMs);
 
     const emu::DeviceId kb2 = emu::plug(keyboard(serialOf('b')));
     emu::unplug(kb1);
     QVERIFY(emu::configurationPath(kb2) != emu::configurationPath(kb1));
-    f.result({record(mouse, "ZM1", 1), record(kb2, "ZK87A", 0)}, true);
+    f.result({deviceRecord(mouse, "ZM1", 1), deviceRecord(kb2, "ZK87A", 0)}, true);
     QTRY_COMPARE_WITH_TIMEOUT(f.page.linkedHidPaths().size(), 2, kLoadTimeoutMs);
     QVERIFY(f.page.deviceLink(emu::configurationPath(kb2)));
     QVERIFY(!f.page.deviceLink(emu::configurationPath(kb1)));
@@ -229,11 +220,11 @@ void tst_DeviceLifecycle::pathTakenByAnotherDevice()
 {
     const emu::DeviceId kb = emu::plug(keyboard(serialOf('a')));
     PageFixture f;
-    f.result({record(kb, "ZK87A", 0)}, true);
+    f.result({deviceRecord(kb, "ZK87A", 0)}, true);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(kb)), kLoadTimeoutMs);
     DDeviceKeyboardLink *before = f.page.deviceLink(emu::configurationPath(kb));
 
-    hidStructInfo other = record(kb, "ZK104A", 0);
+    hidStructInfo other = deviceRecord(kb, "ZK104A", 0);
     other.pid = other.pid + 1;
     f.result({other}, true);
     QTRY_VERIFY_WITH_TIMEOUT(f.rows().size() == 1 && f.rows().first()->getHidName() == "ZK104A", kLoadTimeoutMs);
@@ -248,7 +239,7 @@ void tst_DeviceLifecycle::unsafeSerialStaysInside()
     QByteArray serial = "../../../../../../tmp/zelka-escape";
     const emu::DeviceId kb = emu::plug(keyboard(serial));
     PageFixture f;
-    f.result({record(kb, "ZK87A", 0)}, true);
+    f.result({deviceRecord(kb, "ZK87A", 0)}, true);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(kb)), kLoadTimeoutMs);
     const QString path = QFile::decodeName(f.page.profileXmlPath());
     QVERIFY2(QDir::cleanPath(path).startsWith(QDir::cleanPath(configDir()) + "/ZK87A/"), qPrintable(path));
@@ -261,7 +252,7 @@ void tst_DeviceLifecycle::lateSerialLoadsWhenItComes()
     const emu::DeviceId kb = emu::plug(keyboard(serialOf('a')));
     emu::setReplyFault(kb, 0x15, emu::ReplyFault::Late, std::chrono::milliseconds(3500));
     PageFixture f;
-    f.result({record(kb, "ZK87A", 0)}, true);
+    f.result({deviceRecord(kb, "ZK87A", 0)}, true);
     QCOMPARE(f.page.currentHidPath(), emu::configurationPath(kb));
     QVERIFY(!f.page.sendToCurrentDevice(QByteArray(64, 0), false));  // not usable yet
     QTRY_VERIFY_WITH_TIMEOUT(!f.page.profileXmlPath().isEmpty(), kLoadTimeoutMs + 5000);
@@ -275,7 +266,7 @@ void tst_DeviceLifecycle::upgradeHandsTheSerialBack()
     const emu::DeviceId kb = emu::plug(keyboard(QByteArray()));
     PageFixture f;
     f.page.setHidUpgradeInfo(true, emu::configurationPath(kb), QString::fromLatin1(old));
-    f.result({record(kb, "ZK87A", 0)}, true);
+    f.result({deviceRecord(kb, "ZK87A", 0)}, true);
     QTRY_VERIFY_WITH_TIMEOUT(!emu::writtenCommand(kb, 0x16).isEmpty(), kLoadTimeoutMs);
     QVERIFY(emu::writtenCommand(kb, 0x16).first().data.contains(old));
 }
@@ -291,7 +282,7 @@ void tst_DeviceLifecycle::corruptProfileIsKeptAside()
     }
     const emu::DeviceId kb = emu::plug(keyboard(serialOf('a')));
     PageFixture f;
-    f.result({record(kb, "ZK87A", 0)}, true);
+    f.result({deviceRecord(kb, "ZK87A", 0)}, true);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(kb)), kLoadTimeoutMs);
     const QStringList aside = QDir(folder).entryList({QStringLiteral("brivexProFile.xml.unreadable-*")});
     QCOMPARE(aside.size(), 1);
@@ -313,7 +304,7 @@ void tst_DeviceLifecycle::reconnectKeepsTheFile()
     }
     const emu::DeviceId kb = emu::plug(keyboard(serialOf('a')));
     PageFixture f;
-    f.result({record(kb, "ZK87A", 0)}, true);
+    f.result({deviceRecord(kb, "ZK87A", 0)}, true);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(kb)), kLoadTimeoutMs);
     QCOMPARE(f.child<QLabel>("label_currentProfileName")->text(), QStringLiteral("Games"));
     QFile file(folder + "/brivexProFile.xml");
@@ -328,7 +319,7 @@ void tst_DeviceLifecycle::keyboardEffectLists()
     spec.sideLights.effects = {};
     const emu::DeviceId kb = emu::plug(spec);
     PageFixture f;
-    f.result({record(kb, "ZK87A", 0)}, true);
+    f.result({deviceRecord(kb, "ZK87A", 0)}, true);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(kb)), kLoadTimeoutMs);
     QVERIFY(!f.child("toolButton_Static")->isHidden());
     QVERIFY(!f.child("toolButton_Fireworks")->isHidden());
@@ -346,7 +337,7 @@ void tst_DeviceLifecycle::mouseEffectLists()
     spec.scrollLights.effects = {3};
     const emu::DeviceId mouse = emu::plug(spec);
     PageFixture f;
-    f.result({record(mouse, "ZM1", 1)}, true);
+    f.result({deviceRecord(mouse, "ZM1", 1)}, true);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(mouse)), kLoadTimeoutMs);
     QVERIFY(!f.child("toolButton_Snack")->isHidden());
     QVERIFY(!f.child("toolButton_MouseDPI")->isHidden());
@@ -375,7 +366,7 @@ void tst_DeviceLifecycle::mainPageSwitch()
     QFETCH(QString, devicePage);
     const emu::DeviceId id = emu::plug(deviceType == 0 ? keyboard(serialOf('a')) : emu::mouseSpec());
     PageFixture f;
-    f.result({record(id, deviceType == 0 ? "ZK87A" : "ZM1", deviceType)}, true);
+    f.result({deviceRecord(id, deviceType == 0 ? "ZK87A" : "ZM1", deviceType)}, true);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(id)), kLoadTimeoutMs);
     f.page.findChild<QPushButton *>(button)->click();
     QCOMPARE(f.child("frame_6")->maximumHeight(), frame6Height);
@@ -387,7 +378,7 @@ void tst_DeviceLifecycle::workModeReachesTheHandshake()
     const emu::DeviceId kb = emu::plug(keyboard(serialOf('a')));
     const emu::DeviceId mouse = emu::plug(emu::mouseSpec());
     PageFixture f;
-    f.result({record(kb, "ZK87A", 0), record(mouse, "ZM1", 1)}, true);
+    f.result({deviceRecord(kb, "ZK87A", 0), deviceRecord(mouse, "ZM1", 1)}, true);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(mouse)), kLoadTimeoutMs);
     emit f.page.sigHomePageDeviceItemClicked(emu::configurationPath(kb));
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(kb)), kLoadTimeoutMs);
@@ -425,7 +416,7 @@ void tst_DeviceLifecycle::unsupportedOnboard()
 {
     const emu::DeviceId mouse = emu::plug(emu::mouseSpec());
     PageFixture f;
-    f.result({record(mouse, "ZM1", 1)}, true);
+    f.result({deviceRecord(mouse, "ZM1", 1)}, true);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(mouse)), kLoadTimeoutMs);
     f.child<QPushButton>("pushButton_OnboardMode")->click();
     QVERIFY(f.child<QPushButton>("pushButton_AppMode")->isChecked());
@@ -439,7 +430,7 @@ void tst_DeviceLifecycle::switchingBackAndForthKeepsKeysSafe()
     const emu::DeviceId kb = emu::plug(keyboard(serialOf('a')));
     const emu::DeviceId mouse = emu::plug(emu::mouseSpec());
     PageFixture f;
-    f.result({record(kb, "ZK87A", 0), record(mouse, "ZM1", 1)}, true);
+    f.result({deviceRecord(kb, "ZK87A", 0), deviceRecord(mouse, "ZM1", 1)}, true);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(mouse)), kLoadTimeoutMs);
     for (int round = 0; round < 2; ++round) {
         emit f.page.sigHomePageDeviceItemClicked(emu::configurationPath(kb));

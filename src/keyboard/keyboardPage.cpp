@@ -13,10 +13,13 @@
 #include "LogCategories.h"
 #include "sideLightButtonCustom.h"
 #include "ThemeStyleSheets.h"
+#include "ViewUnderlay.h"
 
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPaintEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +64,9 @@ void keyboardPage::paintEvent(QPaintEvent *event)
     // The keys in their lighting look, over the keyboard's picture, which shows between them.
     const QRegion &region = event->region();
     QPainter painter(this);
+    if (testAttribute(Qt::WA_OpaquePaintEvent))
+        paintUnderlay(painter, region);
+    m_lightFrame = QRegion();
     painter.setRenderHint(QPainter::Antialiasing);
     for (keyboardButCustom *key : m_keyMatrix) {
         if (!key || !key->isLightPaintedByView() || key->isHidden())
@@ -80,6 +86,38 @@ void keyboardPage::paintEvent(QPaintEvent *event)
         painter.setTransform(QTransform::fromTranslate(area.x(), area.y()));
         led->paintLight(painter);
     }
+}
+
+void keyboardPage::paintUnderlay(QPainter &painter, const QRegion &region)
+{
+    const qreal ratio = devicePixelRatioF();
+    const bool current = !m_underlay.isNull() && qFuzzyCompare(m_underlay.devicePixelRatio(), ratio)
+                         && m_underlay.size() == size() * ratio;
+    if (!current || !(region - m_lightFrame).isEmpty())
+        m_underlay = ViewUnderlay::render(this);
+    // The backing store holds nothing worth keeping under an opaque view: copy, don't blend.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, m_underlay);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void keyboardPage::resizeEvent(QResizeEvent *event)
+{
+    m_underlay = QPixmap();
+    QWidget::resizeEvent(event);
+}
+
+void keyboardPage::updateOpaqueLook()
+{
+    // A view that is a window of its own has nothing below it but its own background.
+    const bool lit =
+        !isWindow() && std::any_of(m_keyMatrix.cbegin(), m_keyMatrix.cend(), [](const keyboardButCustom *key) {
+            return key && !key->isHidden() && key->isLightPaintedByView();
+        });
+    if (lit == testAttribute(Qt::WA_OpaquePaintEvent))
+        return;
+    setAttribute(Qt::WA_OpaquePaintEvent, lit);
+    m_underlay = QPixmap();
 }
 
 void keyboardPage::onKeyLightChanged(keyboardButCustom *key)
@@ -103,6 +141,7 @@ void keyboardPage::queueLightUpdate(const QRect &area)
 
 void keyboardPage::flushLightUpdate()
 {
+    updateOpaqueLook();
     // A few keys: exactly their areas. Many (an effect over the whole keyboard): the one rectangle
     // around them, which is clipped, painted and sent to the screen in one piece.
     if (m_lightDirty.size() > kExactLightAreas) {
@@ -110,11 +149,13 @@ void keyboardPage::flushLightUpdate()
         for (const QRect &area : qAsConst(m_lightDirty))
             around |= area;
         update(around);
+        m_lightFrame += around;
     } else {
         QRegion region;
         for (const QRect &area : qAsConst(m_lightDirty))
             region += area;
         update(region);
+        m_lightFrame += region;
     }
     m_lightDirty.clear();
 }
@@ -122,6 +163,7 @@ void keyboardPage::flushLightUpdate()
 void keyboardPage::setKeyboardModel(const QString &model)
 {
     m_model = model;
+    m_underlay = QPixmap();
     loadKeyboardInfo(model);
 }
 
@@ -387,6 +429,7 @@ void keyboardPage::applyTheme()
     const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
     m_fontFamily = theme.TextFont;
     m_tipHighlightColor = theme.TextCheckedColor;
+    m_underlay = QPixmap();
     const QColor band = themeColor(theme.DeviceKeyHaveCustomColor);
     m_dragArea->setColor(band.red(), band.green(), band.blue());
     applyKeyThemeColors();

@@ -10,8 +10,10 @@
 #include <QColor>
 #include <QList>
 #include <QMap>
+#include <QPixmap>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -96,6 +98,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void clearKeys();
@@ -112,6 +115,13 @@ private:
     void flushLightUpdate();
     static constexpr int kExactLightAreas = 16;
     QVector<QRect> m_lightDirty;
+    // While the view paints the lights it is opaque: it draws what lies below it from a picture
+    // taken once, and a light frame no longer repaints the keyboard's picture and the page under it.
+    // The picture is reused only for the view's own light frames; any other paint takes it afresh.
+    void updateOpaqueLook();
+    void paintUnderlay(QPainter &painter, const QRegion &region);
+    QPixmap m_underlay;
+    QRegion m_lightFrame;
 
     std::array<keyboardButCustom *, kRows * kColumns> m_keyMatrix{};
     std::unique_ptr<Ui::keyboardPage> ui;

@@ -17,12 +17,14 @@
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "ProfileFiles.h"
+#include "sideLightButtonCustom.h"
 #include "xmlInterface.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -144,6 +146,7 @@ private slots:
     void usingSlots_data();
     void usingSlots();
     void usingBoxKeepsTheLightShown();
+    void previewShowsThePictureBetweenTheKeys();
     void savedCustomLightKeepsRealColouredKeys();
     void lightSwitch();
     void noDeviceChangesNothing();
@@ -375,6 +378,55 @@ void tst_DeviceLighting::usingBoxKeepsTheLightShown()
     QCOMPARE(packets.size(), 8);
     QCOMPARE(int(uchar(packets.first().data.at(2))), 0);
     QCOMPARE(q->paintColor().rgb(), blue.rgb());
+}
+
+// The key view over the keyboard's picture, in the device page as the window shows it: where no key
+// or LED lies, the screen shows what it shows with the view hidden, also after light frames.
+void tst_DeviceLighting::previewShowsThePictureBetweenTheKeys()
+{
+    LightingFixture f;
+    QVERIFY(f.load());
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.showLightingPage();
+    auto *view = f.page->findChild<keyboardPage *>();
+    QVERIFY(view && view->isVisible());
+    QTest::qWait(50);  // the page's layout settles
+
+    const QRect area(view->mapTo(&f.window, QPoint(0, 0)), view->size());
+    const auto screen = [&f, &area] { return f.window.screen()->grabWindow(f.window.winId()).toImage().copy(area); };
+    QRegion covered;
+    for (keyboardButCustom *key : view->getKeyButtons()) {
+        if (!key->isHidden())
+            covered += key->geometry();
+    }
+    for (sideLightButtonCustom *led : view->getSideLightButtons()) {
+        if (!led->isHidden())
+            covered += led->geometry();
+    }
+    view->hide();
+    QTest::qWait(50);
+    const QImage below = screen();
+    view->show();
+    QTest::qWait(200);  // light frames of the running preview
+    const QImage shown = screen();
+    QCOMPARE(QRect(view->mapTo(&f.window, QPoint(0, 0)), view->size()), area);
+
+    int compared = 0;
+    int lit = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (covered.contains(QPoint(x, y))) {
+                lit += shown.pixel(x, y) != below.pixel(x, y);
+                continue;
+            }
+            ++compared;
+            if (shown.pixel(x, y) != below.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) differs").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(compared > area.width() * 10);
+    QVERIFY(lit > 1000);
 }
 
 void tst_DeviceLighting::savedCustomLightKeepsRealColouredKeys()

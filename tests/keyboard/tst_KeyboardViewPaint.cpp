@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lighting preview on the keyboard view: a frame is one paint of the view over the keys
 // whose colour changed, and the keys do not paint themselves; in the other looks (assignment,
-// light editing) the keys paint themselves as before.
+// light editing) the keys paint themselves as before. While it paints the lights the view is
+// opaque and draws what lies below it from a picture: the screen must still show the page and the
+// keyboard's picture between the keys, also after either of them changed.
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "sideLightButtonCustom.h"
 
+#include <QFrame>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -82,6 +86,58 @@ struct Fixture {
         QTest::qWait(20);
         counter.reset();
     }
+};
+
+// The view as the device page holds it: over a page with a background of its own and the
+// keyboard's picture, which here covers the left half.
+struct StackedView {
+    QWidget window;
+    QFrame *picture = new QFrame(&window);
+    keyboardPage *page = new keyboardPage(0, &window);
+    QList<keyboardButCustom *> keys;
+    PaintCounter belowPaints;
+
+    StackedView()
+    {
+        window.setObjectName(QStringLiteral("window"));
+        picture->setObjectName(QStringLiteral("picture"));
+        setColours(QColor(0, 0, 200), QColor(0, 200, 0));
+        window.resize(260, 120);
+        picture->setGeometry(0, 0, 130, 120);
+        page->setGeometry(0, 0, 260, 120);
+        page->parseKeyboardInfo(kLayout);
+        page->setLightMode(true);
+        page->setKeyCustomView(false, false);
+        page->setKeyColorRepaint(true);
+        for (keyboardButCustom *button : page->getKeyButtons()) {
+            if (!button->isHidden())
+                keys.append(button);
+        }
+        belowPaints.view = picture;
+        picture->installEventFilter(&belowPaints);
+    }
+    void setColours(const QColor &window_, const QColor &picture_)
+    {
+        window.setStyleSheet(QStringLiteral("QWidget#window{background: %1;}").arg(window_.name()));
+        picture->setStyleSheet(QStringLiteral("QFrame#picture{background: %1;}").arg(picture_.name()));
+    }
+    // One light frame: every key a new colour; returns when the view has painted it.
+    void frame(const QColor &colour)
+    {
+        PaintCounter viewPaints;
+        page->installEventFilter(&viewPaints);
+        viewPaints.view = page;
+        for (keyboardButCustom *button : keys)
+            button->setKeyColor(colour);
+        QTRY_VERIFY(viewPaints.viewPaints > 0);
+        page->removeEventFilter(&viewPaints);
+    }
+    // What the window's backing store holds, as it goes to the screen.
+    QImage screen() const { return window.screen()->grabWindow(window.winId()).toImage(); }
+    // Between the first two keys (over the picture) and between the last two of the first row
+    // (over the page).
+    QPoint gapOverPicture() const { return {keys.at(0)->geometry().right() + 5, keys.at(0)->geometry().center().y()}; }
+    QPoint gapOverPage() const { return {keys.at(3)->geometry().right() + 5, keys.at(3)->geometry().center().y()}; }
 };
 
 }  // namespace
@@ -195,6 +251,71 @@ private slots:
         f.counter.reset();
         f.keys.at(4)->setSelected(true, true);
         QTRY_VERIFY(f.counter.keyPaints > 0);
+    }
+
+    // Light frames paint the keys over what lies below, and that is not painted again for them.
+    void framesShowWhatLiesBelow()
+    {
+        StackedView v;
+        QCOMPARE(v.keys.size(), 8);
+        v.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v.window));
+        v.frame(QColor(200, 0, 0));
+        QTest::qWait(20);
+        v.belowPaints.reset();
+        for (int step = 1; step <= 5; ++step)
+            v.frame(QColor(200, step * 40, 0));
+        QCOMPARE(v.belowPaints.viewPaints, 0);
+
+        const QImage screen = v.screen();
+        QCOMPARE(QColor(screen.pixel(v.keys.at(0)->geometry().center())), QColor(200, 200, 0));
+        QCOMPARE(QColor(screen.pixel(v.keys.at(7)->geometry().center())), QColor(200, 200, 0));
+        QCOMPARE(QColor(screen.pixel(v.gapOverPicture())), QColor(0, 200, 0));
+        QCOMPARE(QColor(screen.pixel(v.gapOverPage())), QColor(0, 0, 200));
+    }
+
+    // A change below the view (the page's theme, another keyboard picture) shows between the keys
+    // in the frames after it.
+    void framesAfterAChangeBelowShowIt_data()
+    {
+        QTest::addColumn<QColor>("page");
+        QTest::addColumn<QColor>("picture");
+        QTest::newRow("page restyled") << QColor(200, 200, 0) << QColor(0, 200, 0);
+        QTest::newRow("picture restyled") << QColor(0, 0, 200) << QColor(200, 0, 200);
+    }
+    void framesAfterAChangeBelowShowIt()
+    {
+        QFETCH(QColor, page);
+        QFETCH(QColor, picture);
+        StackedView v;
+        v.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v.window));
+        v.frame(QColor(200, 0, 0));
+        QTest::qWait(20);
+
+        v.setColours(page, picture);
+        for (int step = 1; step <= 3; ++step)
+            v.frame(QColor(200, step * 40, 0));
+        QTest::qWait(20);
+        const QImage screen = v.screen();
+        QCOMPARE(QColor(screen.pixel(v.gapOverPicture())), picture);
+        QCOMPARE(QColor(screen.pixel(v.gapOverPage())), page);
+        QCOMPARE(QColor(screen.pixel(v.keys.at(1)->geometry().center())), QColor(200, 120, 0));
+    }
+
+    // Out of the light look the keys paint themselves, translucent over what lies below: the
+    // view is transparent again and the page and picture show through as they change.
+    void otherLooksShowWhatLiesBelow()
+    {
+        StackedView v;
+        v.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v.window));
+        v.frame(QColor(200, 0, 0));
+        v.page->setKeyCustomView(false, true);
+        QTest::qWait(20);
+        v.setColours(QColor(200, 200, 0), QColor(200, 0, 200));
+        QTRY_COMPARE(QColor(v.screen().pixel(v.gapOverPicture())), QColor(200, 0, 200));
+        QCOMPARE(QColor(v.screen().pixel(v.gapOverPage())), QColor(200, 200, 0));
     }
 };
 

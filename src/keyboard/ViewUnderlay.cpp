@@ -39,10 +39,12 @@ QPixmap ViewUnderlay::render(const QWidget *widget)
         QWidget *ancestor = chain.at(level);
         const QObject *next = level + 1 < chain.size() ? static_cast<const QObject *>(chain.at(level + 1)) : widget;
         const QRect area(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
-        // The window's own background as the screen shows it; below it, only what an ancestor
-        // paints itself (a styled or filled background, its paint event), not its children.
+        // The window's own background as the screen shows it (none for a translucent window);
+        // below it, only what an ancestor paints itself (a styled or filled background, its paint
+        // event), not its children.
+        const bool windowBackground = level == 0 && !ancestor->testAttribute(Qt::WA_TranslucentBackground);
         renderPart(ancestor, painter, area,
-                   level == 0 ? QWidget::RenderFlags(QWidget::DrawWindowBackground) : QWidget::RenderFlags());
+                   windowBackground ? QWidget::RenderFlags(QWidget::DrawWindowBackground) : QWidget::RenderFlags());
         // Children are stacked in their order: those before `next` lie below it.
         for (QObject *object : ancestor->children()) {
             if (object == next)

@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test of the X11 input hook (the hook itself, or key entry through it) on a private Xvfb.
 #   input-hook-xvfb.sh <test binary> [test function...]
+# ZELKA_XVFB_SIZE sets the screen's size (1024x768 if unset).
 # Exit 77 (skipped) when Xvfb or xdotool is missing; under CI that is a failure.
 set -uo pipefail
 test_binary=$1
@@ -20,7 +21,7 @@ done
 # shellcheck source=../../scripts/xsession.sh
 . "$root/scripts/xsession.sh"
 
-x_start_server 1024x768 || { echo "FAIL: Xvfb did not start"; exit 1; }
+x_start_server "${ZELKA_XVFB_SIZE:-1024x768}" || { echo "FAIL: Xvfb did not start"; exit 1; }
 x_new_home
 export QT_QPA_PLATFORM=xcb
 "$test_binary" "$@"

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lighting preview on a real X server (Xvfb, started by tests/platform/input-hook-xvfb.sh): in
+// the main window with an emulated keyboard, the device page's lighting shows the keys over the
+// keyboard's picture. Where no key or LED lies, the screen shows what it shows with the key view
+// hidden, while the preview's frames run and after another page was in front.
+
+#include "DDevicePage.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "Emulator.h"
+#include "EmulatorDeviceNotifier.h"
+#include "EmulatorReportDescriptorReader.h"
+#include "FirstEnumeration.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "sideLightButtonCustom.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+constexpr int kTimeoutMs = 20000;
+
+}  // namespace
+
+class tst_PreviewOnXvfb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup() { emu::reset(); }
+    void screenShowsThePictureBetweenTheKeys();
+};
+
+void tst_PreviewOnXvfb::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsEmpty("DISPLAY")) {
+        if (!qEnvironmentVariableIsEmpty("CI"))
+            QFAIL("needs an X server (run through tests/platform/input-hook-xvfb.sh)");
+        QSKIP("needs an X server: run through tests/platform/input-hook-xvfb.sh");
+    }
+}
+
+void tst_PreviewOnXvfb::screenShowsThePictureBetweenTheKeys()
+{
+    emu::DeviceSpec spec = emu::keyboardSpec(QStringLiteral("ZK87A"));
+    spec.serial = QByteArray(32, 'p');
+    const emu::DeviceId keyboard = emu::plug(spec);
+
+    DMainWidget::StartOptions options;
+    options.createNotifier = [](QObject *parent) { return new EmulatorDeviceNotifier(parent); };
+    options.descriptorReader = std::make_shared<EmulatorReportDescriptorReader>();
+    options.registerAutoStart = false;
+    options.trayAvailable = [] { return false; };
+    auto window = std::make_unique<DMainWidget>(options);
+    QVERIFY(firstEnumeration::applied(*window));
+    window->move(0, 0);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kTimeoutMs));
+
+    DDevicePage *page = window->findChild<DDevicePage *>();
+    QVERIFY(page);
+    const QString path = emu::configurationPath(keyboard);
+    QTRY_VERIFY_WITH_TIMEOUT(page->linkedHidPaths().contains(path), kTimeoutMs);
+    emit window->findChild<DHomePage *>()->sigHomePage(path);
+    QTRY_VERIFY_WITH_TIMEOUT(page->currentHidPath() == path && !page->profileXmlPath().isEmpty(), kTimeoutMs);
+    keyboardPage *view = page->findChild<keyboardPage *>();
+    QVERIFY(view);
+    page->findChild<QPushButton *>(QStringLiteral("pushButton_Led"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), kTimeoutMs);
+    QTest::qWait(300);  // the page's layout settles
+
+    const QRect area(view->mapToGlobal(QPoint(0, 0)), view->size());
+    QVERIFY2(window->screen()->geometry().contains(area), qPrintable(QStringLiteral("the key view lies off the screen: %1,%2 %3x%4, window %5x%6").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()).arg(window->width()).arg(window->height())));
+    const auto screen = [&] {
+        QTest::qWait(300);  // preview frames, and the X server has drawn them
+        return window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    };
+    QRegion covered;
+    for (keyboardButCustom *key : view->getKeyButtons()) {
+        if (!key->isHidden())
+            covered += key->geometry();
+    }
+    for (sideLightButtonCustom *led : view->getSideLightButtons()) {
+        if (!led->isHidden())
+            covered += led->geometry();
+    }
+
+    view->hide();
+    const QImage below = screen();
+    view->show();
+    const QImage shown = screen();
+    // The key assignment page (the keys paint themselves there) and back: the view is painted
+    // afresh over the same picture.
+    keyboardButCustom *anyKey = view->getKeyButtonMap().value(4);
+    QVERIFY(anyKey);
+    page->findChild<QPushButton *>(QStringLiteral("pushButton_Custom"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!anyKey->isLightPaintedByView(), kTimeoutMs);
+    QTest::qWait(300);
+    page->findChild<QPushButton *>(QStringLiteral("pushButton_Led"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible() && anyKey->isLightPaintedByView(), kTimeoutMs);
+    const QImage back = screen();
+    QCOMPARE(QRect(view->mapToGlobal(QPoint(0, 0)), view->size()), area);
+
+    for (const QImage &image : {shown, back}) {
+        QCOMPARE(image.size(), below.size());
+        int lit = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const bool differs = image.pixel(x, y) != below.pixel(x, y);
+                if (covered.contains(QPoint(x, y)))
+                    lit += differs;
+                else if (differs)
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) of the key view differs").arg(x).arg(y)));
+            }
+        }
+        QVERIFY2(lit > 1000, "the keys show no light");
+    }
+}
+
+QTEST_MAIN(tst_PreviewOnXvfb)
+#include "tst_PreviewOnXvfb.moc"

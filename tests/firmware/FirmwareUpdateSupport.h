@@ -5,9 +5,8 @@
 
 #include "DMainWidget.h"
 #include "DUpdateFirmwareDia.h"
+#include "EmulatedStartOptions.h"
 #include "Emulator.h"
-#include "EmulatorDeviceNotifier.h"
-#include "EmulatorReportDescriptorReader.h"
 #include "FirmwareImageMaker.h"
 #include "FirstEnumeration.h"
 #include "UpdateFirmwareInfoItem.h"
@@ -133,10 +132,7 @@ inline QByteArray serialOf(char c)
 inline std::unique_ptr<DMainWidget> makeWindow(const QString &imageFolder,
                                                const DMainWidget::StartOptions::FirmwareWaits &waits = {})
 {
-    DMainWidget::StartOptions options;
-    options.createNotifier = [](QObject *parent) { return new EmulatorDeviceNotifier(parent); };
-    options.descriptorReader = std::make_shared<EmulatorReportDescriptorReader>();
-    options.registerAutoStart = false;
+    DMainWidget::StartOptions options = emulatedStartOptions();
     options.firmwareImageFolder = imageFolder;
     options.firmwareWaits = waits;
     auto window = std::make_unique<DMainWidget>(options);

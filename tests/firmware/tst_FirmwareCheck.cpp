@@ -4,9 +4,8 @@
 #include "DDataManager.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
+#include "EmulatedStartOptions.h"
 #include "Emulator.h"
-#include "EmulatorDeviceNotifier.h"
-#include "EmulatorReportDescriptorReader.h"
 #include "FirmwareImageMaker.h"
 #include "FirstEnumeration.h"
 
@@ -111,10 +110,7 @@ void tst_FirmwareCheck::cleanup()
 
 std::unique_ptr<DMainWidget> tst_FirmwareCheck::makeWindow()
 {
-    DMainWidget::StartOptions options;
-    options.createNotifier = [](QObject *parent) { return new EmulatorDeviceNotifier(parent); };
-    options.descriptorReader = std::make_shared<EmulatorReportDescriptorReader>();
-    options.registerAutoStart = false;
+    DMainWidget::StartOptions options = emulatedStartOptions();
     options.firmwareImageFolder = folder->path();
     auto window = std::make_unique<DMainWidget>(options);
     if (!firstEnumeration::applied(*window))

@@ -6,9 +6,8 @@
 #include "DMacroPage.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
+#include "EmulatedStartOptions.h"
 #include "Emulator.h"
-#include "EmulatorDeviceNotifier.h"
-#include "EmulatorReportDescriptorReader.h"
 #include "FakeInputHook.h"
 #include "FirstEnumeration.h"
 #include "InputHookFactory.h"
@@ -70,10 +69,7 @@ void tst_MacroPageInWindow::recordingEndsAndIsSaved()
     QVERIFY(xml.createXmlFile(library.constData()));
     QVERIFY(xml.addMacroNode(library.constData(), "1", "Jump"));
 
-    DMainWidget::StartOptions options;
-    options.createNotifier = [](QObject *parent) { return new EmulatorDeviceNotifier(parent); };
-    options.descriptorReader = std::make_shared<EmulatorReportDescriptorReader>();
-    options.registerAutoStart = false;
+    DMainWidget::StartOptions options = emulatedStartOptions();
     options.trayAvailable = [] { return true; };
     DMainWidget window(options);
     QVERIFY(firstEnumeration::applied(window));

@@ -11,9 +11,8 @@
 #include "DDevicePage.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
+#include "EmulatedStartOptions.h"
 #include "Emulator.h"
-#include "EmulatorDeviceNotifier.h"
-#include "EmulatorReportDescriptorReader.h"
 #include "FirstEnumeration.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
@@ -69,10 +68,7 @@ void tst_KeyRemapXvfb::typedKeyIsSavedAndSentForTheKey()
     spec.serial = QByteArray(32, 'r');
     const emu::DeviceId keyboard = emu::plug(spec);
 
-    DMainWidget::StartOptions options;
-    options.createNotifier = [](QObject *parent) { return new EmulatorDeviceNotifier(parent); };
-    options.descriptorReader = std::make_shared<EmulatorReportDescriptorReader>();
-    options.registerAutoStart = false;
+    DMainWidget::StartOptions options = emulatedStartOptions();
     options.trayAvailable = [] { return false; };
     auto window = std::make_unique<DMainWidget>(options);
     QVERIFY(firstEnumeration::applied(*window));

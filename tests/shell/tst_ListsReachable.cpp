@@ -6,9 +6,8 @@
 #include "DDevicePage.h"
 #include "DDpiConfigListItem.h"
 #include "DMainWidget.h"
+#include "EmulatedStartOptions.h"
 #include "Emulator.h"
-#include "EmulatorDeviceNotifier.h"
-#include "EmulatorReportDescriptorReader.h"
 #include "FirstEnumeration.h"
 
 #include <QAbstractButton>
@@ -60,10 +59,7 @@ private slots:
 void tst_ListsReachable::customLightRowsAtDefaultSize()
 {
     emu::plug(emu::keyboardSpec());
-    DMainWidget::StartOptions options;
-    options.createNotifier = [](QObject *parent) { return new EmulatorDeviceNotifier(parent); };
-    options.descriptorReader = std::make_shared<EmulatorReportDescriptorReader>();
-    options.registerAutoStart = false;
+    DMainWidget::StartOptions options = emulatedStartOptions();
     options.trayAvailable = [] { return false; };
     auto window = std::make_unique<DMainWidget>(options);
     QVERIFY(firstEnumeration::applied(*window));
@@ -93,10 +89,7 @@ void tst_ListsReachable::customLightRowsAtDefaultSize()
 void tst_ListsReachable::dpiRowsAtDefaultSize()
 {
     emu::plug(emu::mouseSpec());
-    DMainWidget::StartOptions options;
-    options.createNotifier = [](QObject *parent) { return new EmulatorDeviceNotifier(parent); };
-    options.descriptorReader = std::make_shared<EmulatorReportDescriptorReader>();
-    options.registerAutoStart = false;
+    DMainWidget::StartOptions options = emulatedStartOptions();
     options.trayAvailable = [] { return false; };
     auto window = std::make_unique<DMainWidget>(options);
     QVERIFY(firstEnumeration::applied(*window));

@@ -8,9 +8,8 @@
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
+#include "EmulatedStartOptions.h"
 #include "Emulator.h"
-#include "EmulatorDeviceNotifier.h"
-#include "EmulatorReportDescriptorReader.h"
 #include "FirstEnumeration.h"
 #include "MainHidInterFace.h"
 #include "QtLinguist.h"
@@ -95,10 +94,7 @@ void tst_MainWindowBehaviour::cleanup()
 
 std::unique_ptr<DMainWidget> tst_MainWindowBehaviour::makeWindow(bool trayHost)
 {
-    DMainWidget::StartOptions options;
-    options.createNotifier = [](QObject *parent) { return new EmulatorDeviceNotifier(parent); };
-    options.descriptorReader = std::make_shared<EmulatorReportDescriptorReader>();
-    options.registerAutoStart = false;
+    DMainWidget::StartOptions options = emulatedStartOptions();
     options.trayAvailable = [trayHost] { return trayHost; };
     auto window = std::make_unique<DMainWidget>(options);
     if (!firstEnumeration::applied(*window))

@@ -8,9 +8,8 @@
 #include "DHomeDeviceListItem.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
+#include "EmulatedStartOptions.h"
 #include "Emulator.h"
-#include "EmulatorDeviceNotifier.h"
-#include "EmulatorReportDescriptorReader.h"
 #include "FirstEnumeration.h"
 #include "ProfileFiles.h"
 #include "xmlInterface.h"
@@ -83,10 +82,7 @@ void tst_MainWindowFiles::cleanup()
 
 std::unique_ptr<DMainWidget> tst_MainWindowFiles::makeWindow()
 {
-    DMainWidget::StartOptions options;
-    options.createNotifier = [](QObject *parent) { return new EmulatorDeviceNotifier(parent); };
-    options.descriptorReader = std::make_shared<EmulatorReportDescriptorReader>();
-    options.registerAutoStart = false;
+    DMainWidget::StartOptions options = emulatedStartOptions();
     auto window = std::make_unique<DMainWidget>(options);
     if (!firstEnumeration::applied(*window))
         QTest::qFail("the first enumeration was not applied", __FILE__, __LINE__);

@@ -7,9 +7,8 @@
 #include "DDevicePage.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
+#include "EmulatedStartOptions.h"
 #include "Emulator.h"
-#include "EmulatorDeviceNotifier.h"
-#include "EmulatorReportDescriptorReader.h"
 #include "FirstEnumeration.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
@@ -53,10 +52,7 @@ void tst_PreviewOnXvfb::screenShowsThePictureBetweenTheKeys()
     spec.serial = QByteArray(32, 'p');
     const emu::DeviceId keyboard = emu::plug(spec);
 
-    DMainWidget::StartOptions options;
-    options.createNotifier = [](QObject *parent) { return new EmulatorDeviceNotifier(parent); };
-    options.descriptorReader = std::make_shared<EmulatorReportDescriptorReader>();
-    options.registerAutoStart = false;
+    DMainWidget::StartOptions options = emulatedStartOptions();
     options.trayAvailable = [] { return false; };
     auto window = std::make_unique<DMainWidget>(options);
     QVERIFY(firstEnumeration::applied(*window));
@@ -77,7 +73,14 @@ void tst_PreviewOnXvfb::screenShowsThePictureBetweenTheKeys()
     QTest::qWait(300);  // the page's layout settles
 
     const QRect area(view->mapToGlobal(QPoint(0, 0)), view->size());
-    QVERIFY2(window->screen()->geometry().contains(area), qPrintable(QStringLiteral("the key view lies off the screen: %1,%2 %3x%4, window %5x%6").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()).arg(window->width()).arg(window->height())));
+    QVERIFY2(window->screen()->geometry().contains(area),
+             qPrintable(QStringLiteral("the key view lies off the screen: %1,%2 %3x%4, window %5x%6")
+                            .arg(area.x())
+                            .arg(area.y())
+                            .arg(area.width())
+                            .arg(area.height())
+                            .arg(window->width())
+                            .arg(window->height())));
     const auto screen = [&] {
         QTest::qWait(300);  // preview frames, and the X server has drawn them
         return window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();

@@ -17,9 +17,8 @@
 #include "DSettingsDia.h"
 #include "DTipInfoDia.h"
 #include "DUpdateFirmwareDia.h"
+#include "EmulatedStartOptions.h"
 #include "Emulator.h"
-#include "EmulatorDeviceNotifier.h"
-#include "EmulatorReportDescriptorReader.h"
 #include "FirstEnumeration.h"
 #include "keyboardButCustom.h"
 #include "keyboardKeyTool.h"
@@ -291,10 +290,7 @@ private slots:
         emu::reset();
         emu::plug(emu::keyboardSpec(QStringLiteral("ZK104A")));
         emu::plug(emu::mouseSpec());
-        DMainWidget::StartOptions options;
-        options.createNotifier = [](QObject *parent) { return new EmulatorDeviceNotifier(parent); };
-        options.descriptorReader = std::make_shared<EmulatorReportDescriptorReader>();
-        options.registerAutoStart = false;
+        DMainWidget::StartOptions options = emulatedStartOptions();
         options.trayAvailable = [] { return true; };
         auto window = std::make_unique<DMainWidget>(options);
         QVERIFY(firstEnumeration::applied(*window));

@@ -7,9 +7,8 @@
 #include "DDevicePage.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
+#include "EmulatedStartOptions.h"
 #include "Emulator.h"
-#include "EmulatorDeviceNotifier.h"
-#include "EmulatorReportDescriptorReader.h"
 #include "FirstEnumeration.h"
 #include "StyleSheetWarnings.h"
 #include "ThemeStyleSheets.h"
@@ -122,10 +121,7 @@ void tst_ThemeSheets::everyPageEveryTheme()
 {
     const QString keyboard = emu::configurationPath(emu::plug(emu::keyboardSpec()));
     const QString mouse = emu::configurationPath(emu::plug(emu::mouseSpec()));
-    DMainWidget::StartOptions options;
-    options.createNotifier = [](QObject *parent) { return new EmulatorDeviceNotifier(parent); };
-    options.descriptorReader = std::make_shared<EmulatorReportDescriptorReader>();
-    options.registerAutoStart = false;
+    DMainWidget::StartOptions options = emulatedStartOptions();
     options.trayAvailable = [] { return false; };
     auto window = std::make_unique<DMainWidget>(options);
     QVERIFY(firstEnumeration::applied(*window));

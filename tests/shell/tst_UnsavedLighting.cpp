@@ -12,9 +12,8 @@
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "DTipInfoDia.h"
+#include "EmulatedStartOptions.h"
 #include "Emulator.h"
-#include "EmulatorDeviceNotifier.h"
-#include "EmulatorReportDescriptorReader.h"
 #include "FirstEnumeration.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
@@ -100,10 +99,7 @@ struct LightingWindow {
     // The window on the device page with the keyboard current, its custom lighting shown.
     bool open()
     {
-        DMainWidget::StartOptions options;
-        options.createNotifier = [](QObject *parent) { return new EmulatorDeviceNotifier(parent); };
-        options.descriptorReader = std::make_shared<EmulatorReportDescriptorReader>();
-        options.registerAutoStart = false;
+        DMainWidget::StartOptions options = emulatedStartOptions();
         options.trayAvailable = [] { return true; };
         window = std::make_unique<DMainWidget>(options);
         if (!firstEnumeration::applied(*window))

@@ -16,8 +16,8 @@
 #include "Emulator.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
+#include "KeyViewScreen.h"
 #include "ProfileFiles.h"
-#include "sideLightButtonCustom.h"
 #include "xmlInterface.h"
 
 #include <QAbstractButton>
@@ -395,15 +395,7 @@ void tst_DeviceLighting::previewShowsThePictureBetweenTheKeys()
 
     const QRect area(view->mapTo(&f.window, QPoint(0, 0)), view->size());
     const auto screen = [&f, &area] { return f.window.screen()->grabWindow(f.window.winId()).toImage().copy(area); };
-    QRegion covered;
-    for (keyboardButCustom *key : view->getKeyButtons()) {
-        if (!key->isHidden())
-            covered += key->geometry();
-    }
-    for (sideLightButtonCustom *led : view->getSideLightButtons()) {
-        if (!led->isHidden())
-            covered += led->geometry();
-    }
+    const QRegion covered = keyViewScreen::lights(*view);
     view->hide();
     QTest::qWait(50);
     const QImage below = screen();
@@ -412,21 +404,10 @@ void tst_DeviceLighting::previewShowsThePictureBetweenTheKeys()
     const QImage shown = screen();
     QCOMPARE(QRect(view->mapTo(&f.window, QPoint(0, 0)), view->size()), area);
 
-    int compared = 0;
-    int lit = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            if (covered.contains(QPoint(x, y))) {
-                lit += shown.pixel(x, y) != below.pixel(x, y);
-                continue;
-            }
-            ++compared;
-            if (shown.pixel(x, y) != below.pixel(x, y))
-                QFAIL(qPrintable(QStringLiteral("(%1, %2) differs").arg(x).arg(y)));
-        }
-    }
-    QVERIFY(compared > area.width() * 10);
-    QVERIFY(lit > 1000);
+    const keyViewScreen::Comparison seen = keyViewScreen::compare(shown, below, covered);
+    QVERIFY2(seen.outsideDifference.isEmpty(), qPrintable(seen.outsideDifference));
+    QVERIFY(seen.compared > area.width() * 10);
+    QVERIFY(seen.lit > 1000);
 }
 
 void tst_DeviceLighting::savedCustomLightKeepsRealColouredKeys()

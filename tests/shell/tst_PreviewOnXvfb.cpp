@@ -12,7 +12,7 @@
 #include "FirstEnumeration.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
-#include "sideLightButtonCustom.h"
+#include "KeyViewScreen.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -73,27 +73,12 @@ void tst_PreviewOnXvfb::screenShowsThePictureBetweenTheKeys()
     QTest::qWait(300);  // the page's layout settles
 
     const QRect area(view->mapToGlobal(QPoint(0, 0)), view->size());
-    QVERIFY2(window->screen()->geometry().contains(area),
-             qPrintable(QStringLiteral("the key view lies off the screen: %1,%2 %3x%4, window %5x%6")
-                            .arg(area.x())
-                            .arg(area.y())
-                            .arg(area.width())
-                            .arg(area.height())
-                            .arg(window->width())
-                            .arg(window->height())));
+    QVERIFY2(window->screen()->geometry().contains(area), "the key view lies off the screen");
     const auto screen = [&] {
         QTest::qWait(300);  // preview frames, and the X server has drawn them
         return window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
     };
-    QRegion covered;
-    for (keyboardButCustom *key : view->getKeyButtons()) {
-        if (!key->isHidden())
-            covered += key->geometry();
-    }
-    for (sideLightButtonCustom *led : view->getSideLightButtons()) {
-        if (!led->isHidden())
-            covered += led->geometry();
-    }
+    const QRegion covered = keyViewScreen::lights(*view);
 
     view->hide();
     const QImage below = screen();
@@ -112,18 +97,10 @@ void tst_PreviewOnXvfb::screenShowsThePictureBetweenTheKeys()
     QCOMPARE(QRect(view->mapToGlobal(QPoint(0, 0)), view->size()), area);
 
     for (const QImage &image : {shown, back}) {
-        QCOMPARE(image.size(), below.size());
-        int lit = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const bool differs = image.pixel(x, y) != below.pixel(x, y);
-                if (covered.contains(QPoint(x, y)))
-                    lit += differs;
-                else if (differs)
-                    QFAIL(qPrintable(QStringLiteral("(%1, %2) of the key view differs").arg(x).arg(y)));
-            }
-        }
-        QVERIFY2(lit > 1000, "the keys show no light");
+        const keyViewScreen::Comparison seen = keyViewScreen::compare(image, below, covered);
+        QVERIFY2(seen.outsideDifference.isEmpty(), qPrintable(seen.outsideDifference));
+        QVERIFY(seen.compared > area.width() * 10);
+        QVERIFY2(seen.lit > 1000, "the keys show no light");
     }
 }
 

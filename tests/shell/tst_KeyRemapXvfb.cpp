@@ -9,12 +9,10 @@
 #include "DChangeKeyPage.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
-#include "DHomePage.h"
 #include "DMainWidget.h"
-#include "EmulatedStartOptions.h"
 #include "Emulator.h"
-#include "FirstEnumeration.h"
 #include "keyboardButCustom.h"
+#include "KeyboardInMainWindow.h"
 #include "keyboardPage.h"
 #include "RecordText.h"
 #include "WindowsHookInterface.h"
@@ -26,8 +24,6 @@
 #include <QStandardPaths>
 #include <QtTest>
 #include <QWindow>
-
-#include <memory>
 
 namespace {
 
@@ -64,27 +60,15 @@ void tst_KeyRemapXvfb::initTestCase()
 
 void tst_KeyRemapXvfb::typedKeyIsSavedAndSentForTheKey()
 {
-    emu::DeviceSpec spec = emu::keyboardSpec(QStringLiteral("ZK87A"));
-    spec.serial = QByteArray(32, 'r');
-    const emu::DeviceId keyboard = emu::plug(spec);
-
-    DMainWidget::StartOptions options = emulatedStartOptions();
-    options.trayAvailable = [] { return false; };
-    auto window = std::make_unique<DMainWidget>(options);
-    QVERIFY(firstEnumeration::applied(*window));
-    window->resize(1280, 715);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kTimeoutMs));
+    KeyboardInMainWindow opened;
+    const QString failure = opened.open('r', kTimeoutMs);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    DMainWidget *window = opened.window.get();
     window->windowHandle()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window.get(), kTimeoutMs));
-
-    DDevicePage *page = window->findChild<DDevicePage *>();
-    QVERIFY(page);
-    const QString path = emu::configurationPath(keyboard);
-    QTRY_VERIFY_WITH_TIMEOUT(page->linkedHidPaths().contains(path), kTimeoutMs);
-    // The device's card on the home page, clicked.
-    emit window->findChild<DHomePage *>()->sigHomePage(path);
-    QTRY_VERIFY_WITH_TIMEOUT(page->currentHidPath() == path && !page->profileXmlPath().isEmpty(), kTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowActive(window, kTimeoutMs));
+    DDevicePage *page = opened.page;
+    const emu::DeviceId keyboard = opened.keyboard;
+    const QString path = opened.path;
     keyboardPage *keys = page->findChild<keyboardPage *>();
     QVERIFY(keys);
     QTRY_VERIFY_WITH_TIMEOUT(keys->getKeyButtonMap().contains(kKeyA), kTimeoutMs);

@@ -4,13 +4,8 @@
 // keyboard's picture. Where no key or LED lies, the screen shows what it shows with the key view
 // hidden, while the preview's frames run and after another page was in front.
 
-#include "DDevicePage.h"
-#include "DHomePage.h"
-#include "DMainWidget.h"
-#include "EmulatedStartOptions.h"
-#include "Emulator.h"
-#include "FirstEnumeration.h"
 #include "keyboardButCustom.h"
+#include "KeyboardInMainWindow.h"
 #include "keyboardPage.h"
 #include "KeyViewScreen.h"
 
@@ -18,8 +13,6 @@
 #include <QScreen>
 #include <QtTest>
 #include <QWindow>
-
-#include <memory>
 
 namespace {
 
@@ -48,24 +41,11 @@ void tst_PreviewOnXvfb::initTestCase()
 
 void tst_PreviewOnXvfb::screenShowsThePictureBetweenTheKeys()
 {
-    emu::DeviceSpec spec = emu::keyboardSpec(QStringLiteral("ZK87A"));
-    spec.serial = QByteArray(32, 'p');
-    const emu::DeviceId keyboard = emu::plug(spec);
-
-    DMainWidget::StartOptions options = emulatedStartOptions();
-    options.trayAvailable = [] { return false; };
-    auto window = std::make_unique<DMainWidget>(options);
-    QVERIFY(firstEnumeration::applied(*window));
-    window->move(0, 0);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kTimeoutMs));
-
-    DDevicePage *page = window->findChild<DDevicePage *>();
-    QVERIFY(page);
-    const QString path = emu::configurationPath(keyboard);
-    QTRY_VERIFY_WITH_TIMEOUT(page->linkedHidPaths().contains(path), kTimeoutMs);
-    emit window->findChild<DHomePage *>()->sigHomePage(path);
-    QTRY_VERIFY_WITH_TIMEOUT(page->currentHidPath() == path && !page->profileXmlPath().isEmpty(), kTimeoutMs);
+    KeyboardInMainWindow opened;
+    const QString failure = opened.open('p', kTimeoutMs);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    DDevicePage *page = opened.page;
+    DMainWidget *window = opened.window.get();
     keyboardPage *view = page->findChild<keyboardPage *>();
     QVERIFY(view);
     page->findChild<QPushButton *>(QStringLiteral("pushButton_Led"))->click();

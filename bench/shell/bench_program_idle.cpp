@@ -3,7 +3,12 @@
 // temporary HOME) is started, left to settle, and then watched from /proc for some seconds:
 // the wake-ups of all its threads (voluntary and involuntary context switches) and its CPU
 // time. In the same seconds a bare thread of this process sleeps to 1 ms deadlines; its CPU is
-// the yardstick. Two runs: a first start (fresh home) and a later start (the same home again).
+// the yardstick. Runs:
+// - a first start (fresh home) with the devices up to date (ZELKA_DEMO_NO_UPDATE);
+// - a later start (the same home again);
+// - a first start with an update offered: the update window opens over the home page, and its
+//   warning line moves every 20 ms while it is on screen. Somebody looks at that window, so
+//   its figures are printed beside the others but held to no limit.
 // Prints the figures beside the limits and exits with 1 when one is exceeded.
 //
 //   bench_program_idle [seconds [settle-seconds]]
@@ -34,11 +39,16 @@ void wait(int milliseconds)
     loop.exec();
 }
 
+enum class Update { NotOffered, Offered };
+
 // One run; returns false when a limit is exceeded.
-bool run(const char *label, const QString &home, int seconds, int settleSeconds)
+bool run(const char *label, const QString &home, Update update, int seconds, int settleSeconds)
 {
     QProcess program;
-    program.setProcessEnvironment(DemoProcess::environment(home));
+    QProcessEnvironment environment = DemoProcess::environment(home);
+    if (update == Update::NotOffered)
+        environment.insert(QStringLiteral("ZELKA_DEMO_NO_UPDATE"), QStringLiteral("1"));
+    program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.setStandardOutputFile(QProcess::nullDevice());
     program.start(DemoProcess::programPath(QStringLiteral("zelka-demo")), QStringList());
@@ -76,11 +86,17 @@ bool run(const char *label, const QString &home, int seconds, int settleSeconds)
     const double cpuPct = 100.0 * double(cpu) / 1e9 / wallS;
     const double sleeperPct = 100.0 * double(sleeperCpu) / 1e9 / wallS;
     const double share = sleeperPct > 0 ? cpuPct / sleeperPct : 0;
-    const bool ok = wakeupsPerS <= kMaxWakeupsPerSecond && share <= kMaxShareOfSleeper;
-    std::printf("%-12s %5.1f wake-ups/s (limit %.0f), CPU %.3f %% of a core = %.2fx the 1 ms sleeper's %.3f %% "
-                "(limit %.2fx) over %.1f s: %s\n",
-                label, wakeupsPerS, kMaxWakeupsPerSecond, cpuPct, share, sleeperPct, kMaxShareOfSleeper, wallS,
-                ok ? "ok" : "OVER");
+    const bool limited = update == Update::NotOffered;
+    const bool ok = !limited || (wakeupsPerS <= kMaxWakeupsPerSecond && share <= kMaxShareOfSleeper);
+    if (limited)
+        std::printf("%-28s %5.1f wake-ups/s (limit %.0f), CPU %.3f %% of a core = %.2fx the 1 ms sleeper's %.3f %% "
+                    "(limit %.2fx) over %.1f s: %s\n",
+                    label, wakeupsPerS, kMaxWakeupsPerSecond, cpuPct, share, sleeperPct, kMaxShareOfSleeper, wallS,
+                    ok ? "ok" : "OVER");
+    else
+        std::printf("%-28s %5.1f wake-ups/s, CPU %.3f %% of a core = %.2fx the 1 ms sleeper's %.3f %% over %.1f s "
+                    "(a window on screen: no limit)\n",
+                    label, wakeupsPerS, cpuPct, share, sleeperPct, wallS);
     std::fflush(stdout);
     return ok;
 }
@@ -93,11 +109,13 @@ int main(int argc, char *argv[])
     const int seconds = argc > 1 ? qBound(1, QByteArray(argv[1]).toInt(), 600) : 10;
     const int settle = argc > 2 ? qBound(1, QByteArray(argv[2]).toInt(), 600) : 8;
     QTemporaryDir home;
-    if (!home.isValid()) {
+    QTemporaryDir otherHome;
+    if (!home.isValid() || !otherHome.isValid()) {
         std::fprintf(stderr, "FATAL: no temporary home\n");
         return 2;
     }
-    bool ok = run("first start", home.path(), seconds, settle);
-    ok = run("later start", home.path(), seconds, settle) && ok;
+    bool ok = run("first start", home.path(), Update::NotOffered, seconds, settle);
+    ok = run("later start", home.path(), Update::NotOffered, seconds, settle) && ok;
+    run("first start, update offered", otherHome.path(), Update::Offered, seconds, settle);
     return ok ? 0 : 1;
 }

@@ -7,7 +7,9 @@
 // firmware) one version above its devices.
 //
 // With ZELKA_DEMO_QUIT_WHEN_SHOWN set in the environment it prints "shown" once the main window
-// is first shown and quits: the start-up benchmark times that.
+// is first shown and quits: the start-up benchmark times that. With ZELKA_DEMO_NO_UPDATE set it
+// offers no firmware images: its devices are then up to date, as a user's usually are, and no
+// update window opens on a first start (the idle benchmark measures such a start).
 
 #include "DAppllication.h"
 #include "DMainWidget.h"
@@ -38,7 +40,8 @@ int main(int argc, char *argv[])
         options.descriptorReader = std::make_shared<EmulatorReportDescriptorReader>();
         options.registerAutoStart = false;
         // Synthetic images one version above the demo's devices, so the update can be tried.
-        options.firmwareImageFolder = QStringLiteral(":/demo/UpdateHex/");
+        if (!qEnvironmentVariableIsSet("ZELKA_DEMO_NO_UPDATE"))
+            options.firmwareImageFolder = QStringLiteral(":/demo/UpdateHex/");
         auto *window = new DMainWidget(options);
         if (qEnvironmentVariableIsSet("ZELKA_DEMO_QUIT_WHEN_SHOWN"))
             new FirstShowAction(window, [] {

@@ -107,6 +107,14 @@ void keyboardPage::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+// Hidden, the view saw none of what changed below it.
+void keyboardPage::showEvent(QShowEvent *event)
+{
+    m_underlay = QPixmap();
+    m_lightFrame = QRegion();
+    QWidget::showEvent(event);
+}
+
 void keyboardPage::updateOpaqueLook()
 {
     // A view that is a window of its own has nothing below it but its own background.

@@ -117,8 +117,9 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
     , ui(std::make_unique<Ui::DMainWidget>())
     , options(startOptions)
 {
-    ui->setupUi(this);
+    // The flags first: set on a window that already has its children, they polish the whole tree again.
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
+    ui->setupUi(this);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class LogCollectClass;
 class QSettings;
 class UserSettings;
@@ -40,6 +42,12 @@ public:
     QFont getFont(int kind) const;
     // The text as is when narrower than maxWidth pixels, else elided at the right to fit.
     QString getElidedText(const QFont &font, const QString &text, int maxWidth) const;
+
+    // Writes what the constructor set in the user settings file (the keys a first run adds, a new
+    // version). The constructor leaves that to the main window, once it is on the screen (or to
+    // this object's end); the values hold in memory meanwhile. False when the file cannot be
+    // written, which is logged.
+    bool saveUserSettings();
 
     QString getUserConfigDir() const;
     bool getUserConfig() const;
@@ -87,6 +95,7 @@ private:
     QMap<QString, HidListInfo> m_hidListInfoMap;
     QList<SupportHidInfo> m_hidSupportList;
     LogCollectClass *m_log = nullptr;
+    std::unique_ptr<UserSettings> m_userSettings;
     bool m_useLocalFont = false;
     QFont m_boldFont;
     QFont m_normalFont;

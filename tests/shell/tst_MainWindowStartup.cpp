@@ -14,6 +14,7 @@
 #include "FirstEnumeration.h"
 #include "MainHidInterFace.h"
 #include "ThreadEnd.h"
+#include "UserSettings.h"
 
 #include <QDate>
 #include <QDir>
@@ -85,6 +86,7 @@ private slots:
 
     void startUpLogAndFirstEnumeration();
     void firstRunWritesSettingsAndAutoStartOnce();
+    void startSettingsWrittenJustAfterTheFirstPaint();
     void usersOwnAutoStartEntryIsLeftAlone_data();
     void usersOwnAutoStartEntryIsLeftAlone();
     void titleFromDefaultConfiguration_data();
@@ -244,6 +246,24 @@ void tst_MainWindowStartup::firstRunWritesSettingsAndAutoStartOnce()
         QCOMPARE(settings.value(QStringLiteral("CloseToTray/isCloseToTray")).toBool(), false);
         QVERIFY(!QFile::exists(entry));
     }
+}
+
+void tst_MainWindowStartup::startSettingsWrittenJustAfterTheFirstPaint()
+{
+    const auto window = buildWindow();
+    window->show();
+    // A first start: the way to the window writes no settings, yet the window's values are there.
+    QVERIFY(!QFile::exists(userIniPath()));
+    QVERIFY(UserSettings().autoStart());
+    // Its first paint is followed by one write of them all, before the pages are built.
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChild<DMacroPage *>(QStringLiteral("DMacroPage")), kWaitMs);
+    QFile file(userIniPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    for (const char *line : {"[AutoStart]\nisAutoStart=true\n", "[MinimizeToTray]\nisMinimizeToTray=true\n",
+                             "[CloseToTray]\nisCloseToTray=true\n", "[MainWinID]\nMainWinIdNum="})
+        QVERIFY2(written.contains(line), written.constData());
+    QVERIFY(firstEnumeration::applied(*window));
 }
 
 void tst_MainWindowStartup::usersOwnAutoStartEntryIsLeftAlone_data()

@@ -169,13 +169,13 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
     macroXmlPath = macroPath.toLocal8Bit();
     xmlStore = std::make_unique<xmlInterface>();
     xmlStore->setLogWriter([](const QString &line) { DDataManager::getInstance()->writeLog(line); });
-    // Only a missing library is made anew; anything else at the path is the user's and stays.
-    if (!QFileInfo::exists(macroPath) && !QFileInfo(macroPath).isSymLink())
-        xmlStore->createXmlFile(macroXmlPath.constData());
 
     readDeviceLists();
 
     userSettings = std::make_unique<UserSettings>();
+    // Written with what the application object and the data manager set, once the window is on
+    // the screen (saveStartSettings): the way to the window has no write.
+    userSettings->holdWrites(true);
     {
         const UserSettings existing;
         if (!existing.contains(UserSettingsKey::AutoStart)) {
@@ -195,9 +195,6 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
             userSettings->setValue(UserSettingsKey::CloseToTray, true);
     }
     userSettings->setValue(UserSettingsKey::MainWindowId, int(winId()));
-    if (!userSettings->sync())
-        qCDebug(lcUi) << "---------------- *** User settings not written:" << userSettings->fileName()
-                      << "*** ----------------";
 
     if (dataManager->getSupportAnimation()) {
         pageAnimation = new QPropertyAnimation(ui->stackedWidget_Main, "geometry", this);
@@ -277,7 +274,38 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
     QTimer::singleShot(0, this, [this] {
         fileNoticesReady = true;
         noticeRefusedFiles();
+        // A window on the screen writes start-up's settings after its first paint; one that is
+        // not (a start into the tray) has no paint to wait for.
+        if (!isVisible() || isMinimized())
+            saveStartSettings();
     });
+}
+
+void DMainWidget::saveStartSettings()
+{
+    if (startSettingsSaved)
+        return;
+    startSettingsSaved = true;
+    // The application object's language, the data manager's keys and this window's all go to
+    // the one file, and a sync writes whatever any object on it has set: the first sync here is
+    // the one write of the file, the second finds nothing left.
+    DDataManager::getInstance()->saveUserSettings();
+    if (!userSettings->sync())
+        qCDebug(lcUi) << "---------------- *** User settings not written:" << userSettings->fileName()
+                      << "*** ----------------";
+    userSettings->holdWrites(false);
+}
+
+// Only a missing library is made anew; anything else at the path is the user's and stays. The
+// pages are its readers: it is made before the first of them is built.
+void DMainWidget::ensureMacroLibrary()
+{
+    if (macroLibraryChecked)
+        return;
+    macroLibraryChecked = true;
+    const QString macroPath = QString::fromLocal8Bit(macroXmlPath);
+    if (!QFileInfo::exists(macroPath) && !QFileInfo(macroPath).isSymLink())
+        xmlStore->createXmlFile(macroXmlPath.constData());
 }
 
 void DMainWidget::noticeRefusedFiles()
@@ -317,6 +345,8 @@ void DMainWidget::showNextFileNotice()
 
 DMainWidget::~DMainWidget()
 {
+    // A window that goes before its first paint still leaves start-up's settings written.
+    saveStartSettings();
     shutDownDevices();
     if (trayIcon)
         trayIcon->hide();
@@ -384,6 +414,7 @@ DDevicePage *DMainWidget::devicePage()
 {
     if (builtDevicePage)
         return builtDevicePage;
+    ensureMacroLibrary();
     builtDevicePage = new DDevicePage(ui->page_Device);
     DDevicePage *page = builtDevicePage;
     ui->page_Device->layout()->addWidget(page);
@@ -402,6 +433,7 @@ DMacroPage *DMainWidget::macroPage()
 {
     if (builtMacroPage)
         return builtMacroPage;
+    ensureMacroLibrary();
     builtMacroPage = new DMacroPage(ui->page_Macro);
     DMacroPage *page = builtMacroPage;
     ui->page_Macro->layout()->addWidget(page);
@@ -433,6 +465,7 @@ bool DMainWidget::event(QEvent *event)
 
 void DMainWidget::buildPagesAfterFirstPaint()
 {
+    saveStartSettings();
     const bool macroWasBuilt = builtMacroPage != nullptr;
     devicePage();
     macroPage();
@@ -1192,6 +1225,7 @@ void DMainWidget::onQuitApp()
 {
     // Devices and threads end before the log's last line; then the event loop ends with 0.
     shutDownDevices();
+    saveStartSettings();
     DDataManager::getInstance()->writeLog(
         QStringLiteral("********************--------------------*** Stop collect log:") + timeStamp());
     close();

@@ -188,7 +188,12 @@ private:
     void onHotPlugThreadFinished();
     void runDeferredEnumeration();
     void finishFirstEnumeration();
+    // Just after the first paint: start-up's settings are written, then the pages are built.
     void buildPagesAfterFirstPaint();
+    // Writes what start-up set in the user settings file, once (after the first paint, at the
+    // first turn of the event loop for a window not on the screen, at the latest when it goes).
+    void saveStartSettings();
+    void ensureMacroLibrary();
     void readDeviceLists();
     // One notice per file the XML store refused (or the profile bootstrap set aside), once per run,
     // shown one after another from the end of start-up on.
@@ -236,6 +241,8 @@ private:
     DDevicePage *builtDevicePage = nullptr;
     DMacroPage *builtMacroPage = nullptr;
     bool pagesScheduled = false;  // the build after the first paint is queued
+    bool startSettingsSaved = false;
+    bool macroLibraryChecked = false;
     DLinkagePage *linkagePage = nullptr;
     QPropertyAnimation *pageAnimation = nullptr;
 

@@ -85,6 +85,22 @@ QString themeName(int index)
     }
 }
 
+// A plain copy: the folder is this run's own and goes right after the reading, so the
+// temporary file, rename and sync of QFile::copy buy nothing. A copy that could not be written
+// whole is removed.
+bool copyResource(const QString &from, const QString &to)
+{
+    QFile source(from);
+    QFile target(to);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    if (target.write(bytes) == bytes.size() && target.flush())
+        return true;
+    target.remove();
+    return false;
+}
+
 // Where a device list file is read from: the "configDir" folder beside the program when the
 // default configuration says so, otherwise a copy of the resource in a temporary folder (which
 // lives as long as the returned folder object). When no copy can be made there, the resource
@@ -95,7 +111,7 @@ QString deviceListPath(const QString &name, QTemporaryDir *folder)
         return QCoreApplication::applicationDirPath() + QStringLiteral("/configDir/") + name;
     const QString resource = QStringLiteral(":/images/configDir/") + name;
     const QString copy = folder->isValid() ? folder->path() + QLatin1Char('/') + name : QString();
-    if (!copy.isEmpty() && QFile::copy(resource, copy))
+    if (!copy.isEmpty() && copyResource(resource, copy))
         return copy;
     qCWarning(lcUi).noquote() << "DMainWidget: no copy of" << name << "in the temporary folder" << QDir::tempPath()
                               << "; the device list is read from the program's own copy";
@@ -163,7 +179,7 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
 
     const QString logo = QStringLiteral(":/images/brivexLogo.png");
     ui->appLogo->setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1);}").arg(logo));
-    setWindowIcon(QIcon(logo));
+    setWindowIcon(QIcon(QPixmap(logo)));  // the picture the logo button has read already
 
     const QString macroPath = dataManager->getUserConfigDir() + QStringLiteral("/brivexMacro.xml");
     macroXmlPath = macroPath.toLocal8Bit();

@@ -26,9 +26,11 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -86,7 +88,7 @@ private slots:
 
     void startUpLogAndFirstEnumeration();
     void firstRunWritesSettingsAndAutoStartOnce();
-    void startSettingsWrittenJustAfterTheFirstPaint();
+    void startWorkFollowsTheFirstPaint();
     void usersOwnAutoStartEntryIsLeftAlone_data();
     void usersOwnAutoStartEntryIsLeftAlone();
     void titleFromDefaultConfiguration_data();
@@ -248,14 +250,25 @@ void tst_MainWindowStartup::firstRunWritesSettingsAndAutoStartOnce()
     }
 }
 
-void tst_MainWindowStartup::startSettingsWrittenJustAfterTheFirstPaint()
+void tst_MainWindowStartup::startWorkFollowsTheFirstPaint()
 {
-    const auto window = buildWindow();
+    const auto runs = std::make_shared<std::atomic<int>>(0);
+    const auto window = buildWindow(QString(), [runs](MainHidInterFace &enumerator, int listType) {
+        ++*runs;
+        enumerator.getHidList(listType);
+    });
     window->show();
-    // A first start: the way to the window writes no settings, yet the window's values are there.
+    // A first start: the way to the window writes no settings (yet the window's values are
+    // there), starts no enumeration and makes no tray icon.
     QVERIFY(!QFile::exists(userIniPath()));
     QVERIFY(UserSettings().autoStart());
-    // Its first paint is followed by one write of them all, before the pages are built.
+    QCOMPARE(runs->load(), 0);
+    QVERIFY(!window->findChild<QSystemTrayIcon *>());
+    // A keyboard that comes meanwhile is found by the first enumeration.
+    const emu::DeviceId keyboard = emu::plug(emu::keyboardSpec());
+
+    // The first paint is followed by all of it, before the pages are built: one write of the
+    // settings, the enumeration, the tray icon.
     QTRY_VERIFY_WITH_TIMEOUT(window->findChild<DMacroPage *>(QStringLiteral("DMacroPage")), kWaitMs);
     QFile file(userIniPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -263,7 +276,12 @@ void tst_MainWindowStartup::startSettingsWrittenJustAfterTheFirstPaint()
     for (const char *line : {"[AutoStart]\nisAutoStart=true\n", "[MinimizeToTray]\nisMinimizeToTray=true\n",
                              "[CloseToTray]\nisCloseToTray=true\n", "[MainWinID]\nMainWinIdNum="})
         QVERIFY2(written.contains(line), written.constData());
+    QVERIFY(runs->load() >= 1);
+    QVERIFY(window->findChild<QSystemTrayIcon *>());
     QVERIFY(firstEnumeration::applied(*window));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isEnumerationBusy(), kWaitMs);
+    QCOMPARE(cardPaths(*window), QStringList{emu::configurationPath(keyboard)});
+    QCOMPARE(devicePage(*window)->linkedHidPaths(), QStringList{emu::configurationPath(keyboard)});
 }
 
 void tst_MainWindowStartup::usersOwnAutoStartEntryIsLeftAlone_data()

@@ -186,8 +186,6 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
     xmlStore = std::make_unique<xmlInterface>();
     xmlStore->setLogWriter([](const QString &line) { DDataManager::getInstance()->writeLog(line); });
 
-    readDeviceLists();
-
     userSettings = std::make_unique<UserSettings>();
     // Written with what the application object and the data manager set, once the window is on
     // the screen (saveStartSettings): the way to the window has no write.
@@ -218,7 +216,6 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
         pageAnimation->setDuration(500);
     }
 
-    createTrayIcon();
     registerDeviceNotifications();
 
     auto *pageButtons = new QButtonGroup(this);
@@ -251,14 +248,11 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
 
     // The enumerator only lists devices; its own thread never runs.
     enumerator = std::make_unique<MainHidInterFace>(0, QStringLiteral("mainThread"));
-    enumerator->setHidNameList(dataManager->getHidNameList());
     if (options.descriptorReader)
         enumerator->setReportDescriptorReader(options.descriptorReader);
     connect(enumerator.get(), &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful);
-    // The first enumeration runs in the enumeration thread, so that the window shows while the
-    // devices answer their information queries; the device page and the home page's cards
-    // follow when the result arrives.
-    startHotPlugEnumeration(kListFull);
+    // The device lists, the first enumeration and the tray icon come once the window is up
+    // (startAfterWindowIsUp).
 
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this,
@@ -290,11 +284,27 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
     QTimer::singleShot(0, this, [this] {
         fileNoticesReady = true;
         noticeRefusedFiles();
-        // A window on the screen writes start-up's settings after its first paint; one that is
-        // not (a start into the tray) has no paint to wait for.
+        // A window on the screen goes on with its start after its first paint; one that is not
+        // (a start into the tray) has no paint to wait for.
         if (!isVisible() || isMinimized())
-            saveStartSettings();
+            startAfterWindowIsUp();
     });
+}
+
+// What the first paint need not wait for: start-up's settings written, the device lists read
+// and the first enumeration started in the enumeration thread (the device page and the home
+// page's cards follow its result; devices that come or go meanwhile wait for it, and it sees
+// them), the tray icon.
+void DMainWidget::startAfterWindowIsUp()
+{
+    if (startedAfterWindow)
+        return;
+    startedAfterWindow = true;
+    saveStartSettings();
+    readDeviceLists();
+    enumerator->setHidNameList(DDataManager::getInstance()->getHidNameList());
+    startHotPlugEnumeration(kListFull);
+    createTrayIcon();
 }
 
 void DMainWidget::saveStartSettings()
@@ -481,7 +491,7 @@ bool DMainWidget::event(QEvent *event)
 
 void DMainWidget::buildPagesAfterFirstPaint()
 {
-    saveStartSettings();
+    startAfterWindowIsUp();
     const bool macroWasBuilt = builtMacroPage != nullptr;
     devicePage();
     macroPage();
@@ -588,7 +598,8 @@ void DMainWidget::onHidDeviceConnectChanging_Remove(QString)
 
 bool DMainWidget::isEnumerationBusy() const
 {
-    return hotPlugThread != nullptr || pendingHotPlug || handlingResult;
+    // Before the first enumeration has started, others wait for it.
+    return hotPlugThread != nullptr || pendingHotPlug || handlingResult || !startedAfterWindow;
 }
 
 void DMainWidget::requestHotPlugEnumeration(int listType)
@@ -650,7 +661,7 @@ void DMainWidget::onHotPlugThreadFinished()
 
 void DMainWidget::runDeferredEnumeration()
 {
-    if (hotPlugThread || pendingHotPlug || handlingResult || deferredListTypes.isEmpty())
+    if (isEnumerationBusy() || deferredListTypes.isEmpty())
         return;
     startHotPlugEnumeration(deferredListTypes.takeFirst());
 }
@@ -1313,10 +1324,12 @@ void DMainWidget::omUpdataAllUI()
     ui->pushButton_Linkage->hide();
     setWindowTitle(companyName);
     ui->label_AppName->setText(companyName);
-    minimizeAction->setText(tr("Minimize(&N)"));
-    maximizeAction->setText(tr("Maximize(&X)"));
-    restoreAction->setText(tr("Revert(&R)"));
-    quitAction->setText(tr("Quit(&Q)"));
+    if (trayMenu) {  // made once the window is up
+        minimizeAction->setText(tr("Minimize(&N)"));
+        maximizeAction->setText(tr("Maximize(&X)"));
+        restoreAction->setText(tr("Revert(&R)"));
+        quitAction->setText(tr("Quit(&Q)"));
+    }
     // A page built later is built in the new language.
     if (builtDevicePage)
         builtDevicePage->updataAllUI();

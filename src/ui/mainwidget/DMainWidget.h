@@ -188,8 +188,9 @@ private:
     void onHotPlugThreadFinished();
     void runDeferredEnumeration();
     void finishFirstEnumeration();
-    // Just after the first paint: start-up's settings are written, then the pages are built.
+    // Just after the first paint: the rest of the start (startAfterWindowIsUp), then the pages.
     void buildPagesAfterFirstPaint();
+    void startAfterWindowIsUp();
     // Writes what start-up set in the user settings file, once (after the first paint, at the
     // first turn of the event loop for a window not on the screen, at the latest when it goes).
     void saveStartSettings();
@@ -242,6 +243,7 @@ private:
     DMacroPage *builtMacroPage = nullptr;
     bool pagesScheduled = false;  // the build after the first paint is queued
     bool startSettingsSaved = false;
+    bool startedAfterWindow = false;
     bool macroLibraryChecked = false;
     DLinkagePage *linkagePage = nullptr;
     QPropertyAnimation *pageAnimation = nullptr;

@@ -89,6 +89,7 @@ private slots:
     void startUpLogAndFirstEnumeration();
     void firstRunWritesSettingsAndAutoStartOnce();
     void startWorkFollowsTheFirstPaint();
+    void startWorkWithoutAPaint();
     void usersOwnAutoStartEntryIsLeftAlone_data();
     void usersOwnAutoStartEntryIsLeftAlone();
     void titleFromDefaultConfiguration_data();
@@ -282,6 +283,22 @@ void tst_MainWindowStartup::startWorkFollowsTheFirstPaint()
     QTRY_VERIFY_WITH_TIMEOUT(!window->isEnumerationBusy(), kWaitMs);
     QCOMPARE(cardPaths(*window), QStringList{emu::configurationPath(keyboard)});
     QCOMPARE(devicePage(*window)->linkedHidPaths(), QStringList{emu::configurationPath(keyboard)});
+}
+
+void tst_MainWindowStartup::startWorkWithoutAPaint()
+{
+    const QString path = emu::configurationPath(emu::plug(emu::keyboardSpec()));
+    const auto window = buildWindow();
+    // Shown, but no paint comes (as when the window system never exposes it).
+    window->setUpdatesEnabled(false);
+    window->show();
+    // Its devices, settings and tray icon do not wait for ever.
+    QVERIFY(firstEnumeration::applied(*window));
+    QCOMPARE(cardPaths(*window), QStringList{path});
+    QVERIFY(window->findChild<QSystemTrayIcon *>());
+    QVERIFY(QFile::exists(userIniPath()));
+    // Only what follows a paint, the macro page, is not built.
+    QVERIFY(!window->findChild<DMacroPage *>(QStringLiteral("DMacroPage")));
 }
 
 void tst_MainWindowStartup::usersOwnAutoStartEntryIsLeftAlone_data()

@@ -62,6 +62,7 @@ constexpr int kListRemoval = 12;
 constexpr int kSettleMs = 300;
 constexpr int kUpgradeReturnPollMs = 100;
 constexpr int kAutoUpgradeDelayMs = 1300;
+constexpr int kFirstPaintWaitMs = 1000;
 
 QString timeStamp()
 {
@@ -285,9 +286,12 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
         fileNoticesReady = true;
         noticeRefusedFiles();
         // A window on the screen goes on with its start after its first paint; one that is not
-        // (a start into the tray) has no paint to wait for.
+        // (a start into the tray) has no paint to wait for. Nor does one whose paint never
+        // comes (a window system that does not expose it): its devices do not wait for ever.
         if (!isVisible() || isMinimized())
             startAfterWindowIsUp();
+        else
+            QTimer::singleShot(kFirstPaintWaitMs, this, &DMainWidget::startAfterWindowIsUp);
     });
 }
 

@@ -90,6 +90,7 @@ private slots:
     void firstRunWritesSettingsAndAutoStartOnce();
     void startWorkFollowsTheFirstPaint();
     void startWorkWithoutAPaint();
+    void quitBeforeTheFirstPaint();
     void usersOwnAutoStartEntryIsLeftAlone_data();
     void usersOwnAutoStartEntryIsLeftAlone();
     void titleFromDefaultConfiguration_data();
@@ -299,6 +300,27 @@ void tst_MainWindowStartup::startWorkWithoutAPaint()
     QVERIFY(QFile::exists(userIniPath()));
     // Only what follows a paint, the macro page, is not built.
     QVERIFY(!window->findChild<DMacroPage *>(QStringLiteral("DMacroPage")));
+}
+
+void tst_MainWindowStartup::quitBeforeTheFirstPaint()
+{
+    const emu::DeviceId keyboard = emu::plug(emu::keyboardSpec());
+    const auto runs = std::make_shared<std::atomic<int>>(0);
+    const auto window = buildWindow(QString(), [runs](MainHidInterFace &enumerator, int listType) {
+        ++*runs;
+        enumerator.getHidList(listType);
+    });
+    window->show();
+    window->onQuitApp();
+    // Its settings are written whole; nothing of the rest of the start follows, however long the
+    // window stays (past the wait for a paint that does not come).
+    QFile file(userIniPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("[MainWinID]\nMainWinIdNum="));
+    QTest::qWait(1500);
+    QCOMPARE(runs->load(), 0);
+    QCOMPARE(emu::openHandleCount(keyboard), 0);
+    QVERIFY(!window->findChild<QSystemTrayIcon *>());
 }
 
 void tst_MainWindowStartup::usersOwnAutoStartEntryIsLeftAlone_data()

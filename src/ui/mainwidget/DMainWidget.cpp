@@ -301,7 +301,8 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
 // them), the tray icon.
 void DMainWidget::startAfterWindowIsUp()
 {
-    if (startedAfterWindow)
+    // A window that has shut its devices down (it quits) starts none.
+    if (startedAfterWindow || devicesShutDown)
         return;
     startedAfterWindow = true;
     saveStartSettings();

@@ -57,7 +57,7 @@ DDataManager::DDataManager(const QString &defaultConfigPath, const QString &prog
     : QObject(parent)
     , m_programDir(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)
 {
-    QFont::insertSubstitution(kUiFamily, kUiFamilySubstitute);
+    registerFontSubstitute();
 
     // Folders are made with every missing parent: "~/.local/share" need not exist yet.
     m_appDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -110,6 +110,11 @@ DDataManager::DDataManager(const QString &defaultConfigPath, const QString &prog
 }
 
 DDataManager::~DDataManager() = default;
+
+void DDataManager::registerFontSubstitute()
+{
+    QFont::insertSubstitution(kUiFamily, kUiFamilySubstitute);  // once, however often it is called
+}
 
 bool DDataManager::saveUserSettings()
 {

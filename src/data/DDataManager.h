@@ -26,6 +26,11 @@ class DDataManager : public QObject
 
 public:
     static DDataManager *getInstance();
+    // The program's font family ("Microsoft YaHei") is not found on Linux: a stand-in that carries
+    // the Chinese glyphs takes its place. Qt keeps the font it first finds for a family, so the
+    // stand-in is registered before the first text is measured (the application object does so
+    // before it sets the program's font; the constructor does so too).
+    static void registerFontSubstitute();
     ~DDataManager() override;
 
     // One line in the daily log.

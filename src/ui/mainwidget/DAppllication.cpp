@@ -44,6 +44,7 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
     // As early as the application-data folder is known, before anything else can fail.
     CrashReport::install(dumpFolder());
 
+    DDataManager::registerFontSubstitute();
     QApplication::setFont(programFont());
 
     if (!alreadyRunning)

@@ -122,10 +122,11 @@ public:
     void createTrayIcon();
     void stopMacroRecording();
 
-    // True from the start of an enumeration until its result has been handled.
+    // True from the start of an enumeration until its result has been handled, and before the
+    // first enumeration has started.
     bool isEnumerationBusy() const;
-    // The result of the first enumeration, which starts with the window, has been handed to the
-    // pages (or the enumeration ended without one).
+    // The result of the first enumeration, which starts once the window is up, has been handed
+    // to the pages (or the enumeration ended without one).
     bool isFirstEnumerationApplied() const;
     int firmwareAttemptCount() const;
     QString getCompanyName() const;

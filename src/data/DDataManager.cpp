@@ -57,7 +57,7 @@ DDataManager::DDataManager(const QString &defaultConfigPath, const QString &prog
     : QObject(parent)
     , m_programDir(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)
 {
-    QFont::insertSubstitution(kUiFamily, kUiFamilySubstitute);
+    registerFontSubstitute();
 
     // Folders are made with every missing parent: "~/.local/share" need not exist yet.
     m_appDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -73,7 +73,10 @@ DDataManager::DDataManager(const QString &defaultConfigPath, const QString &prog
     m_log->openLogFile(QFile::encodeName(logDir), true);
     writeLog(QStringLiteral("********************--------------------Start collect log:") + currentStamp());
 
-    UserSettings userSettings;
+    // What a first run writes waits for saveUserSettings(): the way to the window has no write.
+    m_userSettings = std::make_unique<UserSettings>();
+    m_userSettings->holdWrites(true);
+    UserSettings &userSettings = *m_userSettings;
     int themeIndex = 0;
     if (userSettings.contains(UserSettingsKey::Theme))
         themeIndex = userSettings.themeIndex();
@@ -104,13 +107,24 @@ DDataManager::DDataManager(const QString &defaultConfigPath, const QString &prog
     m_lightSynchronize = defaultConfig.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
     m_currentAppIndexNum = defaultConfig.value(QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 0).toInt();
     m_supportAnimation = defaultConfig.value(QStringLiteral("SupportAnimation/isSupportAnimation"), false).toBool();
-
-    // A settings file that cannot be written leaves the values read in memory; say so once.
-    if (!userSettings.sync())
-        qCWarning(lcData, "DDataManager: cannot write %s", qPrintable(userSettings.fileName()));
 }
 
 DDataManager::~DDataManager() = default;
+
+void DDataManager::registerFontSubstitute()
+{
+    QFont::insertSubstitution(kUiFamily, kUiFamilySubstitute);  // once, however often it is called
+}
+
+bool DDataManager::saveUserSettings()
+{
+    const bool written = m_userSettings->sync();
+    m_userSettings->holdWrites(false);
+    // A settings file that cannot be written leaves the values read in memory; say so.
+    if (!written)
+        qCWarning(lcData, "DDataManager: cannot write %s", qPrintable(m_userSettings->fileName()));
+    return written;
+}
 
 void DDataManager::checkVersion(UserSettings &userSettings, QSettings &defaultConfig)
 {

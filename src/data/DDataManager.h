@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class LogCollectClass;
 class QSettings;
 class UserSettings;
@@ -24,6 +26,11 @@ class DDataManager : public QObject
 
 public:
     static DDataManager *getInstance();
+    // The program's font family ("Microsoft YaHei") is not found on Linux: a stand-in that carries
+    // the Chinese glyphs takes its place. Qt keeps the font it first finds for a family, so the
+    // stand-in is registered before the first text is measured (the application object does so
+    // before it sets the program's font; the constructor does so too).
+    static void registerFontSubstitute();
     ~DDataManager() override;
 
     // One line in the daily log.
@@ -40,6 +47,12 @@ public:
     QFont getFont(int kind) const;
     // The text as is when narrower than maxWidth pixels, else elided at the right to fit.
     QString getElidedText(const QFont &font, const QString &text, int maxWidth) const;
+
+    // Writes what the constructor set in the user settings file (the keys a first run adds, a new
+    // version). The constructor leaves that to the main window, once it is on the screen (or to
+    // this object's end); the values hold in memory meanwhile. False when the file cannot be
+    // written, which is logged.
+    bool saveUserSettings();
 
     QString getUserConfigDir() const;
     bool getUserConfig() const;
@@ -87,6 +100,7 @@ private:
     QMap<QString, HidListInfo> m_hidListInfoMap;
     QList<SupportHidInfo> m_hidSupportList;
     LogCollectClass *m_log = nullptr;
+    std::unique_ptr<UserSettings> m_userSettings;
     bool m_useLocalFont = false;
     QFont m_boldFont;
     QFont m_normalFont;

@@ -48,6 +48,13 @@ public:
     // words); the values set stay readable from this object.
     bool sync();
 
+    // Held, this object's writes wait in memory: readable through every object on the same file,
+    // written by the next sync() of any of them (or when this object goes), never by Qt on its
+    // own at a turn of the event loop or when another object on the file is made. Start-up
+    // holds its writes until the window is on the screen, then writes them in one go.
+    // GUI thread only.
+    void holdWrites(bool hold);
+
     bool autoStart() const { return value(UserSettingsKey::AutoStart, false).toBool(); }
     bool minimizeToTray() const { return value(UserSettingsKey::MinimizeToTray, false).toBool(); }
     bool closeToTray() const { return value(UserSettingsKey::CloseToTray, false).toBool(); }
@@ -55,5 +62,10 @@ public:
     int themeIndex() const { return value(UserSettingsKey::Theme, 0).toInt(); }
 
 private:
+    // Puts what is held for this file into the settings, to be written with them.
+    void takeHeld();
+
     std::unique_ptr<QSettings> m_settings;
+    QString m_path;
+    bool m_held = false;
 };

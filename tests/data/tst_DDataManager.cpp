@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataTestSupport.h"
+#include "UserSettings.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>
@@ -57,6 +58,9 @@ void tst_DDataManager::onlyTrueTurnsOnBackgroundPictures()
 void tst_DDataManager::firstRunThenSecondRun()
 {
     FreshDataHome home;
+    const QByteArray expected = "[Theme]\nselectThemeIndex=0\n\n"
+                                "[ThemeBgImage]\nBgImageIsUsing=false\n\n"
+                                "[oldVersion]\nVersionInfo=V_1.04.15\n";
     bool firstChanged = false;
     {
         TestDataManager manager(kShippedDefaultConfig);
@@ -67,15 +71,19 @@ void tst_DDataManager::firstRunThenSecondRun()
         QCOMPARE(manager.getSupportAnimation(), false);
         QCOMPARE(manager.getCurrentAppIndexNum(), 44);
         QCOMPARE(manager.getBgImageIsUsing(), false);
+
+        // The constructor writes nothing (the main window has it written once it is up), not
+        // even at the event loop's next turn; the values set are readable meanwhile.
+        QCoreApplication::processEvents();
+        QVERIFY(!QFileInfo::exists(settingsPath(home)));
+        QCOMPARE(UserSettings().value(UserSettingsKey::OldVersion).toString(), QStringLiteral("V_1.04.15"));
+        QVERIFY(manager.saveUserSettings());
+        QCOMPARE(readAll(settingsPath(home)), expected);
     }
     QVERIFY(firstChanged);
     // The parents of the application-data folder did not exist: they are made too.
     QVERIFY(QFileInfo(home.appDataDir() + QStringLiteral("/UserConfig")).isDir());
     QVERIFY(QFileInfo(home.appDataDir() + QStringLiteral("/LogCollect")).isDir());
-
-    const QByteArray expected = "[Theme]\nselectThemeIndex=0\n\n"
-                                "[ThemeBgImage]\nBgImageIsUsing=false\n\n"
-                                "[oldVersion]\nVersionInfo=V_1.04.15\n";
     QCOMPARE(readAll(settingsPath(home)), expected);
 
     {
@@ -93,6 +101,8 @@ void tst_DDataManager::shippedVersionChange()
     {
         TestDataManager first(config);
     }
+    // Never saved, it wrote its values when it went.
+    QVERIFY(readAll(settingsPath(home)).contains("VersionInfo=V_1.04.15"));
 
     QVERIFY(writeFixture(config, "[AppVersion]\nVersion=V_1.05.00\n"));
     {
@@ -116,6 +126,7 @@ void tst_DDataManager::missingDefaultConfigFallsBack()
     QCOMPARE(manager.getSupportAnimation(), false);
     QCOMPARE(manager.getCurrentAppIndexNum(), 0);
     QVERIFY(manager.getAppVersionChanged());
+    QVERIFY(manager.saveUserSettings());
     QCOMPARE(QSettings(settingsPath(home), QSettings::IniFormat).value("oldVersion/VersionInfo").toString(),
              QStringLiteral("V_1.00.00"));
 }
@@ -129,6 +140,7 @@ void tst_DDataManager::unusableLogFolderKeepsProgramWorking()
     manager.writeLog(QStringLiteral("dropped"));
     QCOMPARE(manager.getThemeColor().TextDefaultColor, QStringLiteral("205,205,205"));
     QVERIFY(manager.getAppVersionChanged());
+    QVERIFY(manager.saveUserSettings());
     QVERIFY(QFileInfo(settingsPath(home)).isFile());
     QCOMPARE(readAll(home.appDataDir() + QStringLiteral("/LogCollect")), QByteArray("not a folder"));
 }
@@ -213,6 +225,7 @@ void tst_DDataManager::storedThemeIndexAtStart()
     const ThemeColorConfig theme = manager.getThemeColor();
     QCOMPARE(theme.TextCheckedColor, textCheckedColor);
     QCOMPARE(theme.MainWidgetBgColor, mainWidgetBgColor);
+    QVERIFY(manager.saveUserSettings());
     QCOMPARE(QSettings(settingsPath(home), QSettings::IniFormat).value("Theme/selectThemeIndex").toInt(), storedAfter);
 }
 

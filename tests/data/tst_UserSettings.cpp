@@ -4,8 +4,8 @@
 
 #include <QSettings>
 
-// The settings file's one home: its path, its named keys, a round trip through the file, and a
-// file that cannot be written.
+// The settings file's one home: its path, its named keys, a round trip through the file, writes
+// held until a sync, and a file that cannot be written.
 class tst_UserSettings : public QObject
 {
     Q_OBJECT
@@ -14,6 +14,7 @@ private slots:
     void roundTrip();
     void defaultsWithoutAFile();
     void sharedWithTheDataManager();
+    void heldWritesWaitForASync();
     void unwritableFile();
 };
 
@@ -87,6 +88,41 @@ void tst_UserSettings::sharedWithTheDataManager()
     QCOMPARE(manager.getUserConfigDir(), UserSettings::folder());
     QCOMPARE(UserSettings().themeIndex(), 3);
     QVERIFY(UserSettings().contains(UserSettingsKey::OldVersion));  // written by the manager
+}
+
+void tst_UserSettings::heldWritesWaitForASync()
+{
+    FreshDataHome home;
+    const QString path = UserSettings::filePath();
+    {
+        UserSettings held;
+        held.holdWrites(true);
+        held.setValue(UserSettingsKey::Language, 5);
+        held.setValue(UserSettingsKey::Theme, 1);
+        held.setValue(UserSettingsKey::MainWindowId, 9);
+        // Neither a turn of the event loop nor another object on the file writes them...
+        QCoreApplication::processEvents();
+        UserSettings other;
+        QVERIFY(!QFileInfo::exists(path));
+        // ...which reads them all the same.
+        QCOMPARE(other.languageIndex(), 5);
+        QVERIFY(other.contains(UserSettingsKey::Theme));
+        // A later value wins over a held one, and a removed key goes from what is held.
+        other.setValue(UserSettingsKey::Theme, 2);
+        other.remove("MainWinID");
+        QVERIFY(!held.contains(UserSettingsKey::MainWindowId));
+        // One sync of any of them writes everything.
+        QVERIFY(other.sync());
+        QCOMPARE(readAll(path), QByteArray("[Language]\nselectLanguageIndex=5\n\n[Theme]\nselectThemeIndex=2\n"));
+    }
+    {
+        UserSettings held;
+        held.holdWrites(true);
+        held.setValue(UserSettingsKey::CloseToTray, true);
+        QVERIFY(!readAll(path).contains("isCloseToTray"));
+    }
+    // Held values are not lost with the object that held them.
+    QVERIFY(readAll(path).contains("[CloseToTray]\nisCloseToTray=true\n"));
 }
 
 void tst_UserSettings::unwritableFile()

@@ -2,6 +2,8 @@
 // The program's entry road with a plain window in place of the main window, for tests that
 // start it as separate processes. It reports on its standard output, one line each:
 //   "text <Login in the loaded language>"   once, when the window is created
+//   "font <family shown>|<stand-in's family>" once, the window's font and the one the program's
+//                                           family stands for on Linux
 //   "window visible=<0|1> minimized=<0|1>"  whenever the window's state changes
 //   "box <title>|<text>"                    for a message box, which it then closes
 // Environment: HELPER_QUIT_MS ends the event loop after that many milliseconds;
@@ -10,6 +12,8 @@
 #include "DAppllication.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -31,6 +35,9 @@ QWidget *createWindow()
     window->resize(320, 200);
     window->setProperty("trayAvailable", qgetenv("HELPER_TRAY") != "0");
     report(QStringLiteral("text ") + QCoreApplication::translate("DLoginWidget", "Login"));
+    report(
+        QStringLiteral("font %1|%2")
+            .arg(QFontInfo(window->font()).family(), QFontInfo(QFont(QStringLiteral("WenQuanYi Micro Hei"))).family()));
 
     auto *probe = new QTimer(window);
     auto lastState = std::make_shared<QString>();

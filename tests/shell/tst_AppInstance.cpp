@@ -99,6 +99,7 @@ private slots:
     void autoUpOnlyInArguments();
     void startLanguage_data();
     void startLanguage();
+    void programFontIsTheStandIn();
     void crashIsNoticedAtNextStart();
 
 private:
@@ -305,6 +306,18 @@ void tst_AppInstance::startLanguage()
 
     QSettings settings(userConfigPath(), QSettings::IniFormat);
     QCOMPARE(settings.value(QStringLiteral("Language/selectLanguageIndex")).toInt(), written);
+}
+
+void tst_AppInstance::programFontIsTheStandIn()
+{
+    // The program's family is not found on Linux; its stand-in is known before the first text,
+    // so every text shows in it (not in whatever the family was first found as).
+    m_env.insert(QStringLiteral("HELPER_QUIT_MS"), QStringLiteral("100"));
+    auto copy = start();
+    QVERIFY(copy->waitForFinished());
+    const QStringList families = copy->firstLine(QStringLiteral("font ")).mid(5).split(QLatin1Char('|'));
+    QCOMPARE(families.size(), 2);
+    QCOMPARE(families.at(0), families.at(1));
 }
 
 void tst_AppInstance::crashIsNoticedAtNextStart()

@@ -266,6 +266,18 @@ private slots:
         QCOMPARE(child(&page, "frame_4")->isVisible(), companyRow);
         QCOMPARE(child(&page, "label_CompanyLink")->isVisible(), companyRow);
         QVERIFY(!child(&page, "label_CompanyLink_EN")->isVisible());
+
+        // The link buttons carry their pictures whenever their column shows, and only then.
+        auto pictured = [&page] {
+            int count = 0;
+            for (const char *name : {"pushButton_Brivex", "pushButton_JD", "pushButton_TaoBao",
+                                     "pushButton_WeChatPublic", "pushButton_WeiBo"})
+                count += child<QPushButton>(&page, name)->styleSheet().contains(QLatin1String("url(:/images/home/"));
+            return count;
+        };
+        QCOMPARE(pictured(), linkColumn ? 5 : 0);
+        child(&page, "frame_Link")->show();
+        QCOMPARE(pictured(), 5);
     }
 
     void linksOpenConfiguredAddresses()

@@ -14,6 +14,7 @@
 #include "FirstEnumeration.h"
 #include "MainHidInterFace.h"
 #include "ThreadEnd.h"
+#include "UserSettings.h"
 
 #include <QDate>
 #include <QDir>
@@ -25,9 +26,11 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -85,6 +88,9 @@ private slots:
 
     void startUpLogAndFirstEnumeration();
     void firstRunWritesSettingsAndAutoStartOnce();
+    void startWorkFollowsTheFirstPaint();
+    void startWorkWithoutAPaint();
+    void quitBeforeTheFirstPaint();
     void usersOwnAutoStartEntryIsLeftAlone_data();
     void usersOwnAutoStartEntryIsLeftAlone();
     void titleFromDefaultConfiguration_data();
@@ -244,6 +250,77 @@ void tst_MainWindowStartup::firstRunWritesSettingsAndAutoStartOnce()
         QCOMPARE(settings.value(QStringLiteral("CloseToTray/isCloseToTray")).toBool(), false);
         QVERIFY(!QFile::exists(entry));
     }
+}
+
+void tst_MainWindowStartup::startWorkFollowsTheFirstPaint()
+{
+    const auto runs = std::make_shared<std::atomic<int>>(0);
+    const auto window = buildWindow(QString(), [runs](MainHidInterFace &enumerator, int listType) {
+        ++*runs;
+        enumerator.getHidList(listType);
+    });
+    window->show();
+    // A first start: the way to the window writes no settings (yet the window's values are
+    // there), starts no enumeration and makes no tray icon.
+    QVERIFY(!QFile::exists(userIniPath()));
+    QVERIFY(UserSettings().autoStart());
+    QCOMPARE(runs->load(), 0);
+    QVERIFY(!window->findChild<QSystemTrayIcon *>());
+    // A keyboard that comes meanwhile is found by the first enumeration.
+    const emu::DeviceId keyboard = emu::plug(emu::keyboardSpec());
+
+    // The first paint is followed by all of it, before the pages are built: one write of the
+    // settings, the enumeration, the tray icon.
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChild<DMacroPage *>(QStringLiteral("DMacroPage")), kWaitMs);
+    QFile file(userIniPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    for (const char *line : {"[AutoStart]\nisAutoStart=true\n", "[MinimizeToTray]\nisMinimizeToTray=true\n",
+                             "[CloseToTray]\nisCloseToTray=true\n", "[MainWinID]\nMainWinIdNum="})
+        QVERIFY2(written.contains(line), written.constData());
+    QVERIFY(runs->load() >= 1);
+    QVERIFY(window->findChild<QSystemTrayIcon *>());
+    QVERIFY(firstEnumeration::applied(*window));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isEnumerationBusy(), kWaitMs);
+    QCOMPARE(cardPaths(*window), QStringList{emu::configurationPath(keyboard)});
+    QCOMPARE(devicePage(*window)->linkedHidPaths(), QStringList{emu::configurationPath(keyboard)});
+}
+
+void tst_MainWindowStartup::startWorkWithoutAPaint()
+{
+    const QString path = emu::configurationPath(emu::plug(emu::keyboardSpec()));
+    const auto window = buildWindow();
+    // Shown, but no paint comes (as when the window system never exposes it).
+    window->setUpdatesEnabled(false);
+    window->show();
+    // Its devices, settings and tray icon do not wait for ever.
+    QVERIFY(firstEnumeration::applied(*window));
+    QCOMPARE(cardPaths(*window), QStringList{path});
+    QVERIFY(window->findChild<QSystemTrayIcon *>());
+    QVERIFY(QFile::exists(userIniPath()));
+    // Only what follows a paint, the macro page, is not built.
+    QVERIFY(!window->findChild<DMacroPage *>(QStringLiteral("DMacroPage")));
+}
+
+void tst_MainWindowStartup::quitBeforeTheFirstPaint()
+{
+    const emu::DeviceId keyboard = emu::plug(emu::keyboardSpec());
+    const auto runs = std::make_shared<std::atomic<int>>(0);
+    const auto window = buildWindow(QString(), [runs](MainHidInterFace &enumerator, int listType) {
+        ++*runs;
+        enumerator.getHidList(listType);
+    });
+    window->show();
+    window->onQuitApp();
+    // Its settings are written whole; nothing of the rest of the start follows, however long the
+    // window stays (past the wait for a paint that does not come).
+    QFile file(userIniPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("[MainWinID]\nMainWinIdNum="));
+    QTest::qWait(1500);
+    QCOMPARE(runs->load(), 0);
+    QCOMPARE(emu::openHandleCount(keyboard), 0);
+    QVERIFY(!window->findChild<QSystemTrayIcon *>());
 }
 
 void tst_MainWindowStartup::usersOwnAutoStartEntryIsLeftAlone_data()

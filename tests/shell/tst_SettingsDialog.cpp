@@ -75,7 +75,9 @@ private:
 
 void tst_SettingsDialog::initTestCase()
 {
-    DDataManager::getInstance();
+    // As the main window does once it is up: what the data manager set at its start is written
+    // now, not by the first sync of a test's own settings object.
+    DDataManager::getInstance()->saveUserSettings();
     linguist = std::make_unique<QtLinguist>(QStringLiteral(ZELKA_TRANSLATION_DIR));
 }
 

@@ -44,6 +44,7 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
     // As early as the application-data folder is known, before anything else can fail.
     CrashReport::install(dumpFolder());
 
+    DDataManager::registerFontSubstitute();
     QApplication::setFont(programFont());
 
     if (!alreadyRunning)
@@ -122,9 +123,11 @@ void DAppllication::loadStartLanguage()
     if (!loader->loadLanguage(QtLinguist::Language(inUse)))
         qCDebug(lcUi) << "DAppllication: language" << inUse << "not loaded; the texts stay English";
 
+    // Written with the rest of start-up's settings once the window is on the screen (one write
+    // of the file for all of them), or when this object goes if no window ever comes.
     m_languageSettings = std::make_unique<UserSettings>();
+    m_languageSettings->holdWrites(true);
     m_languageSettings->setValue(UserSettingsKey::Language, inUse);
-    m_languageSettings->sync();
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }

@@ -5,6 +5,7 @@
 #include "ArrowWidget.h"
 #include "DDataManager.h"
 #include "DHomeDeviceListWidget.h"
+#include "FirstShowAction.h"
 #include "LogCategories.h"
 #include "QRcodeShowTool.h"
 #include "ThemeStyleSheets.h"
@@ -73,7 +74,10 @@ DHomePage::DHomePage(const QString &defaultConfigPath, QWidget *parent)
     if (config.contains(QStringLiteral("TaoBao/TaoBaoUrl")))
         taoBaoUrl = config.value(QStringLiteral("TaoBao/TaoBaoUrl")).toString();
 
-    ui->frame_Link->setVisible(config.value(QStringLiteral("HomeLinkFrame/showStatus"), false).toBool());
+    const bool showLinks = config.value(QStringLiteral("HomeLinkFrame/showStatus"), false).toBool();
+    ui->frame_Link->setVisible(showLinks);
+    if (!showLinks)
+        holdLinkPictures();
 
     connect(ui->label_CompanyLink, &QLabel::linkActivated, this, &DHomePage::onLickActivited, Qt::DirectConnection);
     connect(ui->label_CompanyLink_EN, &QLabel::linkActivated, this, &DHomePage::onLickActivited_EN,
@@ -93,6 +97,22 @@ DHomePage::DHomePage(const QString &defaultConfigPath, QWidget *parent)
 }
 
 DHomePage::~DHomePage() = default;
+
+// Qt reads the pictures of hidden widgets too, when the window is first shown: the link
+// buttons get theirs when their column first shows, not for a column that stays hidden.
+void DHomePage::holdLinkPictures()
+{
+    QList<QPair<QPushButton *, QString>> sheets;
+    for (QPushButton *button : {ui->pushButton_Brivex, ui->pushButton_JD, ui->pushButton_TaoBao,
+                                ui->pushButton_WeChatPublic, ui->pushButton_WeiBo}) {
+        sheets.append({button, button->styleSheet()});
+        button->setStyleSheet(QString());
+    }
+    new FirstShowAction(ui->frame_Link, [sheets] {
+        for (const auto &sheet : sheets)
+            sheet.first->setStyleSheet(sheet.second);
+    });
+}
 
 void DHomePage::showDeviceList(QList<hidStructInfo> list)
 {

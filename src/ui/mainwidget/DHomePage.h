@@ -54,6 +54,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void holdLinkPictures();
     QString linkText(const QString &link) const;
     void updateLinkLabels();
     void showQrPopup(const QString &picture, QPushButton *button);

@@ -6,6 +6,7 @@
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 #include <QIcon>
+#include <QPixmap>
 #include <QPropertyAnimation>
 
 DLoginWidget::DLoginWidget(QWidget *parent)
@@ -14,7 +15,8 @@ DLoginWidget::DLoginWidget(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(300, 400);
-    setWindowIcon(QIcon(QStringLiteral(":/images/brivexLogo.png")));
+    // Through the pixmap cache: the main window's icon and logo button use the same picture.
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/images/brivexLogo.png"))));
     setWindowOpacity(0);
 }
 

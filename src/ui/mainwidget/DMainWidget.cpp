@@ -62,6 +62,7 @@ constexpr int kListRemoval = 12;
 constexpr int kSettleMs = 300;
 constexpr int kUpgradeReturnPollMs = 100;
 constexpr int kAutoUpgradeDelayMs = 1300;
+constexpr int kFirstPaintWaitMs = 1000;
 
 QString timeStamp()
 {
@@ -85,6 +86,22 @@ QString themeName(int index)
     }
 }
 
+// A plain copy: the folder is this run's own and goes right after the reading, so the
+// temporary file, rename and sync of QFile::copy buy nothing. A copy that could not be written
+// whole is removed.
+bool copyResource(const QString &from, const QString &to)
+{
+    QFile source(from);
+    QFile target(to);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    if (target.write(bytes) == bytes.size() && target.flush())
+        return true;
+    target.remove();
+    return false;
+}
+
 // Where a device list file is read from: the "configDir" folder beside the program when the
 // default configuration says so, otherwise a copy of the resource in a temporary folder (which
 // lives as long as the returned folder object). When no copy can be made there, the resource
@@ -95,7 +112,7 @@ QString deviceListPath(const QString &name, QTemporaryDir *folder)
         return QCoreApplication::applicationDirPath() + QStringLiteral("/configDir/") + name;
     const QString resource = QStringLiteral(":/images/configDir/") + name;
     const QString copy = folder->isValid() ? folder->path() + QLatin1Char('/') + name : QString();
-    if (!copy.isEmpty() && QFile::copy(resource, copy))
+    if (!copy.isEmpty() && copyResource(resource, copy))
         return copy;
     qCWarning(lcUi).noquote() << "DMainWidget: no copy of" << name << "in the temporary folder" << QDir::tempPath()
                               << "; the device list is read from the program's own copy";
@@ -117,8 +134,9 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
     , ui(std::make_unique<Ui::DMainWidget>())
     , options(startOptions)
 {
-    ui->setupUi(this);
+    // The flags first: set on a window that already has its children, they polish the whole tree again.
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
+    ui->setupUi(this);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
@@ -162,19 +180,17 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
 
     const QString logo = QStringLiteral(":/images/brivexLogo.png");
     ui->appLogo->setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1);}").arg(logo));
-    setWindowIcon(QIcon(logo));
+    setWindowIcon(QIcon(QPixmap(logo)));  // the picture the logo button has read already
 
     const QString macroPath = dataManager->getUserConfigDir() + QStringLiteral("/brivexMacro.xml");
     macroXmlPath = macroPath.toLocal8Bit();
     xmlStore = std::make_unique<xmlInterface>();
     xmlStore->setLogWriter([](const QString &line) { DDataManager::getInstance()->writeLog(line); });
-    // Only a missing library is made anew; anything else at the path is the user's and stays.
-    if (!QFileInfo::exists(macroPath) && !QFileInfo(macroPath).isSymLink())
-        xmlStore->createXmlFile(macroXmlPath.constData());
-
-    readDeviceLists();
 
     userSettings = std::make_unique<UserSettings>();
+    // Written with what the application object and the data manager set, once the window is on
+    // the screen (saveStartSettings): the way to the window has no write.
+    userSettings->holdWrites(true);
     {
         const UserSettings existing;
         if (!existing.contains(UserSettingsKey::AutoStart)) {
@@ -194,9 +210,6 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
             userSettings->setValue(UserSettingsKey::CloseToTray, true);
     }
     userSettings->setValue(UserSettingsKey::MainWindowId, int(winId()));
-    if (!userSettings->sync())
-        qCDebug(lcUi) << "---------------- *** User settings not written:" << userSettings->fileName()
-                      << "*** ----------------";
 
     if (dataManager->getSupportAnimation()) {
         pageAnimation = new QPropertyAnimation(ui->stackedWidget_Main, "geometry", this);
@@ -204,7 +217,6 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
         pageAnimation->setDuration(500);
     }
 
-    createTrayIcon();
     registerDeviceNotifications();
 
     auto *pageButtons = new QButtonGroup(this);
@@ -237,14 +249,11 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
 
     // The enumerator only lists devices; its own thread never runs.
     enumerator = std::make_unique<MainHidInterFace>(0, QStringLiteral("mainThread"));
-    enumerator->setHidNameList(dataManager->getHidNameList());
     if (options.descriptorReader)
         enumerator->setReportDescriptorReader(options.descriptorReader);
     connect(enumerator.get(), &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful);
-    // The first enumeration runs in the enumeration thread, so that the window shows while the
-    // devices answer their information queries; the device page and the home page's cards
-    // follow when the result arrives.
-    startHotPlugEnumeration(kListFull);
+    // The device lists, the first enumeration and the tray icon come once the window is up
+    // (startAfterWindowIsUp).
 
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this,
@@ -276,7 +285,58 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
     QTimer::singleShot(0, this, [this] {
         fileNoticesReady = true;
         noticeRefusedFiles();
+        // A window on the screen goes on with its start after its first paint; one that is not
+        // (a start into the tray) has no paint to wait for. Nor does one whose paint never
+        // comes (a window system that does not expose it): its devices do not wait for ever.
+        if (!isVisible() || isMinimized())
+            startAfterWindowIsUp();
+        else
+            QTimer::singleShot(kFirstPaintWaitMs, this, &DMainWidget::startAfterWindowIsUp);
     });
+}
+
+// What the first paint need not wait for: start-up's settings written, the device lists read
+// and the first enumeration started in the enumeration thread (the device page and the home
+// page's cards follow its result; devices that come or go meanwhile wait for it, and it sees
+// them), the tray icon.
+void DMainWidget::startAfterWindowIsUp()
+{
+    // A window that has shut its devices down (it quits) starts none.
+    if (startedAfterWindow || devicesShutDown)
+        return;
+    startedAfterWindow = true;
+    saveStartSettings();
+    readDeviceLists();
+    enumerator->setHidNameList(DDataManager::getInstance()->getHidNameList());
+    startHotPlugEnumeration(kListFull);
+    createTrayIcon();
+}
+
+void DMainWidget::saveStartSettings()
+{
+    if (startSettingsSaved)
+        return;
+    startSettingsSaved = true;
+    // The application object's language, the data manager's keys and this window's all go to
+    // the one file, and a sync writes whatever any object on it has set: the first sync here is
+    // the one write of the file, the second finds nothing left.
+    DDataManager::getInstance()->saveUserSettings();
+    if (!userSettings->sync())
+        qCDebug(lcUi) << "---------------- *** User settings not written:" << userSettings->fileName()
+                      << "*** ----------------";
+    userSettings->holdWrites(false);
+}
+
+// Only a missing library is made anew; anything else at the path is the user's and stays. The
+// pages are its readers: it is made before the first of them is built.
+void DMainWidget::ensureMacroLibrary()
+{
+    if (macroLibraryChecked)
+        return;
+    macroLibraryChecked = true;
+    const QString macroPath = QString::fromLocal8Bit(macroXmlPath);
+    if (!QFileInfo::exists(macroPath) && !QFileInfo(macroPath).isSymLink())
+        xmlStore->createXmlFile(macroXmlPath.constData());
 }
 
 void DMainWidget::noticeRefusedFiles()
@@ -316,6 +376,8 @@ void DMainWidget::showNextFileNotice()
 
 DMainWidget::~DMainWidget()
 {
+    // A window that goes before its first paint still leaves start-up's settings written.
+    saveStartSettings();
     shutDownDevices();
     if (trayIcon)
         trayIcon->hide();
@@ -383,6 +445,7 @@ DDevicePage *DMainWidget::devicePage()
 {
     if (builtDevicePage)
         return builtDevicePage;
+    ensureMacroLibrary();
     builtDevicePage = new DDevicePage(ui->page_Device);
     DDevicePage *page = builtDevicePage;
     ui->page_Device->layout()->addWidget(page);
@@ -401,6 +464,7 @@ DMacroPage *DMainWidget::macroPage()
 {
     if (builtMacroPage)
         return builtMacroPage;
+    ensureMacroLibrary();
     builtMacroPage = new DMacroPage(ui->page_Macro);
     DMacroPage *page = builtMacroPage;
     ui->page_Macro->layout()->addWidget(page);
@@ -432,6 +496,7 @@ bool DMainWidget::event(QEvent *event)
 
 void DMainWidget::buildPagesAfterFirstPaint()
 {
+    startAfterWindowIsUp();
     const bool macroWasBuilt = builtMacroPage != nullptr;
     devicePage();
     macroPage();
@@ -538,7 +603,8 @@ void DMainWidget::onHidDeviceConnectChanging_Remove(QString)
 
 bool DMainWidget::isEnumerationBusy() const
 {
-    return hotPlugThread != nullptr || pendingHotPlug || handlingResult;
+    // Before the first enumeration has started, others wait for it.
+    return hotPlugThread != nullptr || pendingHotPlug || handlingResult || !startedAfterWindow;
 }
 
 void DMainWidget::requestHotPlugEnumeration(int listType)
@@ -600,7 +666,7 @@ void DMainWidget::onHotPlugThreadFinished()
 
 void DMainWidget::runDeferredEnumeration()
 {
-    if (hotPlugThread || pendingHotPlug || handlingResult || deferredListTypes.isEmpty())
+    if (isEnumerationBusy() || deferredListTypes.isEmpty())
         return;
     startHotPlugEnumeration(deferredListTypes.takeFirst());
 }
@@ -1191,6 +1257,7 @@ void DMainWidget::onQuitApp()
 {
     // Devices and threads end before the log's last line; then the event loop ends with 0.
     shutDownDevices();
+    saveStartSettings();
     DDataManager::getInstance()->writeLog(
         QStringLiteral("********************--------------------*** Stop collect log:") + timeStamp());
     close();
@@ -1262,10 +1329,12 @@ void DMainWidget::omUpdataAllUI()
     ui->pushButton_Linkage->hide();
     setWindowTitle(companyName);
     ui->label_AppName->setText(companyName);
-    minimizeAction->setText(tr("Minimize(&N)"));
-    maximizeAction->setText(tr("Maximize(&X)"));
-    restoreAction->setText(tr("Revert(&R)"));
-    quitAction->setText(tr("Quit(&Q)"));
+    if (trayMenu) {  // made once the window is up
+        minimizeAction->setText(tr("Minimize(&N)"));
+        maximizeAction->setText(tr("Maximize(&X)"));
+        restoreAction->setText(tr("Revert(&R)"));
+        quitAction->setText(tr("Quit(&Q)"));
+    }
     // A page built later is built in the new language.
     if (builtDevicePage)
         builtDevicePage->updataAllUI();

@@ -122,10 +122,11 @@ public:
     void createTrayIcon();
     void stopMacroRecording();
 
-    // True from the start of an enumeration until its result has been handled.
+    // True from the start of an enumeration until its result has been handled, and before the
+    // first enumeration has started.
     bool isEnumerationBusy() const;
-    // The result of the first enumeration, which starts with the window, has been handed to the
-    // pages (or the enumeration ended without one).
+    // The result of the first enumeration, which starts once the window is up, has been handed
+    // to the pages (or the enumeration ended without one).
     bool isFirstEnumerationApplied() const;
     int firmwareAttemptCount() const;
     QString getCompanyName() const;
@@ -188,7 +189,13 @@ private:
     void onHotPlugThreadFinished();
     void runDeferredEnumeration();
     void finishFirstEnumeration();
+    // Just after the first paint: the rest of the start (startAfterWindowIsUp), then the pages.
     void buildPagesAfterFirstPaint();
+    void startAfterWindowIsUp();
+    // Writes what start-up set in the user settings file, once (after the first paint, at the
+    // first turn of the event loop for a window not on the screen, at the latest when it goes).
+    void saveStartSettings();
+    void ensureMacroLibrary();
     void readDeviceLists();
     // One notice per file the XML store refused (or the profile bootstrap set aside), once per run,
     // shown one after another from the end of start-up on.
@@ -236,6 +243,9 @@ private:
     DDevicePage *builtDevicePage = nullptr;
     DMacroPage *builtMacroPage = nullptr;
     bool pagesScheduled = false;  // the build after the first paint is queued
+    bool startSettingsSaved = false;
+    bool startedAfterWindow = false;
+    bool macroLibraryChecked = false;
     DLinkagePage *linkagePage = nullptr;
     QPropertyAnimation *pageAnimation = nullptr;
 

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A first start writes its settings once the window is on the screen. A program that ends right
+// after its window shows (at once, or by SIGTERM) has still written them, whole. Runs zelka-demo
+// as a separate process, in a home of its own.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+const QString kDemo = QStringLiteral(ZELKA_DEMO);
+const int kTimeoutMs = 60000;
+
+}  // namespace
+
+class tst_StartSettingsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void endRightAfterTheWindowShows_data();
+    void endRightAfterTheWindowShows();
+};
+
+void tst_StartSettingsFile::endRightAfterTheWindowShows_data()
+{
+    QTest::addColumn<bool>("quitWhenShown");
+    QTest::newRow("quits when shown") << true;
+    QTest::newRow("SIGTERM when running") << false;
+}
+
+void tst_StartSettingsFile::endRightAfterTheWindowShows()
+{
+    QFETCH(bool, quitWhenShown);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    for (const char *dir : {"home", "data", "config", "cache", "runtime"})
+        QVERIFY(QDir().mkpath(root.filePath(QLatin1String(dir))));
+    QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    if (quitWhenShown)
+        env.insert(QStringLiteral("ZELKA_DEMO_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
+
+    QProcess demo;
+    demo.setProcessEnvironment(env);
+    demo.setProcessChannelMode(QProcess::MergedChannels);
+    demo.start(kDemo, QStringList());
+    QVERIFY(demo.waitForStarted(kTimeoutMs));
+    if (!quitWhenShown) {
+        // Its window is built and the event loop is about to begin.
+        QByteArray output;
+        QElapsedTimer timer;
+        timer.start();
+        while (!output.contains("*** Brivex Runing ***") && timer.elapsed() < kTimeoutMs
+               && demo.state() == QProcess::Running) {
+            demo.waitForReadyRead(20);
+            output += demo.readAll();
+        }
+        QVERIFY2(output.contains("*** Brivex Runing ***"), output.constData());
+        QCOMPARE(::kill(pid_t(demo.processId()), SIGTERM), 0);
+    }
+    QVERIFY(demo.waitForFinished(kTimeoutMs));
+    QCOMPARE(demo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(demo.exitCode(), 0);
+
+    // Every value a first start sets, from the application object, the data manager and the window.
+    const QString folder = root.filePath(QStringLiteral("data/zelka-demo/UserConfig"));
+    const QString path = folder + QStringLiteral("/BrivexConfig.ini");
+    QVERIFY(QFileInfo(path).isFile());
+    const QSettings settings(path, QSettings::IniFormat);
+    QCOMPARE(settings.status(), QSettings::NoError);
+    QCOMPARE(settings.value(QStringLiteral("Language/selectLanguageIndex")).toString(), QStringLiteral("3"));
+    QCOMPARE(settings.value(QStringLiteral("Theme/selectThemeIndex")).toString(), QStringLiteral("0"));
+    QCOMPARE(settings.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toString(), QStringLiteral("false"));
+    QCOMPARE(settings.value(QStringLiteral("oldVersion/VersionInfo")).toString(), QStringLiteral("V_1.04.15"));
+    QCOMPARE(settings.value(QStringLiteral("AutoStart/isAutoStart")).toString(), QStringLiteral("true"));
+    QCOMPARE(settings.value(QStringLiteral("MinimizeToTray/isMinimizeToTray")).toString(), QStringLiteral("true"));
+    QCOMPARE(settings.value(QStringLiteral("CloseToTray/isCloseToTray")).toString(), QStringLiteral("true"));
+    QVERIFY(settings.contains(QStringLiteral("MainWinID/MainWinIdNum")));
+    // Nothing half-written beside it: no temporary copy, no lock left behind.
+    const QStringList leftovers =
+        QDir(folder).entryList({QStringLiteral("*BrivexConfig*")}, QDir::Files | QDir::Hidden | QDir::System);
+    QCOMPARE(leftovers, QStringList{QStringLiteral("BrivexConfig.ini")});
+}
+
+QTEST_GUILESS_MAIN(tst_StartSettingsFile)
+#include "tst_StartSettingsFile.moc"

@@ -124,9 +124,16 @@ void keyboardButCustom::applyLightPainting()
     emit sigLightColorChanged(this);
 }
 
-void keyboardButCustom::paintLight(QPainter &painter)
+void keyboardButCustom::paintLight(QPainter &painter, const QPoint &at)
 {
+    if (!m_specialEnter) {
+        // What drawPlainKey does for one colour, without moving the painter for every key.
+        painter.fillRect(QRect(at, size()), m_ledColor);
+        return;
+    }
+    painter.translate(at);
     drawKey(painter, m_ledColor, m_ledColor);
+    painter.translate(-at);
 }
 
 void keyboardButCustom::setCustomView(bool on)

@@ -44,8 +44,9 @@ public:
     // colour, or the change of look, with sigLightColorChanged.
     void setLightPaintedByView(bool on);
     bool isLightPaintedByView() const { return m_lightPaintedByView; }
-    // The lighting look: the key's shape filled with its colour, in the key's coordinates.
-    void paintLight(QPainter &painter);
+    // The lighting look: the key's shape filled with its colour, its top left corner at `at`
+    // (the key's own coordinates by default, the view's with the key's position).
+    void paintLight(QPainter &painter, const QPoint &at = QPoint());
 
     int getRow() const override { return m_row; }
     int getColumn() const override { return m_column; }

@@ -64,9 +64,18 @@ void keyboardPage::paintEvent(QPaintEvent *event)
     // The keys in their lighting look, over the keyboard's picture, which shows between them.
     const QRegion &region = event->region();
     QPainter painter(this);
-    if (testAttribute(Qt::WA_OpaquePaintEvent))
-        paintUnderlay(painter, region);
-    m_lightFrame = QRegion();
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+        if (underlayIsCurrent() && (region - m_lightFrame).isEmpty()) {
+            paintLightFrame(painter);
+            return;
+        }
+        m_underlay = ViewUnderlay::render(this);
+        // The backing store holds nothing worth keeping under an opaque view: copy, don't blend.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawPixmap(0, 0, m_underlay);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    forgetLightFrame();
     painter.setRenderHint(QPainter::Antialiasing);
     for (keyboardButCustom *key : m_keyMatrix) {
         if (!key || !key->isLightPaintedByView() || key->isHidden())
@@ -74,8 +83,7 @@ void keyboardPage::paintEvent(QPaintEvent *event)
         const QRect area = key->geometry();
         if (!region.intersects(area))
             continue;
-        painter.setTransform(QTransform::fromTranslate(area.x(), area.y()));
-        key->paintLight(painter);
+        key->paintLight(painter, area.topLeft());
     }
     for (sideLightButtonCustom *led : qAsConst(m_listSideLight)) {
         if (!led->isPaintedByView() || led->isHidden())
@@ -83,22 +91,50 @@ void keyboardPage::paintEvent(QPaintEvent *event)
         const QRect area = led->geometry();
         if (!region.intersects(area))
             continue;
-        painter.setTransform(QTransform::fromTranslate(area.x(), area.y()));
-        led->paintLight(painter);
+        led->paintLight(painter, area.topLeft());
     }
 }
 
-void keyboardPage::paintUnderlay(QPainter &painter, const QRegion &region)
+bool keyboardPage::underlayIsCurrent() const
 {
     const qreal ratio = devicePixelRatioF();
-    const bool current = !m_underlay.isNull() && qFuzzyCompare(m_underlay.devicePixelRatio(), ratio)
-                         && m_underlay.size() == size() * ratio;
-    if (!current || !(region - m_lightFrame).isEmpty())
-        m_underlay = ViewUnderlay::render(this);
-    // The backing store holds nothing worth keeping under an opaque view: copy, don't blend.
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(0, 0, m_underlay);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return !m_underlay.isNull() && qFuzzyCompare(m_underlay.devicePixelRatio(), ratio)
+           && m_underlay.size() == size() * ratio;
+}
+
+// A light frame on an opaque view: everything but the keys and LEDs whose light changed still
+// shows what the last paint left there, so only their places are painted again, each over the
+// picture of what lies below it.
+void keyboardPage::paintLightFrame(QPainter &painter)
+{
+    const qreal ratio = m_underlay.devicePixelRatio();
+    const auto restore = [&](const QRect &area) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawPixmap(QRectF(area), m_underlay,
+                           QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    };
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (keyboardButCustom *key : qAsConst(m_frameKeys)) {
+        const QRect area = key->geometry();
+        restore(area);
+        if (key->isLightPaintedByView() && !key->isHidden())
+            key->paintLight(painter, area.topLeft());
+    }
+    for (sideLightButtonCustom *led : qAsConst(m_frameLeds)) {
+        const QRect area = led->geometry();
+        restore(area);
+        if (led->isPaintedByView() && !led->isHidden())
+            led->paintLight(painter, area.topLeft());
+    }
+    forgetLightFrame();
+}
+
+void keyboardPage::forgetLightFrame()
+{
+    m_lightFrame = QRegion();
+    m_frameKeys.clear();
+    m_frameLeds.clear();
 }
 
 void keyboardPage::resizeEvent(QResizeEvent *event)
@@ -111,7 +147,7 @@ void keyboardPage::resizeEvent(QResizeEvent *event)
 void keyboardPage::showEvent(QShowEvent *event)
 {
     m_underlay = QPixmap();
-    m_lightFrame = QRegion();
+    forgetLightFrame();
     QWidget::showEvent(event);
 }
 
@@ -130,13 +166,16 @@ void keyboardPage::updateOpaqueLook()
 
 void keyboardPage::onKeyLightChanged(keyboardButCustom *key)
 {
+    m_frameKeys.append(key);
     queueLightUpdate(key->geometry());
 }
 
 void keyboardPage::onSideLightChanged(sideLightButtonCustom *led)
 {
-    if (!led->isHidden())
-        queueLightUpdate(led->geometry());
+    if (led->isHidden())
+        return;
+    m_frameLeds.append(led);
+    queueLightUpdate(led->geometry());
 }
 
 // The keys and LEDs of one frame gather here; the view asks for its update once, after the frame.
@@ -204,6 +243,7 @@ void keyboardPage::parseKeyboardInfo(const QByteArray &text)
 void keyboardPage::clearKeys()
 {
     hideKeyToolTips();
+    forgetLightFrame();
     m_selectedKeyButton = nullptr;
     m_listLightKeySelected.clear();
     m_listLightKeyTouched.clear();

@@ -120,9 +120,14 @@ private:
     // taken once, and a light frame no longer repaints the keyboard's picture and the page under it.
     // The picture is reused only for the view's own light frames; any other paint takes it afresh.
     void updateOpaqueLook();
-    void paintUnderlay(QPainter &painter, const QRegion &region);
+    bool underlayIsCurrent() const;
+    void paintLightFrame(QPainter &painter);
+    void forgetLightFrame();
     QPixmap m_underlay;
     QRegion m_lightFrame;
+    // The keys and LEDs whose light changed since the last paint.
+    QVector<keyboardButCustom *> m_frameKeys;
+    QVector<sideLightButtonCustom *> m_frameLeds;
 
     std::array<keyboardButCustom *, kRows * kColumns> m_keyMatrix{};
     std::unique_ptr<Ui::keyboardPage> ui;

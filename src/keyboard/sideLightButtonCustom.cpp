@@ -111,11 +111,11 @@ const QImage &sideLightButtonCustom::tinted()
     return m_painted;
 }
 
-void sideLightButtonCustom::paintLight(QPainter &painter)
+void sideLightButtonCustom::paintLight(QPainter &painter, const QPoint &at)
 {
     if (m_width == m_height)
         return;
-    painter.drawImage(0, 0, tinted());
+    painter.drawImage(at, tinted());
 }
 
 void sideLightButtonCustom::paintEvent(QPaintEvent *)

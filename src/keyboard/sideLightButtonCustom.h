@@ -29,8 +29,8 @@ public:
     // own paint and reports a new colour with sigColorChanged.
     void setPaintedByView(bool on);
     bool isPaintedByView() const { return m_paintedByView; }
-    // Draws the LED at the painter's origin.
-    void paintLight(QPainter &painter);
+    // Draws the LED with its top left corner at `at`.
+    void paintLight(QPainter &painter, const QPoint &at = QPoint());
 
     int getValidStatus() const override { return m_validStatus; }
     int getIndex() const { return m_index; }

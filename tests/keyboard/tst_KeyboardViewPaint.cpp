@@ -9,6 +9,7 @@
 #include "sideLightButtonCustom.h"
 
 #include <QFrame>
+#include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QtTest>
@@ -263,13 +264,24 @@ private slots:
         v.frame(QColor(200, 0, 0));
         QTest::qWait(20);
         v.belowPaints.reset();
+        // Translucent lights, as the effects give them: each frame's light lies over what is
+        // below the key, not over the frame before.
         for (int step = 1; step <= 5; ++step)
-            v.frame(QColor(200, step * 40, 0));
+            v.frame(QColor(200, step * 40, 0, 128));
         QCOMPARE(v.belowPaints.viewPaints, 0);
 
+        const auto over = [](const QColor &below, const QColor &light) {
+            QImage pixel(1, 1, QImage::Format_RGB32);
+            pixel.fill(below);
+            QPainter painter(&pixel);
+            painter.fillRect(pixel.rect(), light);
+            painter.end();
+            return QColor(pixel.pixel(0, 0));
+        };
+        const QColor light(200, 200, 0, 128);
         const QImage screen = v.screen();
-        QCOMPARE(QColor(screen.pixel(v.keys.at(0)->geometry().center())), QColor(200, 200, 0));
-        QCOMPARE(QColor(screen.pixel(v.keys.at(7)->geometry().center())), QColor(200, 200, 0));
+        QCOMPARE(QColor(screen.pixel(v.keys.at(0)->geometry().center())), over(QColor(0, 200, 0), light));
+        QCOMPARE(QColor(screen.pixel(v.keys.at(4)->geometry().center())), over(QColor(0, 0, 200), light));
         QCOMPARE(QColor(screen.pixel(v.gapOverPicture())), QColor(0, 200, 0));
         QCOMPARE(QColor(screen.pixel(v.gapOverPage())), QColor(0, 0, 200));
     }

@@ -2,6 +2,8 @@
 // SIGTERM (a logout, `kill`) and SIGHUP end the program as its own Quit does: devices closed, the
 // daily log's stop line written, exit code 0. Runs zelka-demo as a separate process.
 
+#include "IsolatedEnvironment.h"
+
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
@@ -43,17 +45,8 @@ void tst_QuitSignals::quitInOrder()
     QFETCH(bool, crashedBefore);
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    for (const char *dir : {"home", "data", "config", "cache", "runtime"})
-        QVERIFY(QDir().mkpath(root.filePath(QLatin1String(dir))));
-    QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment env = isolatedEnvironment(root);
+    QVERIFY(!env.isEmpty());
 
     if (crashedBefore) {
         // The note a crash leaves for the next start.

@@ -3,6 +3,8 @@
 // after its window shows (at once, or by SIGTERM) has still written them, whole. Runs zelka-demo
 // as a separate process, in a home of its own.
 
+#include "IsolatedEnvironment.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,17 +43,8 @@ void tst_StartSettingsFile::endRightAfterTheWindowShows()
     QFETCH(bool, quitWhenShown);
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    for (const char *dir : {"home", "data", "config", "cache", "runtime"})
-        QVERIFY(QDir().mkpath(root.filePath(QLatin1String(dir))));
-    QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment env = isolatedEnvironment(root);
+    QVERIFY(!env.isEmpty());
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
     env.remove(QStringLiteral("LANGUAGE"));
     if (quitWhenShown)

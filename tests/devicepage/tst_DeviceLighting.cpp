@@ -12,6 +12,7 @@
 #include "DCustomLightListItem.h"
 #include "DDevicePage.h"
 #include "DevicePageTables.h"
+#include "DeviceRecord.h"
 #include "DTipInfoDia.h"
 #include "Emulator.h"
 #include "keyboardButCustom.h"
@@ -28,24 +29,11 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-#include <cstring>
-
 namespace {
 
 // Generous: on a loaded machine a load or a report can take seconds; a wait ends as soon as it is met.
 constexpr int kLoadTimeoutMs = 30000;
 constexpr std::chrono::milliseconds kWait{20000};
-
-hidStructInfo record(emu::DeviceId id, const QString &model, int deviceType)
-{
-    hidStructInfo info;
-    info.vid = emu::spec(id).vendorId;
-    info.pid = emu::spec(id).productId;
-    std::strncpy(info.hidPath, emu::configurationPath(id).toLatin1().constData(), sizeof info.hidPath - 1);
-    std::strncpy(info.hidName, model.toUtf8().constData(), sizeof info.hidName - 1);
-    info.deviceType = deviceType;
-    return info;
-}
 
 // A page with one emulated ZK87A loaded, as the main window sets it up.
 struct LightingFixture {
@@ -66,7 +54,7 @@ struct LightingFixture {
         emu::DeviceSpec spec = emu::keyboardSpec(QStringLiteral("ZK87A"));
         spec.serial = QByteArray(32, 'a');
         keyboard = emu::plug(spec);
-        page->setHidStructInfoList({record(keyboard, QStringLiteral("ZK87A"), 0)});
+        page->setHidStructInfoList({deviceRecord(keyboard, QStringLiteral("ZK87A"), 0)});
         if (!QTest::qWaitFor(
                 [&] {
                     return !page->profileXmlPath().isEmpty()

@@ -7,6 +7,7 @@
 #include "DDevicePage.h"
 #include "DevicePageTables.h"
 #include "DevicePageTheme.h"
+#include "DeviceRecord.h"
 #include "DMousePage.h"
 #include "Emulator.h"
 #include "ThemeColorConfig.h"
@@ -19,23 +20,10 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include <cstring>
-
 namespace {
 
 // Generous: on a loaded machine a load can take seconds; a wait ends as soon as it is met.
 constexpr int kLoadTimeoutMs = 30000;
-
-hidStructInfo record(emu::DeviceId id, const QString &model, int deviceType)
-{
-    hidStructInfo info;
-    info.vid = emu::spec(id).vendorId;
-    info.pid = emu::spec(id).productId;
-    std::strncpy(info.hidPath, emu::configurationPath(id).toLatin1().constData(), sizeof info.hidPath - 1);
-    std::strncpy(info.hidName, model.toUtf8().constData(), sizeof info.hidName - 1);
-    info.deviceType = deviceType;
-    return info;
-}
 
 // Puts a mark before every text of the device page's context, as a new language would change it.
 class MarkingTranslator : public QTranslator
@@ -95,7 +83,7 @@ struct Fixture {
         if (!mouse)
             spec.serial = QByteArray(32, 'a');
         device = emu::plug(spec);
-        page->setHidStructInfoList({record(device, mouse ? "ZM1" : "ZK87A", mouse ? 1 : 0)});
+        page->setHidStructInfoList({deviceRecord(device, mouse ? "ZM1" : "ZK87A", mouse ? 1 : 0)});
         return QTest::qWaitFor(
             [&] {
                 return !page->profileXmlPath().isEmpty()

@@ -10,6 +10,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DevicePagePrompts.h"
+#include "DeviceRecord.h"
 #include "Emulator.h"
 #include "NoFileGrowth.h"
 #include "profileListItem.h"
@@ -22,25 +23,12 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include <cstring>
-
 namespace {
 
 // Generous: on a loaded machine a load or a report can take seconds; a wait ends as soon as it is met.
 constexpr int kLoadTimeoutMs = 30000;
 constexpr int kWaitMs = 20000;
 constexpr std::chrono::milliseconds kWait{kWaitMs};
-
-hidStructInfo record(emu::DeviceId id, const QString &model, int deviceType)
-{
-    hidStructInfo info;
-    info.vid = emu::spec(id).vendorId;
-    info.pid = emu::spec(id).productId;
-    std::strncpy(info.hidPath, emu::configurationPath(id).toLatin1().constData(), sizeof info.hidPath - 1);
-    std::strncpy(info.hidName, model.toUtf8().constData(), sizeof info.hidName - 1);
-    info.deviceType = deviceType;
-    return info;
-}
 
 emu::DeviceSpec keyboardSpec()
 {
@@ -87,10 +75,10 @@ struct ProfileFixture {
     bool load(bool withMouse = false)
     {
         keyboard = emu::plug(keyboardSpec());
-        QList<hidStructInfo> list{record(keyboard, QStringLiteral("ZK87A"), 0)};
+        QList<hidStructInfo> list{deviceRecord(keyboard, QStringLiteral("ZK87A"), 0)};
         if (withMouse) {
             mouse = emu::plug(emu::mouseSpec());
-            list.append(record(mouse, QStringLiteral("ZM1"), 1));
+            list.append(deviceRecord(mouse, QStringLiteral("ZM1"), 1));
         }
         page->setHidStructInfoList(list);
         const QString shown = emu::configurationPath(withMouse ? mouse : keyboard);

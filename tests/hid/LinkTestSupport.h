@@ -5,6 +5,7 @@
 // readers of what the computer was given.
 
 #include "DDeviceKeyboardLink.h"
+#include "DeviceRecord.h"
 #include "Emulator.h"
 #include "KeyboardLightInterface.h"
 #include "KeyButtonInterface.h"
@@ -19,7 +20,6 @@
 #include <QTemporaryDir>
 #include <QVector>
 
-#include <cstring>
 #include <map>
 #include <memory>
 
@@ -74,17 +74,6 @@ inline QByteArray frame(uint8_t command, const QByteArray &payload = QByteArray(
     for (int i = 0; i < payload.size() && 6 + i < r.size(); ++i)
         r[6 + i] = payload[i];
     return r;
-}
-
-inline hidStructInfo deviceRecord(emu::DeviceId id, const QString &model, int deviceType)
-{
-    hidStructInfo info;
-    info.vid = emu::spec(id).vendorId;
-    info.pid = emu::spec(id).productId;
-    std::strncpy(info.hidPath, emu::configurationPath(id).toLatin1().constData(), sizeof info.hidPath - 1);
-    std::strncpy(info.hidName, model.toUtf8().constData(), sizeof info.hidName - 1);
-    info.deviceType = deviceType;
-    return info;
 }
 
 // How long the device page waits for a new link's inquiries. The race detector slows every

@@ -10,6 +10,7 @@
 #include "DDevicePage.h"
 #include "DevicePageOnboard.h"
 #include "DevicePageOnboardConfigs.h"
+#include "DeviceRecord.h"
 #include "DOnboardPage.h"
 #include "Emulator.h"
 #include "OnboardCommands.h"
@@ -54,17 +55,6 @@ struct PageFixture {
         return page.findChild<T *>(QLatin1String(name));
     }
 };
-
-hidStructInfo record(emu::DeviceId id, const QString &model, int deviceType = 0)
-{
-    hidStructInfo info;
-    info.vid = emu::spec(id).vendorId;
-    info.pid = emu::spec(id).productId;
-    std::strncpy(info.hidPath, emu::configurationPath(id).toLatin1().constData(), sizeof info.hidPath - 1);
-    std::strncpy(info.hidName, model.toUtf8().constData(), sizeof info.hidName - 1);
-    info.deviceType = deviceType;
-    return info;
-}
 
 // The page's debug lines while it lives.
 class DebugLines
@@ -159,7 +149,7 @@ struct tst_OnboardOnDevicePage::Onboard {
         emu::DeviceSpec spec = emu::keyboardSpec(model);
         spec.serial = QByteArray("onboard") + QByteArray::number(units++).rightJustified(25, '0');
         kb = emu::plug(spec);
-        f.page.setHidStructInfoList({record(kb, model)});
+        f.page.setHidStructInfoList({deviceRecord(kb, model)});
         QTRY_VERIFY_WITH_TIMEOUT(!f.page.profileXmlPath().isEmpty(), kLoadTimeoutMs);
         f.child<QPushButton>("pushButton_OnboardMode")->click();
         const QString folder = QFileInfo(QFile::decodeName(f.page.profileXmlPath())).absolutePath();
@@ -212,7 +202,7 @@ void tst_OnboardOnDevicePage::firstEntry()
     spec.serial = QByteArray(32, 'k');
     const emu::DeviceId kb = emu::plug(spec);
     PageFixture f;
-    f.page.setHidStructInfoList({record(kb, model)});
+    f.page.setHidStructInfoList({deviceRecord(kb, model)});
     QTRY_VERIFY_WITH_TIMEOUT(!f.page.profileXmlPath().isEmpty(), kLoadTimeoutMs);
     auto *notice = f.page.findChild<CbNotice *>();
     const QString noticeBefore = notice->text();
@@ -534,7 +524,8 @@ void tst_OnboardOnDevicePage::deviceSwitchEndsDownload()
     emu::DeviceSpec second = emu::keyboardSpec(QStringLiteral("ZK104A"));
     second.serial = QByteArray(32, 'm');
     const emu::DeviceId other = emu::plug(second);
-    o.f.page.setHidStructInfoList({record(o.kb, QStringLiteral("ZK87A")), record(other, QStringLiteral("ZK104A"))});
+    o.f.page.setHidStructInfoList(
+        {deviceRecord(o.kb, QStringLiteral("ZK87A")), deviceRecord(other, QStringLiteral("ZK104A"))});
     o.f.page.onDeviceListChanged(true, QString());
     QTRY_VERIFY_WITH_TIMEOUT(o.f.page.deviceLink(emu::configurationPath(other)), kLoadTimeoutMs);
     o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
@@ -758,7 +749,8 @@ void tst_OnboardOnDevicePage::mouseShownEndsTheView()
     Onboard o(QStringLiteral("ZK87A"));
     QVERIFY(o.f.page.onboardPage());
     const emu::DeviceId mouse = emu::plug(emu::mouseSpec());
-    o.f.page.setHidStructInfoList({record(o.kb, QStringLiteral("ZK87A")), record(mouse, QStringLiteral("ZM1"), 1)});
+    o.f.page.setHidStructInfoList(
+        {deviceRecord(o.kb, QStringLiteral("ZK87A")), deviceRecord(mouse, QStringLiteral("ZM1"), 1)});
     o.f.page.onDeviceListChanged(true, QString());
     QTRY_VERIFY_WITH_TIMEOUT(o.f.page.deviceLink(emu::configurationPath(mouse)), kLoadTimeoutMs);
     emit o.f.page.sigHomePageDeviceItemClicked(emu::configurationPath(mouse));

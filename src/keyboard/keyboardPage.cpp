@@ -167,7 +167,7 @@ void keyboardPage::updateOpaqueLook()
 void keyboardPage::onKeyLightChanged(keyboardButCustom *key)
 {
     m_frameKeys.append(key);
-    queueLightUpdate(key->geometry());
+    queueLightUpdate();
 }
 
 void keyboardPage::onSideLightChanged(sideLightButtonCustom *led)
@@ -175,36 +175,48 @@ void keyboardPage::onSideLightChanged(sideLightButtonCustom *led)
     if (led->isHidden())
         return;
     m_frameLeds.append(led);
-    queueLightUpdate(led->geometry());
+    queueLightUpdate();
 }
 
 // The keys and LEDs of one frame gather here; the view asks for its update once, after the frame.
-void keyboardPage::queueLightUpdate(const QRect &area)
+void keyboardPage::queueLightUpdate()
 {
-    if (m_lightDirty.isEmpty())
-        QMetaObject::invokeMethod(this, &keyboardPage::flushLightUpdate, Qt::QueuedConnection);
-    m_lightDirty.append(area);
+    if (m_lightUpdateQueued)
+        return;
+    m_lightUpdateQueued = true;
+    QMetaObject::invokeMethod(this, &keyboardPage::flushLightUpdate, Qt::QueuedConnection);
 }
 
 void keyboardPage::flushLightUpdate()
 {
+    m_lightUpdateQueued = false;
     updateOpaqueLook();
+    // Lights that changed more often than there are lights, with no paint in between (a window
+    // not on the screen): one paint of the whole view serves them all.
+    if (m_frameKeys.size() > int(m_keyMatrix.size()) || m_frameLeds.size() > m_listSideLight.size()) {
+        forgetLightFrame();
+        update();
+        return;
+    }
     // A few keys: exactly their areas. Many (an effect over the whole keyboard): the one rectangle
     // around them, which is clipped, painted and sent to the screen in one piece.
-    if (m_lightDirty.size() > kExactLightAreas) {
-        QRect around;
-        for (const QRect &area : qAsConst(m_lightDirty))
-            around |= area;
-        update(around);
-        m_lightFrame += around;
-    } else {
-        QRegion region;
-        for (const QRect &area : qAsConst(m_lightDirty))
+    const bool exact = m_frameKeys.size() + m_frameLeds.size() <= kExactLightAreas;
+    QRect around;
+    QRegion region;
+    const auto add = [&](const QRect &area) {
+        if (exact)
             region += area;
-        update(region);
-        m_lightFrame += region;
-    }
-    m_lightDirty.clear();
+        else
+            around |= area;
+    };
+    for (const keyboardButCustom *key : qAsConst(m_frameKeys))
+        add(key->geometry());
+    for (const sideLightButtonCustom *led : qAsConst(m_frameLeds))
+        add(led->geometry());
+    if (!exact)
+        region = around;
+    update(region);
+    m_lightFrame += region;
 }
 
 void keyboardPage::setKeyboardModel(const QString &model)

@@ -112,10 +112,10 @@ private:
     // updated once per frame.
     void onKeyLightChanged(keyboardButCustom *key);
     void onSideLightChanged(sideLightButtonCustom *led);
-    void queueLightUpdate(const QRect &area);
+    void queueLightUpdate();
     void flushLightUpdate();
     static constexpr int kExactLightAreas = 16;
-    QVector<QRect> m_lightDirty;
+    bool m_lightUpdateQueued = false;
     // While the view paints the lights it is opaque: it draws what lies below it from a picture
     // taken once, and a light frame no longer repaints the keyboard's picture and the page under it.
     // The picture is reused only for the view's own light frames; any other paint takes it afresh.
@@ -125,7 +125,8 @@ private:
     void forgetLightFrame();
     QPixmap m_underlay;
     QRegion m_lightFrame;
-    // The keys and LEDs whose light changed since the last paint.
+    // The keys and LEDs whose light changed since the last paint: the next update's areas, and
+    // what a light frame paints.
     QVector<keyboardButCustom *> m_frameKeys;
     QVector<sideLightButtonCustom *> m_frameLeds;
 

@@ -54,10 +54,8 @@ DHomePage::DHomePage(const QString &defaultConfigPath, QWidget *parent)
     , companyLinkEN(kDefaultWebUrl)
 {
     ui->setupUi(this);
-    for (QPushButton *button : {ui->pushButton_Brivex, ui->pushButton_JD, ui->pushButton_TaoBao,
-                                ui->pushButton_WeChatPublic, ui->pushButton_WeiBo}) {
+    for (QPushButton *button : linkButtons())
         button->setCursor(Qt::PointingHandCursor);
-    }
     ui->page_DeviceListShow->setFixedWidth(1000);
     ui->gridLayout->setVerticalSpacing(60);
 
@@ -98,13 +96,18 @@ DHomePage::DHomePage(const QString &defaultConfigPath, QWidget *parent)
 
 DHomePage::~DHomePage() = default;
 
+QList<QPushButton *> DHomePage::linkButtons() const
+{
+    return {ui->pushButton_Brivex, ui->pushButton_JD, ui->pushButton_TaoBao, ui->pushButton_WeChatPublic,
+            ui->pushButton_WeiBo};
+}
+
 // Qt reads the pictures of hidden widgets too, when the window is first shown: the link
 // buttons get theirs when their column first shows, not for a column that stays hidden.
 void DHomePage::holdLinkPictures()
 {
     QList<QPair<QPushButton *, QString>> sheets;
-    for (QPushButton *button : {ui->pushButton_Brivex, ui->pushButton_JD, ui->pushButton_TaoBao,
-                                ui->pushButton_WeChatPublic, ui->pushButton_WeiBo}) {
+    for (QPushButton *button : linkButtons()) {
         sheets.append({button, button->styleSheet()});
         button->setStyleSheet(QString());
     }

@@ -54,6 +54,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    // The link column's buttons (shop, site, social accounts).
+    QList<QPushButton *> linkButtons() const;
     void holdLinkPictures();
     QString linkText(const QString &link) const;
     void updateLinkLabels();

@@ -66,7 +66,7 @@ void keyboardPage::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     if (testAttribute(Qt::WA_OpaquePaintEvent)) {
         if (underlayIsCurrent() && (region - m_lightFrame).isEmpty()) {
-            paintLightFrame(painter);
+            paintLightFrame(painter, region);
             return;
         }
         m_underlay = ViewUnderlay::render(this);
@@ -77,22 +77,7 @@ void keyboardPage::paintEvent(QPaintEvent *event)
     }
     forgetLightFrame();
     painter.setRenderHint(QPainter::Antialiasing);
-    for (keyboardButCustom *key : m_keyMatrix) {
-        if (!key || !key->isLightPaintedByView() || key->isHidden())
-            continue;
-        const QRect area = key->geometry();
-        if (!region.intersects(area))
-            continue;
-        key->paintLight(painter, area.topLeft());
-    }
-    for (sideLightButtonCustom *led : qAsConst(m_listSideLight)) {
-        if (!led->isPaintedByView() || led->isHidden())
-            continue;
-        const QRect area = led->geometry();
-        if (!region.intersects(area))
-            continue;
-        led->paintLight(painter, area.topLeft());
-    }
+    paintLights(painter, region);
 }
 
 bool keyboardPage::underlayIsCurrent() const
@@ -102,32 +87,41 @@ bool keyboardPage::underlayIsCurrent() const
            && m_underlay.size() == size() * ratio;
 }
 
-// A light frame on an opaque view: everything but the keys and LEDs whose light changed still
-// shows what the last paint left there, so only their places are painted again, each over the
-// picture of what lies below it.
-void keyboardPage::paintLightFrame(QPainter &painter)
+// A light frame on an opaque view: only the places of the keys and LEDs whose light changed are
+// updated, and nothing else in the view changed. Whatever lies above the view (the save prompt's
+// translucent mask, a toast) is drawn again over every updated area after this paint, so the whole
+// area is painted afresh from the picture of what lies below, with every light that falls in it:
+// keeping what the last paint left there would lay the cover over itself frame after frame.
+void keyboardPage::paintLightFrame(QPainter &painter, const QRegion &region)
 {
     const qreal ratio = m_underlay.devicePixelRatio();
-    const auto restore = [&](const QRect &area) {
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect &area : region) {
         painter.drawPixmap(QRectF(area), m_underlay,
                            QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    };
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (keyboardButCustom *key : qAsConst(m_frameKeys)) {
+    paintLights(painter, region);
+    forgetLightFrame();
+}
+
+void keyboardPage::paintLights(QPainter &painter, const QRegion &region)
+{
+    for (keyboardButCustom *key : m_keyMatrix) {
+        if (!key || !key->isLightPaintedByView() || key->isHidden())
+            continue;
         const QRect area = key->geometry();
-        restore(area);
-        if (key->isLightPaintedByView() && !key->isHidden())
+        if (region.intersects(area))
             key->paintLight(painter, area.topLeft());
     }
-    for (sideLightButtonCustom *led : qAsConst(m_frameLeds)) {
+    for (sideLightButtonCustom *led : qAsConst(m_listSideLight)) {
+        if (!led->isPaintedByView() || led->isHidden())
+            continue;
         const QRect area = led->geometry();
-        restore(area);
-        if (led->isPaintedByView() && !led->isHidden())
+        if (region.intersects(area))
             led->paintLight(painter, area.topLeft());
     }
-    forgetLightFrame();
 }
 
 void keyboardPage::forgetLightFrame()

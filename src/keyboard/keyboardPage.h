@@ -121,12 +121,13 @@ private:
     // The picture is reused only for the view's own light frames; any other paint takes it afresh.
     void updateOpaqueLook();
     bool underlayIsCurrent() const;
-    void paintLightFrame(QPainter &painter);
+    void paintLightFrame(QPainter &painter, const QRegion &region);
+    // Every light painted by the view whose place meets the region.
+    void paintLights(QPainter &painter, const QRegion &region);
     void forgetLightFrame();
     QPixmap m_underlay;
     QRegion m_lightFrame;
-    // The keys and LEDs whose light changed since the last paint: the next update's areas, and
-    // what a light frame paints.
+    // The keys and LEDs whose light changed since the last paint: the next update's areas.
     QVector<keyboardButCustom *> m_frameKeys;
     QVector<sideLightButtonCustom *> m_frameLeds;
 

@@ -19,12 +19,14 @@
 #include "keyboardPage.h"
 #include "profileListItem.h"
 #include "SettingsTestSupport.h"
+#include "sideLightButtonCustom.h"
 #include "xmlInterface.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
@@ -245,6 +247,8 @@ private slots:
     void everyWayOutAsks();
     void saveStoresTheEditedRow_data();
     void saveStoresTheEditedRow();
+    void promptDimsTheKeyView_data();
+    void promptDimsTheKeyView();
 };
 
 void tst_UnsavedLighting::everyWayOutAsks_data()
@@ -408,6 +412,98 @@ void tst_UnsavedLighting::saveStoresTheEditedRow()
     QCOMPARE(answers.shown, 2);
     QVERIFY(!w.onDevicePage());
     QCOMPARE(readFile(w.path()), saved);
+}
+
+void tst_UnsavedLighting::promptDimsTheKeyView_data()
+{
+    QTest::addColumn<QString>("effect");
+    QTest::newRow("Static") << QStringLiteral("toolButton_Static");
+    QTest::newRow("Wave (running)") << QStringLiteral("toolButton_Wave");
+}
+
+// The prompt's mask lies over the whole window, the key view included: with the prompt open the
+// view shows the keyboard's picture and the keys dimmed like the rest of the page, whether the
+// effect stands still or runs.
+void tst_UnsavedLighting::promptDimsTheKeyView()
+{
+    QFETCH(QString, effect);
+    LightingWindow w;
+    QVERIFY(w.open());
+    w.page->findChild<QAbstractButton *>(effect)->click();
+    QVERIFY(w.page->isLightChanged());
+    QTest::qWait(300);  // the layout settles and the preview runs
+    keyboardPage *view = nullptr;
+    for (keyboardPage *shown : w.page->findChildren<keyboardPage *>()) {
+        if (shown->isVisible())
+            view = shown;
+    }
+    QVERIFY(view);
+
+    const QRect area(view->mapTo(w.window.get(), QPoint(0, 0)), view->size());
+    const auto screen = [&] { return w.window->screen()->grabWindow(w.window->winId()).toImage().copy(area); };
+    QRegion keys;
+    for (keyboardButCustom *key : view->getKeyButtons()) {
+        if (!key->isHidden())
+            keys += key->geometry();
+    }
+    for (sideLightButtonCustom *led : view->getSideLightButtons()) {
+        if (!led->isHidden())
+            keys += led->geometry();
+    }
+    const QImage open = screen();
+
+    // Two looks at the view while the prompt is up, a few preview frames apart; then Close.
+    QList<QImage> masked;
+    QTimer look;
+    look.setInterval(150);
+    connect(&look, &QTimer::timeout, [&] {
+        for (DTipInfoDia *dialog : w.window->findChildren<DTipInfoDia *>()) {
+            if (!dialog->isVisible())
+                continue;
+            masked.append(screen());
+            if (masked.size() == 2)
+                dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        }
+    });
+    look.start();
+    child<QPushButton>(w.window.get(), "pushButton_Macro")->click();
+    look.stop();
+    QCOMPARE(masked.size(), 2);
+    QVERIFY(w.onDevicePage());
+
+    // The mask: rgba(10, 10, 10, 120) over what the page shows.
+    const auto dimmed = [](QRgb below) {
+        const auto channel = [](int c) { return (c * 135 + 10 * 120 + 127) / 255; };
+        return qRgb(channel(qRed(below)), channel(qGreen(below)), channel(qBlue(below)));
+    };
+    const auto close = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) <= 2 && qAbs(qGreen(a) - qGreen(b)) <= 2 && qAbs(qBlue(a) - qBlue(b)) <= 2;
+    };
+    for (const QImage &shot : qAsConst(masked)) {
+        QCOMPARE(shot.size(), open.size());
+        int plate = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb seen = shot.pixel(x, y);
+                if (keys.contains(QPoint(x, y))) {
+                    // A key's light lies under the mask: no channel brighter than the mask lets through.
+                    QVERIFY2(qMax(qRed(seen), qMax(qGreen(seen), qBlue(seen))) <= 141,
+                             qPrintable(QStringLiteral("key at (%1, %2) is %3 over the mask")
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(QColor(seen).name())));
+                    continue;
+                }
+                ++plate;
+                QVERIFY2(close(seen, dimmed(open.pixel(x, y))),
+                         qPrintable(QStringLiteral("(%1, %2) shows %3 for %4 dimmed")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(QColor(seen).name(), QColor(open.pixel(x, y)).name())));
+            }
+        }
+        QVERIFY(plate > area.width() * 10);
+    }
 }
 
 QTEST_MAIN(tst_UnsavedLighting)

@@ -12,7 +12,9 @@
 
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -45,6 +47,28 @@ bool reachable(QWidget *window, QWidget *row)
     return hit && (hit == row || row->isAncestorOf(hit));
 }
 
+// Whether the whole widget is on screen: inside the window and every ancestor, and not covered
+// by another widget at its corners and centre.
+bool shownWhole(QWidget *window, QWidget *widget)
+{
+    const QRect whole(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    if (!window->rect().contains(whole))
+        return false;
+    for (QWidget *w = widget->parentWidget(); w && w != window; w = w->parentWidget()) {
+        if (!QRect(widget->mapTo(w, QPoint(0, 0)), widget->size()).isEmpty()
+            && !w->rect().contains(QRect(widget->mapTo(w, QPoint(0, 0)), widget->size())))
+            return false;
+    }
+    const QRect inner = whole.adjusted(1, 1, -1, -1);
+    for (const QPoint &at :
+         {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight(), inner.center()}) {
+        QWidget *hit = window->childAt(at);
+        if (!hit || (hit != widget && !widget->isAncestorOf(hit)))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 class tst_ListsReachable : public QObject
@@ -53,6 +77,7 @@ class tst_ListsReachable : public QObject
 private slots:
     void cleanup() { emu::reset(); }
     void customLightRowsAtDefaultSize();
+    void customLightRowsOnScreenAtDefaultSize();
     void dpiRowsAtDefaultSize();
 };
 
@@ -79,10 +104,75 @@ void tst_ListsReachable::customLightRowsAtDefaultSize()
         QVERIFY(row->isVisible());
         // A row keeps its height (the list scrolls rather than squeezing its rows).
         QVERIFY2(row->height() >= 32, qPrintable(QString::number(row->height())));
-        if (QScrollArea *area = scrollAreaOf(row))
+        for (QScrollArea *area = scrollAreaOf(row); area; area = scrollAreaOf(area))
             area->ensureWidgetVisible(row);
         QCoreApplication::processEvents();
         QVERIFY2(reachable(window.get(), row), qPrintable(row->getCustomLightIndex()));
+    }
+}
+
+// What the screen shows of the lighting panel at the smallest window: every custom lighting row
+// whole, or a scroll bar drawn beside the list that brings the row into view whole.
+void tst_ListsReachable::customLightRowsOnScreenAtDefaultSize()
+{
+    emu::plug(emu::keyboardSpec());
+    DMainWidget::StartOptions options = emulatedStartOptions();
+    options.trayAvailable = [] { return false; };
+    auto window = std::make_unique<DMainWidget>(options);
+    QVERIFY(firstEnumeration::applied(*window));
+    window->resize(1280, 715);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->size(), QSize(1280, 715));
+    DDevicePage *page = window->findChild<DDevicePage *>();
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->profileXmlPath().isEmpty(), kWaitMs);
+    window->findChild<QPushButton *>(QStringLiteral("pushButton_Device"))->click();
+    page->findChild<QPushButton *>(QStringLiteral("pushButton_Led"))->click();
+    page->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomLed"))->click();
+    QTest::qWait(100);  // the layout settles
+
+    QList<DCustomLightListItem *> rows;
+    for (DCustomLightListItem *row : page->findChildren<DCustomLightListItem *>()) {
+        if (row->isVisible())
+            rows.append(row);
+    }
+    QCOMPARE(rows.size(), 5);
+    const auto screen = [&window] { return window->screen()->grabWindow(window->winId()).toImage(); };
+    for (DCustomLightListItem *row : qAsConst(rows)) {
+        const QString name = row->getCustomLightIndex();
+        QVERIFY2(row->height() >= 32, qPrintable(QString::number(row->height())));
+        if (shownWhole(window.get(), row))
+            continue;
+        // Not whole on screen: a scroll bar of a list around it is drawn, with a handle that stands
+        // out from its groove, and moving it shows the row whole.
+        QScrollArea *area = nullptr;
+        for (QScrollArea *around = scrollAreaOf(row); around; around = scrollAreaOf(around)) {
+            if (around->verticalScrollBar()->maximum() > 0) {
+                area = around;
+                break;
+            }
+        }
+        QVERIFY2(area, qPrintable(QStringLiteral("row %1 is cut and no list around it scrolls").arg(name)));
+        QScrollBar *bar = area->verticalScrollBar();
+        QVERIFY2(bar->isVisible() && shownWhole(window.get(), bar),
+                 qPrintable(QStringLiteral("row %1 is cut and its list shows no scroll bar").arg(name)));
+        QVERIFY2(bar->width() >= 3, qPrintable(QStringLiteral("a scroll bar %1 px wide").arg(bar->width())));
+        const QImage shot = screen();
+        const QRect drawn(bar->mapTo(window.get(), QPoint(0, 0)), bar->size());
+        int spread = 0;
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+            const QRgb first = shot.pixel(drawn.center().x(), drawn.top());
+            const QRgb here = shot.pixel(drawn.center().x(), y);
+            spread = qMax(spread, qAbs(qRed(here) - qRed(first)) + qAbs(qGreen(here) - qGreen(first))
+                                      + qAbs(qBlue(here) - qBlue(first)));
+        }
+        QVERIFY2(spread >= 10, qPrintable(QStringLiteral("the scroll bar draws no handle (%1)").arg(spread)));
+        // Beside the list, not over its rows.
+        QVERIFY(!QRect(row->mapTo(window.get(), QPoint(0, 0)), row->size()).intersects(drawn));
+        area->ensureWidgetVisible(row, 0, 0);
+        QTest::qWait(20);
+        QVERIFY2(shownWhole(window.get(), row), qPrintable(QStringLiteral("row %1 is not shown whole").arg(name)));
     }
 }
 

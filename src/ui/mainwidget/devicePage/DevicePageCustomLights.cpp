@@ -17,6 +17,7 @@
 #include "xmlInterface.h"
 
 #include <QBoxLayout>
+#include <QScrollArea>
 #include <QVector>
 
 namespace {
@@ -24,6 +25,8 @@ namespace {
 constexpr int kRows = 6;
 constexpr int kColumns = 22;
 constexpr int kSlotUnused = LightingCommands::kCustomLedSlotUnused;
+// The frame under the Custom button keeps the form's height while it holds fewer rows.
+constexpr int kCustomLightFrameHeight = 50;
 const QColor kDarkKey(0, 0, 0, 128);
 const QString kUsing = QStringLiteral("Using");
 const QString kUnUsing = QStringLiteral("UnUsing");
@@ -135,12 +138,16 @@ void DevicePageCustomLights::reloadCustomLightList()
         info.usingFlagIndex = led.usingFlagIndex;
         row->setCustomLightInfo(info);
         p->m_customLightListLayout->insertWidget(p->m_customLightListLayout->count() - 1, row);
+        row->show();  // counted in the list's height at once, not only once the layout has shown it
         if (!p->m_curCustomLightItem && info.index.toInt() == shown) {
             p->m_curCustomLightItem = row;
             row->setSelected(true);
         }
         p->m_listCustomLightItem.append(row);
     }
+    // The rows stand whole under the effect buttons; the column around both scrolls.
+    p->ui->frame_CustomLight->setMinimumHeight(
+        qMax(kCustomLightFrameHeight, p->ui->scrollAreaWidgetContents_3->minimumSizeHint().height()));
     if (!p->m_curCustomLightItem && !p->m_listCustomLightItem.isEmpty()) {
         p->m_curCustomLightItem = p->m_listCustomLightItem.first();
         p->m_curCustomLightItem->setSelected(true);

@@ -34,6 +34,7 @@
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
+#include <QScrollBar>
 #include <QStringList>
 
 #include <cstring>
@@ -147,6 +148,14 @@ void DevicePageTheme::applySheets(const ThemeColorConfig &theme)
     ui->widget_4->setStyleSheet(scrollBar(theme));
     ui->scrollArea_3->setStyleSheet(transparentBackground("QScrollArea#scrollArea_3"));
     ui->scrollAreaWidgetContents_3->setStyleSheet(transparentBackground("QWidget#scrollAreaWidgetContents_3"));
+    // The keyboard effects and the custom lightings under them scroll as one column, its scroll bar
+    // beside the buttons rather than over them.
+    ui->scrollArea_KeyboardLed->setStyleSheet(
+        scrollBar(theme) + QLatin1Char('\n') + transparentBackground("QScrollArea#scrollArea_KeyboardLed")
+        + QLatin1Char('\n') + transparentBackground("QWidget#scrollAreaWidgetContents_KeyboardLed"));
+    const int effectBar = ui->scrollArea_KeyboardLed->verticalScrollBar()->sizeHint().width();
+    ui->scrollArea_KeyboardLed->setMinimumWidth(ui->frame_18->minimumWidth() + effectBar);
+    ui->frame_Custom->setMaximumWidth(ui->frame_18->minimumWidth() + ui->frame_16->minimumWidth() + effectBar);
 
     // The custom-light rows follow the theme only while the custom effect is in use.
     if (p->m_curKeyboardLedIndex == kCustomLedButton) {

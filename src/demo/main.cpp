@@ -10,8 +10,11 @@
 // is first shown and quits: the start-up benchmark times that. With ZELKA_DEMO_NO_UPDATE set it
 // offers no firmware images: its devices are then up to date, as a user's usually are, and no
 // update window opens on a first start (the idle benchmark measures such a start).
+//
+// Keys typed in the program's windows are pressed on the simulated keyboard (DemoKeyTyping).
 
 #include "DAppllication.h"
+#include "DemoKeyTyping.h"
 #include "DMainWidget.h"
 #include "Emulator.h"
 #include "EmulatorDeviceNotifier.h"
@@ -43,6 +46,9 @@ int main(int argc, char *argv[])
         if (!qEnvironmentVariableIsSet("ZELKA_DEMO_NO_UPDATE"))
             options.firmwareImageFolder = QStringLiteral(":/demo/UpdateHex/");
         auto *window = new DMainWidget(options);
+        // What the user types in the program's windows, the simulated keyboard types too: its
+        // key reports drive the press effects as a real keyboard's do.
+        new DemoKeyTyping(window);
         if (qEnvironmentVariableIsSet("ZELKA_DEMO_QUIT_WHEN_SHOWN"))
             new FirstShowAction(window, [] {
                 std::puts("shown");

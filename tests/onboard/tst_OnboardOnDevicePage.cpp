@@ -832,7 +832,6 @@ void tst_OnboardOnDevicePage::brokenFilesAtEntry()
 
     DebugLines log;
     o.f.child<QPushButton>("pushButton_OnboardMode")->click();
-    QVERIFY2(log.lines().join(QLatin1Char('\n')).contains(QLatin1String("made again")), qPrintable(damage));
     auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
     QCOMPARE(combo->count(), 1);
     QCOMPARE(combo->currentText(), QStringLiteral("NewConfig1"));
@@ -843,6 +842,7 @@ void tst_OnboardOnDevicePage::brokenFilesAtEntry()
     o.f.xml.getKeyMapCodes(o.fn1.constData(), "1", &fn1Codes);
     QCOMPARE(fn1Codes, QStringList{QStringLiteral("-10")});
     QCOMPARE(functionOf(o.f.page, 4).section(QLatin1Char(':'), 0, 0), QStringLiteral("0"));
+    QVERIFY2(log.lines().join(QLatin1Char('\n')).contains(QLatin1String("made again")), qPrintable(damage));
     const QFileInfo def(QFile::decodeName(o.def));
     QCOMPARE(!def.dir().entryList({def.fileName() + QStringLiteral(".unreadable-*")}, QDir::Files).isEmpty(), setAside);
     QVERIFY(def.dir().entryList({QStringLiteral(".new-onboard-*")}, QDir::AllEntries | QDir::Hidden).isEmpty());

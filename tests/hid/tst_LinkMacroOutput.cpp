@@ -276,16 +276,17 @@ void tst_LinkMacroOutput::pressesBeyondTheBoundAreDropped()
 {
     bindMacro(1, {macroStep("key", "5", "down", 60000)});
     bind(m_kb->profile, QStringLiteral("4:1:1:1:1"));
-    for (int press = 0; press < 3 * DDeviceKeyboardLink::kMaxMacroPlays; ++press)
-        pressAndRelease();
-    QVERIFY(syncLink(m_kb->id, *m_kb->link));
+    for (int n = 0; n < 3 * DDeviceKeyboardLink::kMaxMacroPlays; ++n) {
+        press(kPressA);
+        press(kNothing);
+    }
     QCOMPARE(playing(), DDeviceKeyboardLink::kMaxMacroPlays);
 
     // Plays that end make room again.
     m_kb->link->stopMacros();
     QTRY_COMPARE_WITH_TIMEOUT(m_kb->link->findChildren<playMacroThread *>().size(), 0, 5000);
-    pressAndRelease();
-    QVERIFY(syncLink(m_kb->id, *m_kb->link));
+    press(kPressA);
+    press(kNothing);
     QCOMPARE(playing(), 1);
 }
 

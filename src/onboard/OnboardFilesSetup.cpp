@@ -176,7 +176,8 @@ OnboardFilesSetup::Outcome OnboardFilesSetup::prepare()
             qCWarning(lcData) << "on-board: the layer file" << m_layers[layer]
                               << (layerStates[layer] == FileState::Readable ? "lacked"
                                                                             : "was missing or unreadable with")
-                              << "configurations" << missing[layer] << "; they were made again from the template";
+                              << "configurations" << missing[layer]
+                              << "; they were made again as a first entry makes them";
     }
     if (newList)
         qCWarning(lcData) << "on-board: the configuration list" << m_list

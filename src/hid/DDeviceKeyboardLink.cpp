@@ -157,13 +157,34 @@ void DDeviceKeyboardLink::openHidDevice(const hidStructInfo &info)
 
 void DDeviceKeyboardLink::setProfileXml(xmlInterface *xml, const char *profileXmlPath)
 {
+    const QByteArray path(profileXmlPath ? profileXmlPath : "");
+    if (xml != m_xml || path != m_profileXmlPath)
+        stopMacros();
     m_xml = xml;
-    m_profileXmlPath = QByteArray(profileXmlPath ? profileXmlPath : "");
+    m_profileXmlPath = path;
 }
 
 void DDeviceKeyboardLink::setProfileIndex(int profileIndex)
 {
+    if (profileIndex != m_profileIndex)
+        stopMacros();
     m_profileIndex = profileIndex;
+}
+
+void DDeviceKeyboardLink::stopMacros()
+{
+    m_runningMacros.clear();
+    const QList<playMacroThread *> threads = findChildren<playMacroThread *>(QString(), Qt::FindDirectChildrenOnly);
+    int stopped = 0;
+    for (playMacroThread *thread : threads) {
+        if (!thread->isRunning())
+            continue;
+        // Its finished() still reaches onThreadFinished, which releases what it held.
+        thread->stopAndWait();
+        ++stopped;
+    }
+    if (stopped > 0)
+        qCInfo(lcMacro) << "the profile was left:" << stopped << "macro plays ended";
 }
 
 void DDeviceKeyboardLink::setSerialNumberToWrite(const QString &serialNumber)
@@ -173,6 +194,8 @@ void DDeviceKeyboardLink::setSerialNumberToWrite(const QString &serialNumber)
 
 void DDeviceKeyboardLink::setOnboardMode(int mode)
 {
+    if (mode == 1)
+        stopMacros();
     m_onboardMode = mode;
 }
 
@@ -690,7 +713,16 @@ CustomKeyInfo DDeviceKeyboardLink::readAssignment(int keyCode) const
 
 void DDeviceKeyboardLink::startMacro(int mode, int repeatNum, int macroIndex, int keyCode, int pressed)
 {
-    const auto newThread = [this] {
+    // Every press of a key in mode 1 or 2 starts a play of its own, up to a bound.
+    const auto newThread = [this, keyCode]() -> playMacroThread * {
+        const QList<playMacroThread *> threads = findChildren<playMacroThread *>(QString(), Qt::FindDirectChildrenOnly);
+        const auto playing =
+            std::count_if(threads.cbegin(), threads.cend(), [](const playMacroThread *t) { return t->isRunning(); });
+        if (playing >= kMaxMacroPlays) {
+            qCWarning(lcMacro) << "key" << keyCode << "would start a macro play beyond" << kMaxMacroPlays
+                               << "at once; the press is dropped";
+            return nullptr;
+        }
         auto *thread = new playMacroThread(this);
         connect(thread, &playMacroThread::sigPlayMacroKeyDecSend, this, &DDeviceKeyboardLink::onPlayMacroKeyDecSend);
         connect(thread, &playMacroThread::sigClearnSixkeySendBuf, this, &DDeviceKeyboardLink::onClearnSixkeySendBuf);
@@ -703,15 +735,15 @@ void DDeviceKeyboardLink::startMacro(int mode, int repeatNum, int macroIndex, in
         switch (mode) {
         case kMacroOnce:
         case kMacroRepeat:
-            newThread()->playMacro(mode, repeatNum, macroIndex, 1);
+            if (playMacroThread *thread = newThread())
+                thread->playMacro(mode, repeatNum, macroIndex, 1);
             break;
         case kMacroToggle:
             // The play is ended whatever mode it was started in, so a key whose mode changed
             // meanwhile cannot leave it running for good.
             if (playMacroThread *running = m_runningMacros.take(keyCode)) {
                 running->endPlay();
-            } else {
-                playMacroThread *thread = newThread();
+            } else if (playMacroThread *thread = newThread()) {
                 m_runningMacros.insert(keyCode, thread);
                 thread->playMacro(mode, repeatNum, macroIndex, 1);
             }
@@ -720,9 +752,10 @@ void DDeviceKeyboardLink::startMacro(int mode, int repeatNum, int macroIndex, in
             // A second press without a release (two keys with one code) ends the first play.
             if (playMacroThread *running = m_runningMacros.take(keyCode))
                 running->endPlay();
-            playMacroThread *thread = newThread();
-            m_runningMacros.insert(keyCode, thread);
-            thread->playMacro(mode, repeatNum, macroIndex, 1);
+            if (playMacroThread *thread = newThread()) {
+                m_runningMacros.insert(keyCode, thread);
+                thread->playMacro(mode, repeatNum, macroIndex, 1);
+            }
             break;
         }
         default:

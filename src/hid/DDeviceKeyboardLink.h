@@ -43,13 +43,19 @@ public:
     // A failed open is only logged: the link then stays without a running transport.
     void openHidDevice(const hidStructInfo &info);
 
+    // Another profile file or profile ends every macro play of the one left.
     void setProfileXml(xmlInterface *xml, const char *profileXmlPath);
     void setProfileIndex(int profileIndex);
     // The profile file this link looks key assignments up in (local 8-bit), empty before one is set.
     QByteArray profileXmlPath() const { return QByteArray(m_profileXmlPath); }
     int profileIndex() const { return m_profileIndex; }
     void setSerialNumberToWrite(const QString &serialNumber);  // before openHidDevice
-    void setOnboardMode(int mode);                             // 1 on-board, else PC mode
+    void setOnboardMode(int mode);                             // 1 on-board (ends every macro play), else PC mode
+    // Ends every macro play, whatever its mode (the profile was reset or left); the keys and
+    // buttons it holds are released.
+    void stopMacros();
+    // The most macro plays of one link at a time; a key press that would start one more is dropped.
+    static constexpr int kMaxMacroPlays = 16;
     // The keyboard view's buttons by key code, and the lighting engines; none of them owned.
     void setKeyButtonMap(const QMap<int, KeyButtonInterface *> &keyButtonMap);
     void setLightDealMain(KeyboardLightInterface *lightDealMain);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playMacroThread.h"
 
+#include "LogCategories.h"
 #include "RecordNumber.h"
 #include "RecordText.h"
 #include "xmlInterface.h"
 
 #include <QList>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -123,6 +125,10 @@ void playMacroThread::run()
         playMacroOnce(mode, macroIndex);
         break;
     case kMacroRepeat:
+        if (repeatNum > kMaxRepeat) {
+            qCWarning(lcMacro) << "a macro's repeat count of" << repeatNum << "is played" << kMaxRepeat << "times";
+            repeatNum = kMaxRepeat;
+        }
         for (int pass = 0; pass < repeatNum; ++pass) {
             if (playMacroOnce(mode, macroIndex) == Pass::Stopped)
                 break;
@@ -165,6 +171,13 @@ playMacroThread::Pass playMacroThread::playMacroOnce(int mode, int macroIndex)
                              QByteArray::number(macroIndex).constData(), &steps);
     if (steps.isEmpty())
         return Pass::Empty;
+    if (steps.size() > kMaxSteps) {
+        if (!m_limitsLogged)
+            qCWarning(lcMacro) << "macro" << macroIndex << "has" << steps.size() << "steps; the first" << kMaxSteps
+                               << "are played";
+        m_limitsLogged = true;
+        steps.erase(steps.begin() + kMaxSteps, steps.end());
+    }
 
     for (const MacroEventInfo &step : qAsConst(steps)) {
         {
@@ -172,7 +185,7 @@ playMacroThread::Pass playMacroThread::playMacroOnce(int mode, int macroIndex)
             if (stopRequested(mode))
                 return Pass::Stopped;
         }
-        const int delay = recordNumber(recordText(step.delay).constData());
+        const int delay = std::min<int>(recordNumber(recordText(step.delay).constData()), kMaxDelayMs);
         waitStep(mode, delay <= kShortDelayMs ? kMinimumDelayMs : delay);
         {
             // A stop during the wait lets this step out; only the end of the link's life does not.
@@ -212,6 +225,8 @@ bool playMacroThread::stopRequested(int mode) const
 bool playMacroThread::waitStep(int mode, int milliseconds)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    if (milliseconds > m_longestStepWait)
+        m_longestStepWait = milliseconds;
     ++m_stepWaits;  // under the lock: a caller that sees it takes the lock only once the wait sleeps
     return !m_wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [&] { return stopRequested(mode); });
 }

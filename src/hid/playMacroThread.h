@@ -8,6 +8,10 @@
 // The waits between steps sleep on a condition variable, so stopping a toggled or held play
 // returns within a few milliseconds whatever the step's delay. A stop during a wait still lets
 // that step out; the next one is not sent.
+//
+// The profile file may come from elsewhere: what it holds is played only within what the pages
+// let a user make (a repeat count of at most 255, delays of at most 65535 ms, at most as many
+// steps as the macro page's event list holds).
 
 #include "ThreadEnd.h"
 
@@ -35,6 +39,10 @@ public:
     // The shortest wait before a step; recorded delays of this or less play as kMinimumDelayMs.
     static constexpr int kShortDelayMs = 5;
     static constexpr int kMinimumDelayMs = 10;
+    // The most the key and macro pages let a user set.
+    static constexpr int kMaxRepeat = 255;
+    static constexpr int kMaxDelayMs = 65535;
+    static constexpr int kMaxSteps = 41;
 
     explicit playMacroThread(QObject *parent = nullptr);
     // Ends a play that still runs (at its next wait) and waits for it.
@@ -58,6 +66,8 @@ public:
     // Step waits entered since the thread was made (for the tests): once it has grown, a
     // press or release that follows finds the play inside that wait.
     int stepWaits() const { return m_stepWaits; }
+    // The longest step wait entered since the thread was made, in milliseconds (for the tests).
+    int longestStepWaitMs() const { return m_longestStepWait; }
 
 signals:
     void sigPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);
@@ -93,5 +103,7 @@ private:
     bool m_abort = false;  // stopAndWait: end whatever the mode
     std::atomic<int> m_loopPasses{0};
     std::atomic<int> m_stepWaits{0};
+    std::atomic<int> m_longestStepWait{0};
+    bool m_limitsLogged = false;  // playback thread only
     ThreadEnd m_end;
 };

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <chrono>
 
 using namespace linktest;
@@ -43,14 +44,28 @@ private slots:
     void heldMacroStopsOnReleaseWhateverTheKeyIsBoundToBy();
     void mouseButtonsOfAMacroAreReleasedAtItsEnd();
     void toggledPlayEndsWhenTheKeyBecomesHeldMode();
+    void fileValuesAreHeldToThePagesLimits_data();
+    void fileValuesAreHeldToThePagesLimits();
+    void pressesBeyondTheBoundAreDropped();
+    void leavingTheProfileEndsItsPlays_data();
+    void leavingTheProfileEndsItsPlays();
 
 private:
     void press(const QByteArray &state);
     void pressAndRelease();
     void bindMacro(int macroIndex, const QList<MacroEventInfo> &steps, const char *name = "Macro");
 
+    int playing() const;
+
     std::unique_ptr<OpenedLink> m_kb;
 };
+
+int tst_LinkMacroOutput::playing() const
+{
+    const QList<playMacroThread *> threads = m_kb->link->findChildren<playMacroThread *>();
+    return int(
+        std::count_if(threads.cbegin(), threads.cend(), [](const playMacroThread *t) { return t->isRunning(); }));
+}
 
 void tst_LinkMacroOutput::init()
 {
@@ -224,6 +239,97 @@ void tst_LinkMacroOutput::toggledPlayEndsWhenTheKeyBecomesHeldMode()
     QVERIFY(syncLink(m_kb->id, *m_kb->link));
     QCOMPARE(computerReports(m_kb->id).size(), reports);
     QCOMPARE(computerReports(m_kb->id).last(), kNoKeys);
+}
+
+// A profile from elsewhere holds more than the pages let a user make: it plays as much as they allow.
+void tst_LinkMacroOutput::fileValuesAreHeldToThePagesLimits_data()
+{
+    QTest::addColumn<QString>("binding");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("played");
+    QTest::newRow("repeat count beyond 255") << QStringLiteral("4:1:1:2:2147483647") << 1 << 255;
+    QTest::newRow("more steps than the event list holds") << QStringLiteral("4:1:1:1:1") << 60 << 41;
+}
+
+void tst_LinkMacroOutput::fileValuesAreHeldToThePagesLimits()
+{
+    QFETCH(QString, binding);
+    QFETCH(int, steps);
+    QFETCH(int, played);
+    QList<MacroEventInfo> macro;
+    for (int i = 0; i < steps; ++i)
+        macro << macroStep("key", "5", i % 2 ? "up" : "down", 0);
+    bindMacro(1, macro);
+    bind(m_kb->profile, binding);
+    pressAndRelease();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_kb->link->findChildren<playMacroThread *>().isEmpty(), 5000);
+    // Ended, its thread gone, after the steps allowed (10 ms each), with every key released.
+    QTRY_VERIFY_WITH_TIMEOUT(m_kb->link->findChildren<playMacroThread *>().isEmpty(), 30000);
+    QVERIFY(syncLink(m_kb->id, *m_kb->link));
+    QCOMPARE(computerReports(m_kb->id).size(), 2 + played + 1);
+    QCOMPARE(computerReports(m_kb->id).last(), kNoKeys);
+}
+
+// Each press of a once-mode key plays on its own, up to the link's bound; a press beyond it is
+// dropped rather than leaving yet another thread asleep.
+void tst_LinkMacroOutput::pressesBeyondTheBoundAreDropped()
+{
+    bindMacro(1, {macroStep("key", "5", "down", 60000)});
+    bind(m_kb->profile, QStringLiteral("4:1:1:1:1"));
+    for (int n = 0; n < 3 * DDeviceKeyboardLink::kMaxMacroPlays; ++n) {
+        press(kPressA);
+        press(kNothing);
+    }
+    QCOMPARE(playing(), DDeviceKeyboardLink::kMaxMacroPlays);
+
+    // Plays that end make room again.
+    m_kb->link->stopMacros();
+    QTRY_COMPARE_WITH_TIMEOUT(m_kb->link->findChildren<playMacroThread *>().size(), 0, 5000);
+    press(kPressA);
+    press(kNothing);
+    QCOMPARE(playing(), 1);
+}
+
+// A macro of a profile no longer shown does not go on typing.
+void tst_LinkMacroOutput::leavingTheProfileEndsItsPlays_data()
+{
+    QTest::addColumn<QString>("binding");
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("repeated, another profile") << QStringLiteral("4:1:1:2:255") << QStringLiteral("profile");
+    QTest::newRow("toggled, on-board mode") << QStringLiteral("4:1:1:3:1") << QStringLiteral("onboard");
+    QTest::newRow("toggled, profile reset") << QStringLiteral("4:1:1:3:1") << QStringLiteral("reset");
+    QTest::newRow("held, another profile file") << QStringLiteral("4:1:1:4:1") << QStringLiteral("file");
+}
+
+void tst_LinkMacroOutput::leavingTheProfileEndsItsPlays()
+{
+    QFETCH(QString, binding);
+    QFETCH(QString, leave);
+    bindMacro(1, {macroStep("key", "5", "down", 20), macroStep("key", "5", "up", 20)});
+    bind(m_kb->profile, binding);
+    if (binding.endsWith(QLatin1String(":4:1")))
+        press(kPressA);  // held, and still held when the profile is left
+    else
+        pressAndRelease();
+    QTRY_VERIFY_WITH_TIMEOUT(countOf(m_kb->id, kFive) >= 2, 5000);
+
+    Profile other;
+    if (leave == QLatin1String("profile"))
+        m_kb->link->setProfileIndex(2);
+    else if (leave == QLatin1String("onboard"))
+        m_kb->link->setOnboardMode(1);
+    else if (leave == QLatin1String("reset"))
+        m_kb->link->stopMacros();
+    else
+        m_kb->link->setProfileXml(&other.xml, other.path.constData());
+    QCOMPARE(playing(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_kb->link->findChildren<playMacroThread *>().size(), 0, 5000);
+    QVERIFY(syncLink(m_kb->id, *m_kb->link));
+    const int reports = computerReports(m_kb->id).size();
+    QCOMPARE(computerReports(m_kb->id).last(), kNoKeys);
+    QTest::qWait(200);
+    QVERIFY(syncLink(m_kb->id, *m_kb->link));
+    QCOMPARE(computerReports(m_kb->id).size(), reports);
 }
 
 QTEST_GUILESS_MAIN(tst_LinkMacroOutput)

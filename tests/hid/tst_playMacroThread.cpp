@@ -69,6 +69,7 @@ private slots:
     void boundCopyIsFoundByIndexNotName();
     void missingMacroPlaysNothing();
     void destroyingAPlayingThreadReturnsAtOnce();
+    void delaysBeyondThePageAreHeld();
 
 private:
     void bind(int profile, int macroIndex, const QList<MacroEventInfo> &steps, const char *name = "Macro");
@@ -322,6 +323,18 @@ void tst_playMacroThread::destroyingAPlayingThreadReturnsAtOnce()
     QVERIFY2(msSince(start) < kCutMs, qPrintable(QString::number(msSince(start))));
     QCOMPARE(recorder->count(), 0);
     delete recorder;
+}
+
+// A delay from elsewhere beyond what the macro page lets a user enter waits no longer than that.
+void tst_playMacroThread::delaysBeyondThePageAreHeld()
+{
+    bind(1, 6, {macroStep("key", "4", "down", 4000000), macroStep("key", "4", "up")});
+    playMacroThread thread;
+    thread.setProfileXml(&m_xml, m_path.constData(), 1);
+    thread.playMacro(1, 1, 6, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(thread.stepWaits() >= 1, kWaitMs);
+    QCOMPARE(thread.longestStepWaitMs(), playMacroThread::kMaxDelayMs);
+    thread.stopAndWait();
 }
 
 QTEST_GUILESS_MAIN(tst_playMacroThread)

@@ -13,6 +13,7 @@
 #include "DeviceRecord.h"
 #include "DOnboardPage.h"
 #include "Emulator.h"
+#include "NoFileGrowth.h"
 #include "OnboardCommands.h"
 #include "onboardProfileMenuToolWidget.h"
 #include "SoftKeyboardButCustom.h"
@@ -36,6 +37,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -132,6 +134,11 @@ private slots:
     void operationLogLines_data();
     void operationLogLines();
     void mouseShownEndsTheView();
+    void brokenFilesAtEntry_data();
+    void brokenFilesAtEntry();
+    void interruptedFirstEntry();
+    void downloadRefusesALayerItCannotRead_data();
+    void downloadRefusesALayerItCannotRead();
 
 private:
     struct Onboard;
@@ -142,7 +149,8 @@ struct tst_OnboardOnDevicePage::Onboard {
     emu::DeviceId kb = 0;
     PageFixture f;
     QByteArray list, def, fn1;
-    explicit Onboard(const QString &model)
+    // fileLimit: the entry into on-board mode runs with every file write limited to that many bytes.
+    explicit Onboard(const QString &model, rlim_t fileLimit = RLIM_INFINITY)
     {
         // Each keyboard its own serial, so its own folder of files.
         static int units = 0;
@@ -151,7 +159,12 @@ struct tst_OnboardOnDevicePage::Onboard {
         kb = emu::plug(spec);
         f.page.setHidStructInfoList({deviceRecord(kb, model)});
         QTRY_VERIFY_WITH_TIMEOUT(!f.page.profileXmlPath().isEmpty(), kLoadTimeoutMs);
-        f.child<QPushButton>("pushButton_OnboardMode")->click();
+        {
+            std::unique_ptr<NoFileGrowth> limit;
+            if (fileLimit != RLIM_INFINITY)
+                limit = std::make_unique<NoFileGrowth>(fileLimit);
+            f.child<QPushButton>("pushButton_OnboardMode")->click();
+        }
         const QString folder = QFileInfo(QFile::decodeName(f.page.profileXmlPath())).absolutePath();
         list = QFile::encodeName(folder + QStringLiteral("/brivexOnboardProFile.xml"));
         def = QFile::encodeName(folder + QStringLiteral("/OnboardDefaultProFile.xml"));
@@ -183,6 +196,26 @@ struct tst_OnboardOnDevicePage::Onboard {
             entries += onboardcmd::keyEntry(button->getKeyDec(), &r);
         }
         return onboardcmd::keyTableReports(layer, entries);
+    }
+    // Downloads the configuration; true when it succeeded and the keyboard holds what the files give.
+    bool downloadsTheFiles()
+    {
+        f.child<QToolButton>("toolButton_OnboardDownload")->click();
+        if (!QTest::qWaitFor([this] { return !onboard()->isDownloading(); }, 60000) || label() != "Write Over")
+            return false;
+        for (int layer = 0; layer < 2; ++layer) {
+            const QList<QByteArray> expected = expectedKeyTable(layer);
+            for (int packet = 0; packet < expected.size(); ++packet) {
+                if (emu::onboardKeyReport(kb, layer, packet) != expected.at(packet))
+                    return false;
+            }
+        }
+        return true;
+    }
+    void reenter()
+    {
+        f.child<QPushButton>("pushButton_AppMode")->click();
+        f.child<QPushButton>("pushButton_OnboardMode")->click();
     }
 };
 
@@ -764,6 +797,109 @@ void tst_OnboardOnDevicePage::mouseShownEndsTheView()
                              kLoadTimeoutMs);
     QVERIFY(!o.f.page.onboardPage());
     QVERIFY(o.f.child<QPushButton>("pushButton_AppMode")->isChecked());
+}
+
+// An entry that finds the files of an earlier one incomplete makes the rest again, as the first
+// entry does, and says so in the log.
+void tst_OnboardOnDevicePage::brokenFilesAtEntry_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("setAside");
+    QTest::newRow("list without layers") << QStringLiteral("no layers") << false;
+    QTest::newRow("empty list without layers") << QStringLiteral("empty list") << false;
+    QTest::newRow("unreadable Default layer") << QStringLiteral("unreadable") << true;
+    QTest::newRow("FN1 layer without the configuration") << QStringLiteral("no configuration") << false;
+}
+
+void tst_OnboardOnDevicePage::brokenFilesAtEntry()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, setAside);
+    Onboard o(QStringLiteral("ZK87A"));
+    o.f.child<QPushButton>("pushButton_AppMode")->click();
+    if (damage == QLatin1String("no layers") || damage == QLatin1String("empty list")) {
+        QVERIFY(QFile::remove(QFile::decodeName(o.def)));
+        QVERIFY(QFile::remove(QFile::decodeName(o.fn1)));
+        if (damage == QLatin1String("empty list"))
+            QVERIFY(o.f.xml.createXmlFile(o.list.constData()));
+    } else if (damage == QLatin1String("unreadable")) {
+        QFile file(QFile::decodeName(o.def));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<Parameters profileIndex=\"1\"><config index=\"1\"");
+    } else {
+        QVERIFY(o.f.xml.deleteNodeByValue(o.fn1.constData(), "1"));
+    }
+
+    DebugLines log;
+    o.f.child<QPushButton>("pushButton_OnboardMode")->click();
+    auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(combo->currentText(), QStringLiteral("NewConfig1"));
+    ProfileConfigInfo info{};
+    o.f.xml.getProfileInfo(o.def.constData(), "1", &info);
+    QCOMPARE(QByteArray(info.name), QByteArray("Profile_QWERTY"));
+    QStringList fn1Codes;
+    o.f.xml.getKeyMapCodes(o.fn1.constData(), "1", &fn1Codes);
+    QCOMPARE(fn1Codes, QStringList{QStringLiteral("-10")});
+    QCOMPARE(functionOf(o.f.page, 4).section(QLatin1Char(':'), 0, 0), QStringLiteral("0"));
+    QVERIFY2(log.lines().join(QLatin1Char('\n')).contains(QLatin1String("made again")), qPrintable(damage));
+    const QFileInfo def(QFile::decodeName(o.def));
+    QCOMPARE(!def.dir().entryList({def.fileName() + QStringLiteral(".unreadable-*")}, QDir::Files).isEmpty(), setAside);
+    QVERIFY(def.dir().entryList({QStringLiteral(".new-onboard-*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+
+    // A later entry finds them whole and leaves them as they are.
+    const QByteArray whole = o.files();
+    o.reenter();
+    QCOMPARE(o.files(), whole);
+    QVERIFY(o.downloadsTheFiles());
+}
+
+// A first entry cut off by a full disk leaves no list behind, so the next entry is a first one.
+void tst_OnboardOnDevicePage::interruptedFirstEntry()
+{
+    // Room for the list and the layers' first records, none for the template.
+    Onboard o(QStringLiteral("ZK87A"), 16 * 1024);
+    const QFileInfo list(QFile::decodeName(o.list));
+    QVERIFY(!list.exists());
+
+    o.reenter();
+    QVERIFY(list.exists());
+    auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
+    QCOMPARE(combo->count(), 1);
+    ProfileConfigInfo info{};
+    o.f.xml.getProfileInfo(o.def.constData(), "1", &info);
+    QCOMPARE(QByteArray(info.name), QByteArray("Profile_QWERTY"));
+    QVERIFY(o.downloadsTheFiles());
+}
+
+// A key table is sent only when it could be read.
+void tst_OnboardOnDevicePage::downloadRefusesALayerItCannotRead_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("Default layer missing") << QStringLiteral("missing");
+    QTest::newRow("FN1 layer unreadable") << QStringLiteral("unreadable");
+    QTest::newRow("configuration gone from the FN1 layer") << QStringLiteral("no configuration");
+}
+
+void tst_OnboardOnDevicePage::downloadRefusesALayerItCannotRead()
+{
+    QFETCH(QString, damage);
+    Onboard o(QStringLiteral("ZK87A"));
+    if (damage == QLatin1String("missing")) {
+        QVERIFY(QFile::remove(QFile::decodeName(o.def)));
+    } else if (damage == QLatin1String("unreadable")) {
+        QFile file(QFile::decodeName(o.fn1));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("\0\0not a profile");
+    } else {
+        QVERIFY(o.f.xml.deleteNodeByValue(o.fn1.constData(), "1"));
+    }
+    o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
+    QVERIFY(!o.onboard()->isDownloading());
+    QCOMPARE(o.notice(), QStringLiteral("Download config failed, Please try again"));
+    QTest::qWait(100);
+    QCOMPARE(emu::writtenCommand(o.kb, 0x18).size(), 0);
+    QCOMPARE(emu::writtenCommand(o.kb, 0x19).size(), 0);
 }
 
 QTEST_MAIN(tst_OnboardOnDevicePage)

@@ -20,6 +20,7 @@
 #include "keyboardPage.h"
 #include "LogCategories.h"
 #include "mouseLightDealMain.h"
+#include "OnboardFilesSetup.h"
 #include "proFileOperateMenuToolWidget.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
@@ -345,15 +346,14 @@ void DevicePageModes::enterOnboardMode()
     p->m_onboardDefaultXmlPath = (folder + QLatin1String(kOnboardDefaultFileName)).toLocal8Bit();
     p->m_onboardFn1XmlPath = (folder + QLatin1String(kOnboardFn1FileName)).toLocal8Bit();
 
+    // The first entry makes the files; a later one makes again what an interrupted entry or a lost
+    // file left missing.
     xmlInterface *xml = p->m_xml;
-    if (xml && !QFileInfo::exists(QString::fromLocal8Bit(p->m_onboardXmlPath))) {
-        xml->createXmlFile(p->m_onboardXmlPath.constData());
-        xml->createXmlFile(p->m_onboardDefaultXmlPath.constData());
-        xml->createXmlFile(p->m_onboardFn1XmlPath.constData());
-        p->m_onboardFlag = false;
-        p->onProfileCreateNew();
-        p->applyOnboardLayoutTemplate(1);
-    }
+    if (xml
+        && OnboardFilesSetup(xml, model, p->m_onboardXmlPath, p->m_onboardDefaultXmlPath, p->m_onboardFn1XmlPath)
+                   .prepare()
+               == OnboardFilesSetup::Outcome::Failed)
+        p->showNotice(DDevicePage::tr("Operate failed"));
     p->m_onboardFlag = true;
 
     QList<IndexNameInfo> configs;

@@ -257,6 +257,8 @@ void DevicePageMouse::resetConfirmed()
             p->showNotice(DDevicePage::tr("Operate failed"));
             return;
         }
+        if (p->m_curDeviceLink)
+            p->m_curDeviceLink->stopMacros();
         p->applyMouseProfile(index);
         // The reset profile's zones are unlinked: the link buttons, the preview and the mouse follow.
         if (p->m_mouseLightPage)

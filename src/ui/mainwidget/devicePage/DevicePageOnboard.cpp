@@ -167,6 +167,15 @@ void DevicePageOnboard::startDownload()
     OnboardDownload::Snapshot snapshot;
     for (SoftKeyboardButCustom *button : p->m_onboardPage->getKeyButtonList())
         snapshot.keyCodes.append(button->getKeyDec());
+    // A layer that cannot be read would go out as a key table of nothing.
+    for (int layer = 0; layer < 2; ++layer) {
+        if (p->m_xml->findNodeByValue(f.layerPath(layer).constData(), key.constData()).isNull()) {
+            qCWarning(lcUi) << "on-board download refused: configuration" << key << "cannot be read from"
+                            << f.layerPath(layer);
+            p->showNotice(DDevicePage::tr("Download config failed, Please try again"));
+            return;
+        }
+    }
     for (int layer = 0; layer < 2; ++layer) {
         for (const CustomKeyInfo &record : f.layerRecords(layer, p->m_curOnboardConfigIndex)) {
             const int code = recordNumber(record.keyCode);
@@ -267,8 +276,12 @@ void DevicePageOnboard::saveName()
         return;
     }
     const int index = p->m_curOnboardConfigIndex;
-    p->m_xml->renameNode(p->m_onboardXmlPath.constData(), QByteArray::number(index).constData(),
-                         name.toUtf8().constData());
+    if (!p->m_xml->renameNode(p->m_onboardXmlPath.constData(), QByteArray::number(index).constData(),
+                              name.toUtf8().constData())) {
+        qCWarning(lcUi) << "on-board configuration" << index << "could not be renamed in" << p->m_onboardXmlPath;
+        p->showNotice(DDevicePage::tr("Operate failed"));
+        return;
+    }
     p->m_strCurOnboardConfigName = name;
     const int row = ui->comboBox_OnboardProfile->findData(index);
     if (row >= 0) {

@@ -435,6 +435,9 @@ void DevicePageProfiles::resetCurrentProfile()
         p->showNotice(DDevicePage::tr("Operate failed"));
         return;
     }
+    // The macros the profile's keys were playing are gone with their bindings.
+    if (p->m_curDeviceLink)
+        p->m_curDeviceLink->stopMacros();
     p->m_keyboardLedType = 2;
     p->m_sideLedType = 2;
 

@@ -186,6 +186,9 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
     macroXmlPath = macroPath.toLocal8Bit();
     xmlStore = std::make_unique<xmlInterface>();
     xmlStore->setLogWriter([](const QString &line) { DDataManager::getInstance()->writeLog(line); });
+    // A settings file that could not be read is named with the other files that could not be.
+    for (const UserSettings::SetAsideFile &file : UserSettings::setAsideFiles())
+        xmlStore->noteUnreadable(file.path, file.reason, file.asidePath);
 
     userSettings = std::make_unique<UserSettings>();
     // Written with what the application object and the data manager set, once the window is on

@@ -194,7 +194,7 @@ bool XmlDocumentCache::modify(const QString &path, const std::function<bool(TiXm
         return true;  // the file already holds every value the edit sets
 
     FileStamp written;
-    if (!save(path, *copy, &written)) {
+    if (!save(path, *copy, &written, LinkAtPath::Follow)) {
         // The file on disk is unchanged, and so is what the cache holds for it.
         return false;
     }
@@ -207,6 +207,7 @@ bool XmlDocumentCache::modifyOrCreate(const QString &path, const TiXmlDocument &
 {
     std::lock_guard<std::mutex> writeLocker(m_writeMutex);
     std::shared_ptr<const TiXmlDocument> current = load(path);
+    const bool existed = current != nullptr;
     if (!current) {
         // Only a path with nothing at it starts from the fresh document; a file that is there but
         // is not read is left alone.
@@ -220,7 +221,7 @@ bool XmlDocumentCache::modifyOrCreate(const QString &path, const TiXmlDocument &
     if (!edit(*copy))
         return false;
     FileStamp written;
-    if (!save(path, *copy, &written))
+    if (!save(path, *copy, &written, existed ? LinkAtPath::Follow : LinkAtPath::Replace))
         return false;
     remember(path, written, std::move(copy));
     return true;
@@ -233,7 +234,7 @@ bool XmlDocumentCache::create(const QString &path, const TiXmlDocument &document
     if (current && sameXmlTree(*current, document))
         return true;  // the file holds that document already
     FileStamp written;
-    if (!save(path, document, &written)) {
+    if (!save(path, document, &written, LinkAtPath::Replace)) {
         std::lock_guard<std::mutex> locker(m_mutex);
         m_entries.remove(path);
         return false;
@@ -270,14 +271,25 @@ void XmlDocumentCache::clear()
     m_entries.clear();
 }
 
-bool XmlDocumentCache::save(const QString &path, const TiXmlDocument &document, FileStamp *written)
+bool XmlDocumentCache::save(const QString &path, const TiXmlDocument &document, FileStamp *written, LinkAtPath link)
 {
     *written = FileStamp();
     if (path.isEmpty())
         return false;
 
+    // A file kept elsewhere behind a link (a synced folder, for one) is saved where it is, and
+    // the link stays; the temporary file is made beside the file the link leads to.
+    QString target = path;
+    if (link == LinkAtPath::Follow && QFileInfo(path).isSymLink()) {
+        target = QFileInfo(path).canonicalFilePath();
+        if (target.isEmpty()) {
+            qCWarning(lcData) << "XML store: not writing" << path << "since the link leads to no file; left as it is";
+            return false;
+        }
+    }
+
     // Replacing by rename would also succeed on a read-only file; such a file stays as it is.
-    const QFileInfo info(path);
+    const QFileInfo info(target);
     if (info.exists() && (!info.isFile() || !info.isWritable())) {
         qCWarning(lcData) << "XML store: cannot write" << path << "(not a writable file)";
         return false;
@@ -295,7 +307,7 @@ bool XmlDocumentCache::save(const QString &path, const TiXmlDocument &document, 
         return false;
     }
     QString error;
-    if (!ReplacedFile::write(path, text, written, &error)) {
+    if (!ReplacedFile::write(target, text, written, &error)) {
         qCWarning(lcData) << "XML store: cannot write" << path << error;
         return false;
     }

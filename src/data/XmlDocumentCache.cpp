@@ -21,7 +21,9 @@ namespace {
 std::shared_ptr<const TiXmlDocument> parseText(const QString &path, const QByteArray &text, QString *reason)
 {
     auto document = std::make_shared<TiXmlDocument>(QFile::encodeName(path).constData());
-    document->Parse(text.constData(), nullptr, TIXML_DEFAULT_ENCODING);
+    // XmlFileReader hands on UTF-8 whatever the file's declaration said; without a declaration the
+    // parser would take the bytes for a legacy encoding and write "&#160;" back as one lone byte.
+    document->Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
     if (document->Error()) {
         *reason = QStringLiteral("it does not parse: %1 at row %2 column %3")
                       .arg(QString::fromUtf8(document->ErrorDesc()))
@@ -31,6 +33,12 @@ std::shared_ptr<const TiXmlDocument> parseText(const QString &path, const QByteA
     }
     if (!document->RootElement()) {
         *reason = QStringLiteral("it holds no root element");
+        return nullptr;
+    }
+    // Only the first would be read and edited; a save would carry the others along unseen.
+    if (const TiXmlElement *second = document->RootElement()->NextSiblingElement()) {
+        *reason = QStringLiteral("it holds a second root element <%1> after <%2>")
+                      .arg(QString::fromUtf8(second->Value()), QString::fromUtf8(document->RootElement()->Value()));
         return nullptr;
     }
     return document;

@@ -20,6 +20,7 @@
 #include "FirmwareUpdateJob.h"
 #include "FirstShowAction.h"
 #include "FramelessWindowHelper.h"
+#include "HomeFolders.h"
 #include "LogCategories.h"
 #include "MainHidInterFace.h"
 #include "ReportDescriptorReader.h"
@@ -186,9 +187,6 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
     macroXmlPath = macroPath.toLocal8Bit();
     xmlStore = std::make_unique<xmlInterface>();
     xmlStore->setLogWriter([](const QString &line) { DDataManager::getInstance()->writeLog(line); });
-    // A settings file that could not be read is named with the other files that could not be.
-    for (const UserSettings::SetAsideFile &file : UserSettings::setAsideFiles())
-        xmlStore->noteUnreadable(file.path, file.reason, file.asidePath);
 
     userSettings = std::make_unique<UserSettings>();
     // Written with what the application object and the data manager set, once the window is on
@@ -287,6 +285,12 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
             Qt::QueuedConnection);
     QTimer::singleShot(0, this, [this] {
         fileNoticesReady = true;
+        if (HomeFolders::homeIsUnusable())
+            pendingFileNotices.append(tr("No home folder is set (HOME is empty or not a full path): settings and "
+                                         "profiles may not be saved."));
+        // A settings file that could not be read is named with the other files that could not be.
+        for (const UserSettings::SetAsideFile &file : UserSettings::setAsideFiles())
+            xmlStore->noteUnreadable(file.path, file.reason, file.asidePath);
         noticeRefusedFiles();
         // A window on the screen goes on with its start after its first paint; one that is not
         // (a start into the tray) has no paint to wait for. Nor does one whose paint never

@@ -3,6 +3,7 @@
 
 #include "LogCategories.h"
 #include "LogCollectClass.h"
+#include "ReplacedFile.h"
 #include "UserSettings.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,10 @@ DDataManager::DDataManager(const QString &defaultConfigPath, const QString &prog
     m_log = new LogCollectClass(this);
     m_log->openLogFile(QFile::encodeName(logDir), true);
     writeLog(QStringLiteral("********************--------------------Start collect log:") + currentStamp());
+
+    // Saves cut short by a kill in an earlier run each left a whole copy of their file behind.
+    if (const int leftovers = ReplacedFile::removeLeftovers(m_userConfigDir, 3))
+        writeLog(QStringLiteral("Removed %1 temporary files of saves cut short").arg(leftovers));
 
     // What a first run writes waits for saveUserSettings(): the way to the window has no write.
     m_userSettings = std::make_unique<UserSettings>();

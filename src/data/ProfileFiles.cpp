@@ -327,6 +327,14 @@ ProfileFiles::Outcome ProfileFiles::prepare(xmlInterface *xml, const QString &pa
         qCWarning(lcData) << "could not create the device folder" << info.absolutePath();
         return Outcome::Failed;
     }
+    if (info.isSymLink() && !info.exists()) {
+        // A file kept elsewhere that is not there now (a synced drive not mounted yet): a new file
+        // in the link's place would hide it for good.
+        const QString reason = QStringLiteral("it is a link to %1, which is not there").arg(info.symLinkTarget());
+        qCWarning(lcData).noquote() << "the profile file" << path << "is not read:" << reason << "; left as it is";
+        xml->noteUnreadable(path, reason);
+        return Outcome::Unreachable;
+    }
     Outcome outcome = Outcome::Created;
     if (info.exists()) {
         switch (readability(path)) {

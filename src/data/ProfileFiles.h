@@ -17,11 +17,12 @@ class ProfileFiles
 {
 public:
     enum class Outcome {
-        Existing,  // the file was there and is read as it stands
-        Created,   // there was no file: a default one was written
-        Replaced,  // the file did not parse: it was set aside and a default one written
-        Denied,    // the file is there but may not be read: it is left in place, untouched
-        Failed     // no usable file could be made
+        Existing,     // the file was there and is read as it stands
+        Created,      // there was no file: a default one was written
+        Replaced,     // the file did not parse: it was set aside and a default one written
+        Denied,       // the file is there but may not be read: it is left in place, untouched
+        Unreachable,  // a symbolic link that leads to no file: it is left in place, untouched
+        Failed        // no usable file could be made
     };
 
     // A folder name for a text the device reports: ASCII letters and digits stand as they are,

@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UserSettings.h"
 
+#include "LogCategories.h"
+#include "RegularFile.h"
+#include "SettingsFileCheck.h"
+
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QVariantMap>
 
 namespace {
@@ -16,7 +24,83 @@ QHash<QString, QVariantMap> &heldValues()
     return held;
 }
 
+struct CheckedFiles {
+    QMutex mutex;
+    QHash<QString, FileStamp> safe;  // by path: the state of the file last found safe
+    QList<UserSettings::SetAsideFile> setAside;
+    std::unique_ptr<QTemporaryDir> standIns;
+};
+
+CheckedFiles &checkedFiles()
+{
+    static CheckedFiles files;
+    return files;
+}
+
+QString setAsidePath(const QString &path)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = path + QStringLiteral(".unreadable-") + stamp;
+    for (int n = 1; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+        target = path + QStringLiteral(".unreadable-") + stamp + QLatin1Char('-') + QString::number(n);
+    return target;
+}
+
 }  // namespace
+
+QString UserSettings::checkedPath(const QString &path)
+{
+    CheckedFiles &files = checkedFiles();
+    QMutexLocker locker(&files.mutex);
+    QByteArray text;
+    FileStamp stamp;
+    QString error;
+    const RegularFile::Status status = RegularFile::read(path, SettingsFileCheck::kMaxFileSize, &text, &stamp, &error);
+    QString reason;
+    switch (status) {
+    case RegularFile::Status::Missing:
+    case RegularFile::Status::Denied:  // Qt reads nothing either; the file is left as it is
+        return path;
+    case RegularFile::Status::Ok:
+        if (files.safe.value(path) == stamp || SettingsFileCheck::isSafe(text, &reason)) {
+            files.safe.insert(path, stamp);
+            return path;
+        }
+        break;
+    case RegularFile::Status::NotRegular:
+        reason = QStringLiteral("it is not a plain file");
+        break;
+    case RegularFile::Status::TooLarge:
+        reason = QStringLiteral("it is larger than %1 bytes").arg(SettingsFileCheck::kMaxFileSize);
+        break;
+    case RegularFile::Status::Unreadable:
+        reason = QStringLiteral("it cannot be read (%1)").arg(error);
+        break;
+    }
+
+    UserSettings::SetAsideFile file{path, setAsidePath(path), reason};
+    if (!QFile::rename(path, file.asidePath)) {
+        // Left where it is, and never read: the settings of this run live in a file of their own.
+        file.asidePath.clear();
+        qCWarning(lcData).noquote() << "settings file" << path << "is not read:" << reason
+                                    << "; it could not be set aside and is left as it is";
+        if (!files.standIns)
+            files.standIns = std::make_unique<QTemporaryDir>();
+        files.setAside.append(file);
+        return files.standIns->filePath(QFileInfo(path).fileName());
+    }
+    qCWarning(lcData).noquote() << "settings file" << path << "is not read:" << reason << "; it was set aside as"
+                                << file.asidePath << "and the settings start from their defaults";
+    files.setAside.append(file);
+    return path;
+}
+
+QList<UserSettings::SetAsideFile> UserSettings::setAsideFiles()
+{
+    CheckedFiles &files = checkedFiles();
+    QMutexLocker locker(&files.mutex);
+    return files.setAside;
+}
 
 QString UserSettings::folder()
 {
@@ -34,7 +118,7 @@ UserSettings::UserSettings()
 }
 
 UserSettings::UserSettings(const QString &path)
-    : m_settings(std::make_unique<QSettings>(path, QSettings::IniFormat))
+    : m_settings(std::make_unique<QSettings>(checkedPath(QFileInfo(path).absoluteFilePath()), QSettings::IniFormat))
     , m_path(QFileInfo(path).absoluteFilePath())
 {
 }

@@ -4,7 +4,12 @@
 // keeps in it. The one place that knows the file's path and its key names; QSettings underneath,
 // so a write replaces the file whole. It needs nothing else of the program: the application
 // object reads the language through it before the data manager exists.
+//
+// A file Qt's reader cannot take safely (see SettingsFileCheck; a streamed value that would end the
+// program, a file too large, not a plain file) is never handed to it: it is set aside
+// ("<name>.unreadable-<time>", never deleted), and the settings start from their defaults.
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -37,6 +42,14 @@ public:
     UserSettings(const UserSettings &) = delete;
     UserSettings &operator=(const UserSettings &) = delete;
 
+    // A settings file that was set aside during this run: where it was, where it is kept, and why.
+    struct SetAsideFile {
+        QString path;
+        QString asidePath;  // empty when it could not be renamed: it is then left unread
+        QString reason;
+    };
+    static QList<SetAsideFile> setAsideFiles();
+
     QString fileName() const;
     bool contains(const char *key) const;
     QVariant value(const char *key, const QVariant &fallback = QVariant()) const;
@@ -62,6 +75,9 @@ public:
     int themeIndex() const { return value(UserSettingsKey::Theme, 0).toInt(); }
 
 private:
+    // The path Qt may read for this file: the file itself once it is safe (set aside when it is not),
+    // or a stand-in nobody reads when it could not be moved out of the way.
+    static QString checkedPath(const QString &path);
     // Puts what is held for this file into the settings, to be written with them.
     void takeHeld();
 

@@ -21,7 +21,9 @@ namespace {
 std::shared_ptr<const TiXmlDocument> parseText(const QString &path, const QByteArray &text, QString *reason)
 {
     auto document = std::make_shared<TiXmlDocument>(QFile::encodeName(path).constData());
-    document->Parse(text.constData(), nullptr, TIXML_DEFAULT_ENCODING);
+    // XmlFileReader hands on UTF-8 whatever the file's declaration said; without a declaration the
+    // parser would take the bytes for a legacy encoding and write "&#160;" back as one lone byte.
+    document->Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
     if (document->Error()) {
         *reason = QStringLiteral("it does not parse: %1 at row %2 column %3")
                       .arg(QString::fromUtf8(document->ErrorDesc()))
@@ -31,6 +33,12 @@ std::shared_ptr<const TiXmlDocument> parseText(const QString &path, const QByteA
     }
     if (!document->RootElement()) {
         *reason = QStringLiteral("it holds no root element");
+        return nullptr;
+    }
+    // Only the first would be read and edited; a save would carry the others along unseen.
+    if (const TiXmlElement *second = document->RootElement()->NextSiblingElement()) {
+        *reason = QStringLiteral("it holds a second root element <%1> after <%2>")
+                      .arg(QString::fromUtf8(second->Value()), QString::fromUtf8(document->RootElement()->Value()));
         return nullptr;
     }
     return document;
@@ -194,7 +202,7 @@ bool XmlDocumentCache::modify(const QString &path, const std::function<bool(TiXm
         return true;  // the file already holds every value the edit sets
 
     FileStamp written;
-    if (!save(path, *copy, &written)) {
+    if (!save(path, *copy, &written, LinkAtPath::Follow)) {
         // The file on disk is unchanged, and so is what the cache holds for it.
         return false;
     }
@@ -207,6 +215,7 @@ bool XmlDocumentCache::modifyOrCreate(const QString &path, const TiXmlDocument &
 {
     std::lock_guard<std::mutex> writeLocker(m_writeMutex);
     std::shared_ptr<const TiXmlDocument> current = load(path);
+    const bool existed = current != nullptr;
     if (!current) {
         // Only a path with nothing at it starts from the fresh document; a file that is there but
         // is not read is left alone.
@@ -220,7 +229,7 @@ bool XmlDocumentCache::modifyOrCreate(const QString &path, const TiXmlDocument &
     if (!edit(*copy))
         return false;
     FileStamp written;
-    if (!save(path, *copy, &written))
+    if (!save(path, *copy, &written, existed ? LinkAtPath::Follow : LinkAtPath::Replace))
         return false;
     remember(path, written, std::move(copy));
     return true;
@@ -233,7 +242,7 @@ bool XmlDocumentCache::create(const QString &path, const TiXmlDocument &document
     if (current && sameXmlTree(*current, document))
         return true;  // the file holds that document already
     FileStamp written;
-    if (!save(path, document, &written)) {
+    if (!save(path, document, &written, LinkAtPath::Replace)) {
         std::lock_guard<std::mutex> locker(m_mutex);
         m_entries.remove(path);
         return false;
@@ -270,14 +279,25 @@ void XmlDocumentCache::clear()
     m_entries.clear();
 }
 
-bool XmlDocumentCache::save(const QString &path, const TiXmlDocument &document, FileStamp *written)
+bool XmlDocumentCache::save(const QString &path, const TiXmlDocument &document, FileStamp *written, LinkAtPath link)
 {
     *written = FileStamp();
     if (path.isEmpty())
         return false;
 
+    // A file kept elsewhere behind a link (a synced folder, for one) is saved where it is, and
+    // the link stays; the temporary file is made beside the file the link leads to.
+    QString target = path;
+    if (link == LinkAtPath::Follow && QFileInfo(path).isSymLink()) {
+        target = QFileInfo(path).canonicalFilePath();
+        if (target.isEmpty()) {
+            qCWarning(lcData) << "XML store: not writing" << path << "since the link leads to no file; left as it is";
+            return false;
+        }
+    }
+
     // Replacing by rename would also succeed on a read-only file; such a file stays as it is.
-    const QFileInfo info(path);
+    const QFileInfo info(target);
     if (info.exists() && (!info.isFile() || !info.isWritable())) {
         qCWarning(lcData) << "XML store: cannot write" << path << "(not a writable file)";
         return false;
@@ -295,7 +315,7 @@ bool XmlDocumentCache::save(const QString &path, const TiXmlDocument &document, 
         return false;
     }
     QString error;
-    if (!ReplacedFile::write(path, text, written, &error)) {
+    if (!ReplacedFile::write(target, text, written, &error)) {
         qCWarning(lcData) << "XML store: cannot write" << path << error;
         return false;
     }

@@ -300,8 +300,70 @@ bool XmlFileReader::withinBounds(const QByteArray &text, QString *reason)
     return withinShape(text, reason);
 }
 
+namespace {
+
+// The parser reads bytes as UTF-8 or one of the encodings a declaration names; one of these wider
+// encodings would look to it like text with zero bytes in it.
+QString wideEncoding(const QByteArray &text)
+{
+    if (text.startsWith(QByteArray("\xFF\xFE\0\0", 4)) || text.startsWith(QByteArray("\0\0\xFE\xFF", 4)))
+        return QStringLiteral("UTF-32");
+    if (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF") || text.startsWith(QByteArray("<\0", 2))
+        || text.startsWith(QByteArray("\0<", 2)))
+        return QStringLiteral("UTF-16");
+    return QString();
+}
+
+// The parser knows the five entities XML defines and character references; it drops the '&' of
+// anything else ("&nbsp;" comes back as "nbsp;"), so a save would change the text. Comments,
+// CDATA sections and other markup the parser keeps as it is are passed over. The first such
+// reference, empty when there is none.
+QByteArray unknownReference(const QByteArray &text)
+{
+    static const QRegularExpression known(QStringLiteral("^&(amp|lt|gt|quot|apos|#[0-9]+|#x[0-9A-Fa-f]+);"));
+    const int n = text.size();
+    int i = 0;
+    while (i < n) {
+        const char c = text.at(i);
+        if (c == '<') {
+            const char *end = ">";
+            if (text.mid(i, 4) == "<!--")
+                end = "-->";
+            else if (text.mid(i, 9) == "<![CDATA[")
+                end = "]]>";
+            else if (i + 1 < n && (text.at(i + 1) == '!' || text.at(i + 1) == '?'))
+                end = ">";
+            else {
+                ++i;  // a tag: its attribute values are read like text
+                continue;
+            }
+            const int close = text.indexOf(end, i + 1);
+            if (close < 0)
+                return QByteArray();
+            i = close + int(qstrlen(end));
+        } else if (c == '&') {
+            const QByteArray candidate = text.mid(i, 16);
+            if (!known.match(QString::fromLatin1(candidate)).hasMatch()) {
+                const int semicolon = candidate.indexOf(';');
+                return semicolon > 0 ? candidate.left(semicolon + 1) : QByteArrayLiteral("&");
+            }
+            ++i;
+        } else {
+            ++i;
+        }
+    }
+    return QByteArray();
+}
+
+}  // namespace
+
 bool XmlFileReader::prepare(QByteArray *text, QString *reason)
 {
+    const QString wide = wideEncoding(*text);
+    if (!wide.isEmpty()) {
+        *reason = QStringLiteral("it is written in %1, which the store does not read").arg(wide);
+        return false;
+    }
     // A zero byte would end the parse early and hide the rest of the file.
     if (text->contains('\0')) {
         *reason = QStringLiteral("it holds a zero byte");
@@ -312,6 +374,13 @@ bool XmlFileReader::prepare(QByteArray *text, QString *reason)
     text->replace('\r', '\n');
     if (!withinShape(*text, reason))
         return false;
+    const QByteArray reference = unknownReference(*text);
+    if (!reference.isEmpty()) {
+        *reason = reference == "&" ? QStringLiteral("it holds an '&' that starts no reference XML defines")
+                                   : QStringLiteral("it uses the reference %1, which XML does not define")
+                                         .arg(QString::fromLatin1(reference));
+        return false;
+    }
     convertDeclaredEncoding(text);
     return true;
 }

@@ -550,9 +550,14 @@ QList<xmlInterface::RefusedFile> xmlInterface::refusedFiles() const
 
 void xmlInterface::noteSetAside(const QString &path, const QString &asidePath)
 {
+    noteUnreadable(path, QStringLiteral("it could not be read and was set aside"), asidePath);
+}
+
+void xmlInterface::noteUnreadable(const QString &path, const QString &reason, const QString &asidePath)
+{
     RefusedFile file;
     file.path = path;
-    file.reason = QStringLiteral("it could not be read and was set aside");
+    file.reason = reason;
     file.asidePath = asidePath;
     addRefused(file);
 }

@@ -56,6 +56,9 @@ public:
     QList<RefusedFile> refusedFiles() const;
     // A file that could not be read and was renamed (set aside) to asidePath.
     void noteSetAside(const QString &path, const QString &asidePath);
+    // Any other file of the program's that could not be read: reason says why; asidePath is set
+    // when it was renamed out of the way.
+    void noteUnreadable(const QString &path, const QString &reason, const QString &asidePath = QString());
     // Where every refusal is written besides the debug output (the daily log); called from the
     // thread that met the file.
     void setLogWriter(std::function<void(const QString &line)> writer);

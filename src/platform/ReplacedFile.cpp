@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReplacedFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
@@ -127,4 +129,28 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
     if (stamp)
         *stamp = written;
     return true;
+}
+
+int ReplacedFile::removeLeftovers(const QString &folder, int depth)
+{
+    // The names write() gives its temporary files: mkostemp's six letters or digits.
+    static const QRegularExpression leftover(QStringLiteral("^\\..+\\.xml\\.[A-Za-z0-9]{6}$"));
+    const QDir dir(folder);
+    int removed = 0;
+    const QStringList names =
+        dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        struct stat st {
+        };
+        if (::lstat(path.constData(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            if (depth > 0)
+                removed += removeLeftovers(dir.filePath(name), depth - 1);
+        } else if (S_ISREG(st.st_mode) && leftover.match(name).hasMatch() && ::unlink(path.constData()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }

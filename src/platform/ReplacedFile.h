@@ -20,4 +20,9 @@ public:
     // the new file, error (when given) says why in a few words on failure.
     static bool write(const QString &target, const QByteArray &bytes, FileStamp *stamp = nullptr,
                       QString *error = nullptr);
+
+    // A write cut short by a kill leaves its temporary file (".<name>.XXXXXX", a whole copy) behind.
+    // Removes those of XML files in the folder and in its subfolders down to depth levels, plain
+    // files only; call it while no save runs (at start). Returns how many were removed.
+    static int removeLeftovers(const QString &folder, int depth);
 };

@@ -31,6 +31,7 @@ private slots:
     void getInstanceIsOneObjectInTheAppNamedFolder();
     void onlyTrueTurnsOnBackgroundPictures_data();
     void onlyTrueTurnsOnBackgroundPictures();
+    void leftoversOfKilledSavesRemovedAtStart();
 };
 
 void tst_DDataManager::onlyTrueTurnsOnBackgroundPictures_data()
@@ -53,6 +54,36 @@ void tst_DDataManager::onlyTrueTurnsOnBackgroundPictures()
     QVERIFY(writeFixture(settingsPath(home), "[ThemeBgImage]\nBgImageIsUsing=" + value + "\n"));
     TestDataManager manager(kShippedDefaultConfig);
     QCOMPARE(manager.getBgImageIsUsing(), on);
+}
+
+void tst_DDataManager::leftoversOfKilledSavesRemovedAtStart()
+{
+    FreshDataHome home;
+    const QString config = home.appDataDir() + QStringLiteral("/UserConfig");
+    const QString device = config + QStringLiteral("/ZK87A/SN1");
+    const QStringList leftovers{config + QStringLiteral("/.brivexMacro.xml.a1B2c3"),
+                                device + QStringLiteral("/.brivexProFile.xml.Zz9yX8"),
+                                device + QStringLiteral("/.brivexOnboardProFile.xml.000000")};
+    const QStringList kept{device + QStringLiteral("/brivexProFile.xml"),
+                           device + QStringLiteral("/.brivexProFile.xml.unreadable-20240101-000000"),
+                           device + QStringLiteral("/.notes.txt.a1B2c3"),
+                           config + QStringLiteral("/.brivexMacro.xml.a1B2")};
+    for (const QString &path : leftovers + kept)
+        QVERIFY(writeFixture(path, "<Parameters/>"));
+    // A link is never a leftover of a save, nor followed into the folder it leads to.
+    QTemporaryDir elsewhere;
+    QVERIFY(writeFixture(elsewhere.filePath(QStringLiteral(".brivexProFile.xml.Ab12Cd")), "x"));
+    QVERIFY(QFile::link(elsewhere.path(), device + QStringLiteral("/linked")));
+    QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral(".brivexProFile.xml.Ab12Cd")),
+                        device + QStringLiteral("/.brivexProFile.xml.Qq12Rr")));
+
+    TestDataManager manager(kShippedDefaultConfig);
+    for (const QString &path : leftovers)
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    for (const QString &path : kept)
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QVERIFY(QFileInfo::exists(elsewhere.filePath(QStringLiteral(".brivexProFile.xml.Ab12Cd"))));
+    QVERIFY(QFileInfo(device + QStringLiteral("/.brivexProFile.xml.Qq12Rr")).isSymLink());
 }
 
 void tst_DDataManager::firstRunThenSecondRun()

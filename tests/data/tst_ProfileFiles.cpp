@@ -67,6 +67,8 @@ private slots:
     void existingFileIsNotRewritten();
     void unreadableFileIsSetAsideAndReplaced();
     void fileWithoutReadPermissionStaysInPlace();
+    void linkedFile_savedThroughOrLeftAlone_data();
+    void linkedFile_savedThroughOrLeftAlone();
     void fileWithoutProfileGetsProfile1();
     void indexNamingNoProfileFallsBackToLowest();
     void unwritableFolderFails();
@@ -292,6 +294,61 @@ void tst_ProfileFiles::fileWithoutReadPermissionStaysInPlace()
     QVERIFY(xml.refusedFiles().first().reason.contains(QLatin1String("permission")));
     QVERIFY(xml.refusedFiles().first().asidePath.isEmpty());
     QCOMPARE(ProfileFiles::prepare(&xml, path, 0, QStringLiteral("ZK87A"), false), ProfileFiles::Outcome::Existing);
+}
+
+void tst_ProfileFiles::linkedFile_savedThroughOrLeftAlone_data()
+{
+    QTest::addColumn<bool>("targetThere");
+    QTest::newRow("link to a file kept elsewhere") << true;
+    QTest::newRow("link to a drive not mounted yet") << false;
+}
+
+void tst_ProfileFiles::linkedFile_savedThroughOrLeftAlone()
+{
+    QFETCH(bool, targetThere);
+    QTemporaryDir dir;
+    QTemporaryDir synced;
+    xmlInterface xml;
+    const QString target = synced.filePath(QStringLiteral("brivexProFile.xml"));
+    if (targetThere)
+        QCOMPARE(ProfileFiles::prepare(&xml, target, 0, QStringLiteral("ZK87A"), false),
+                 ProfileFiles::Outcome::Created);
+    const QString path = ProfileFiles::profilePath(dir.path(), QStringLiteral("ZK87A"), QStringLiteral("SN4"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(QFile::link(target, path));
+    const QByteArray local = QFile::encodeName(path);
+
+    const ProfileFiles::Outcome outcome = ProfileFiles::prepare(&xml, path, 0, QStringLiteral("ZK87A"), false);
+    const bool renamed = xml.setProfileInfo(local.constData(), "1", "Renamed", "", "");
+    const bool added = xml.addProfileConfig(local.constData(), "2", "P2", "", "", 0);
+
+    // The link stays a link to the same place, and no temporary file is left on either side.
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+    QCOMPARE(QDir(QFileInfo(path).absolutePath())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"brivexProFile.xml"});
+    QCOMPARE(QDir(synced.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             targetThere ? QStringList{"brivexProFile.xml"} : QStringList());
+    if (targetThere) {
+        // Saved through the link into the file it leads to.
+        QCOMPARE(outcome, ProfileFiles::Outcome::Existing);
+        QVERIFY(renamed && added);
+        xmlInterface fresh;
+        QList<IndexNameInfo> profiles;
+        fresh.getProfileList(QFile::encodeName(target).constData(), &profiles);
+        QCOMPARE(profiles.size(), 2);
+        QCOMPARE(QByteArray(profiles.first().name), QByteArray("Renamed"));
+        QVERIFY(xml.refusedFiles().isEmpty());
+    } else {
+        // Left alone, logged and named for the notice, as a file that cannot be read.
+        QCOMPARE(outcome, ProfileFiles::Outcome::Unreachable);
+        QVERIFY(!renamed && !added);
+        QCOMPARE(xml.refusedFiles().size(), 1);
+        QCOMPARE(xml.refusedFiles().first().path, path);
+        QVERIFY(xml.refusedFiles().first().reason.contains(target));
+        QVERIFY(xml.refusedFiles().first().asidePath.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ProfileFiles)

@@ -2,6 +2,7 @@
 #include "DataTestSupport.h"
 #include "UserSettings.h"
 
+#include <QColor>
 #include <QSettings>
 
 // The settings file's one home: its path, its named keys, a round trip through the file, writes
@@ -16,6 +17,9 @@ private slots:
     void sharedWithTheDataManager();
     void heldWritesWaitForASync();
     void unwritableFile();
+    void hostileStreamedValue_setAsideWithDefaults_data();
+    void hostileStreamedValue_setAsideWithDefaults();
+    void streamedValuesQtWrites_areRead();
 };
 
 void tst_UserSettings::pathBeforeTheDataManagerExists()
@@ -138,6 +142,79 @@ void tst_UserSettings::unwritableFile()
     QVERIFY(!settings.sync());
     QCOMPARE(settings.autoStart(), true);  // kept in memory
     QCOMPARE(readAll(blocker), QByteArray("not a folder"));
+}
+
+void tst_UserSettings::hostileStreamedValue_setAsideWithDefaults_data()
+{
+    // Each in a group the program never reads; Qt's reader parses them all on the first write.
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("string list claims 0x7fffffff") << QByteArray("list=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)");
+    QTest::newRow("variant list claims 0x7fffffff") << QByteArray("list=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)");
+    QTest::newRow("in a map, '@' escaped")
+        << QByteArray("map=\\x40Variant(\\0\\0\\0\\b\\0\\0\\0\\x1\\0\\0\\0\\x2\\0k\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)");
+    QTest::newRow("date-time stream, list in a list")
+        << QByteArray("list=@DateTime(\\0\\0\\0\\t\\0\\0\\0\\0\\x1\\0\\0\\0\\v\\0\\x7f\\xff\\xff\\xff)");
+    QTest::newRow("second element of a list") << QByteArray("list=plain, @Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)");
+}
+
+void tst_UserSettings::hostileStreamedValue_setAsideWithDefaults()
+{
+    QFETCH(QByteArray, line);
+    FreshDataHome home;
+    const QString path = UserSettings::filePath();
+    const QByteArray content = "[Language]\nselectLanguageIndex=4\n\n[Junk]\n" + line + "\n";
+    QVERIFY(writeFixture(path, content));
+    const int before = UserSettings::setAsideFiles().size();
+    {
+        UserSettings settings;
+        QCOMPARE(settings.languageIndex(), -1);  // the defaults
+        settings.setValue(UserSettingsKey::Theme, 2);
+        QVERIFY(settings.sync());
+    }
+    QCOMPARE(UserSettings().themeIndex(), 2);
+    QVERIFY(!readAll(path).contains("Junk"));
+
+    // The file is kept beside its place, as it was, and named for the notice.
+    const QList<UserSettings::SetAsideFile> setAside = UserSettings::setAsideFiles();
+    QCOMPARE(setAside.size(), before + 1);
+    QCOMPARE(setAside.last().path, path);
+    QVERIFY(setAside.last().asidePath.startsWith(path + QStringLiteral(".unreadable-")));
+    QCOMPARE(readAll(setAside.last().asidePath), content);
+    QVERIFY(!setAside.last().reason.isEmpty());
+}
+
+void tst_UserSettings::streamedValuesQtWrites_areRead()
+{
+    // Values Qt streams into the file, in each stream format it uses, read as they were written.
+    FreshDataHome home;
+    const QString path = UserSettings::filePath();
+    const QVariantMap map{{QStringLiteral("a"), QVariantList{1, QStringLiteral("x"), QDate(2024, 2, 29)}},
+                          {QStringLiteral("b"), QStringList{QStringLiteral("y"), QStringLiteral("z")}}};
+    const QDateTime utc(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    const QDateTime offset(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::OffsetFromUTC, 3600);
+    {
+        QDir().mkpath(UserSettings::folder());
+        QSettings raw(path, QSettings::IniFormat);
+        raw.setValue(QStringLiteral("Other/map"), map);
+        raw.setValue(QStringLiteral("Other/one"), QVariantList{QByteArray("\0,\\\"")});
+        raw.setValue(QStringLiteral("Other/utc"), utc);
+        raw.setValue(QStringLiteral("Other/offset"), offset);
+        raw.setValue(QStringLiteral("Other/colour"), QColor(1, 2, 3, 4));
+        raw.setValue(QStringLiteral("Other/short"), QVariant::fromValue<short>(-7));
+        raw.setValue(QStringLiteral("Language/selectLanguageIndex"), 4);
+        raw.sync();
+        QCOMPARE(raw.status(), QSettings::NoError);
+    }
+    QVERIFY(readAll(path).contains("@Variant("));
+    const int before = UserSettings::setAsideFiles().size();
+    const UserSettings settings;
+    QCOMPARE(UserSettings::setAsideFiles().size(), before);
+    QCOMPARE(settings.languageIndex(), 4);
+    QCOMPARE(settings.value("Other/map").toMap(), map);
+    QCOMPARE(settings.value("Other/one").toList(), QVariantList{QByteArray("\0,\\\"")});
+    QCOMPARE(settings.value("Other/utc").toDateTime(), utc);
+    QCOMPARE(settings.value("Other/offset").toDateTime(), offset);
+    QCOMPARE(settings.value("Other/colour").value<QColor>(), QColor(1, 2, 3, 4));
 }
 
 ZELKA_DATA_TEST_MAIN(tst_UserSettings)

@@ -156,6 +156,9 @@ private slots:
     void countLimits_holdAtTheBoundary();
     void latin1File_isReadAsLatin1_andSavedAsUtf8();
     void refusedFile_isListedOnce();
+    void filesTheParserWouldMisread_areRefusedWithTheirReason_data();
+    void filesTheParserWouldMisread_areRefusedWithTheirReason();
+    void characterReferences_keepTheirCharacters();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -329,6 +332,57 @@ void tst_XmlHostileFiles::countLimits_holdAtTheBoundary()
     const XmlFileReader::Status status = XmlFileReader::read(QFile::decodeName(path), &text, &stamp, &reason);
     QCOMPARE(status, read ? XmlFileReader::Status::Ok : XmlFileReader::Status::Refused);
     QCOMPARE(reason.isEmpty(), read);
+}
+
+void tst_XmlHostileFiles::filesTheParserWouldMisread_areRefusedWithTheirReason_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");  // what the log line says
+    const QByteArray macro = "<macro index=\"1\" name=\"a&amp;b\"/>";
+    QTest::newRow("an entity XML does not define")
+        << macroLibrary("<macro index=\"1\" name=\"a&nbsp;b\"/>") << "the reference &nbsp;";
+    QTest::newRow("a bare '&' in text") << macroLibrary(macro + "Tom & Jerry") << "an '&'";
+    QTest::newRow("a second root element") << macroLibrary(macro) + "<Parameters/>\n"
+                                           << "a second root element";
+    const QString utf16 = QString::fromUtf8(macroLibrary(macro));
+    QByteArray littleEndian("\xFF\xFE");
+    littleEndian.append(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
+    QTest::newRow("UTF-16 with a byte-order mark") << littleEndian << "UTF-16";
+    QTest::newRow("UTF-16 without one") << littleEndian.mid(2) << "UTF-16";
+}
+
+void tst_XmlHostileFiles::filesTheParserWouldMisread_areRefusedWithTheirReason()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const QByteArray path = writeFile(*m_dir, "brivexMacro.xml", content);
+    xmlInterface xml;
+    QStringList logLines;
+    xml.setLogWriter([&logLines](const QString &line) { logLines << line; });
+    QList<IndexNameInfo> macros;
+    xml.getMacroList(path, &macros);
+    QVERIFY(macros.isEmpty());
+    // Never written back changed, not even by an edit elsewhere in the file.
+    QVERIFY(!xml.addMacroNode(path, "2", "new"));
+    QCOMPARE(readFile(path), content);
+    QCOMPARE(logLines.size(), 1);
+    QVERIFY2(logLines.first().contains(reason) && logLines.first().contains(QFile::decodeName(path)),
+             qPrintable(logLines.first()));
+}
+
+void tst_XmlHostileFiles::characterReferences_keepTheirCharacters()
+{
+    // A file without a declaration is UTF-8: a reference past ASCII is one character, saved as such.
+    xmlInterface xml;
+    const QByteArray path = writeFile(*m_dir, "brivexMacro.xml",
+                                      "<Parameters><macro index=\"1\" name=\"a&#160;b&#x263A;&lt;\"/></Parameters>");
+    QVERIFY(xml.addMacroNode(path, "2", "new"));
+    xmlInterface fresh;
+    QList<IndexNameInfo> list;
+    fresh.getMacroList(path, &list);
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(QString::fromUtf8(list.at(0).name), QStringLiteral("a\u00a0b\u263a<"));
+    QVERIFY(fresh.refusedFiles().isEmpty());
 }
 
 void tst_XmlHostileFiles::latin1File_isReadAsLatin1_andSavedAsUtf8()

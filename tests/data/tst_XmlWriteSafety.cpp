@@ -178,7 +178,9 @@ void tst_XmlWriteSafety::writes_neverFollowPlantedLinks_data()
     QTest::addColumn<QString>("writer");
     QTest::addColumn<QString>("planted");  // the name of the link, beside "out.xml"
     for (const char *writer : {"macro export", "profile export", "on-board export", "store save"}) {
-        for (const char *planted : {"out.xml.part", "out.xml.new", "out.xml"})
+        // The names a save's temporary file would be given by a fixed rule, and the target itself.
+        for (const char *planted :
+             {"out.xml.part", "out.xml.new", "out.xml.tmp", ".out.xml.tmp", "out.xml~", "out.xml"})
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(writer, planted))) << writer << planted;
     }
 }

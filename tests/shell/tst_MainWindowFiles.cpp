@@ -12,6 +12,7 @@
 #include "Emulator.h"
 #include "FirstEnumeration.h"
 #include "ProfileFiles.h"
+#include "UserSettings.h"
 #include "xmlInterface.h"
 
 #include <QDir>
@@ -44,6 +45,8 @@ private slots:
     void longDataFolder_keepsTheMacroLibraryOverTwoStarts();
     void refusedMacroLibrary_isNamedAndLeftAsItIs();
     void unwritableTemporaryFolder_stillFindsTheDevices();
+    void noHome_isSaid();
+    void unreadableSettingsFile_isSetAsideAndNamed();
 
 private:
     std::unique_ptr<DMainWidget> makeWindow();
@@ -167,6 +170,40 @@ void tst_MainWindowFiles::unwritableTemporaryFolder_stillFindsTheDevices()
 
     const auto *home = window->findChild<DHomePage *>();
     QCOMPARE(home->findChildren<DHomeDeviceListItem *>().size(), 2);
+}
+
+void tst_MainWindowFiles::unreadableSettingsFile_isSetAsideAndNamed()
+{
+    // A list that claims 0x7fffffff elements, in a group the program never reads.
+    const QString settings = UserSettings::filePath();
+    const QByteArray hostile = "[Theme]\nselectThemeIndex=2\n[Old]\nlist=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\n";
+    {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(hostile);
+    }
+    const auto window = makeWindow();
+    window->show();
+    auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
+    QVERIFY(notice);
+    QTRY_VERIFY(notice->text().contains(QStringLiteral("BrivexConfig.ini")));
+    const UserSettings::SetAsideFile kept = UserSettings::setAsideFiles().last();
+    QVERIFY(notice->text().contains(QFileInfo(kept.asidePath).fileName()));
+    QCOMPARE(readAll(kept.asidePath), hostile);
+    QVERIFY(!readAll(settings).contains("Old"));
+}
+
+void tst_MainWindowFiles::noHome_isSaid()
+{
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", "");
+    const auto window = makeWindow();
+    window->show();
+    auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
+    QVERIFY(notice);
+    QTRY_VERIFY2(notice->text().contains(QStringLiteral("HOME")), qPrintable(notice->text()));
+    QTest::qWait(50);
+    qputenv("HOME", savedHome);
 }
 
 QTEST_MAIN(tst_MainWindowFiles)

@@ -9,6 +9,7 @@
 #include "QtLinguist.h"
 #include "QuitSignalNotifier.h"
 
+#include "HomeFolders.h"
 #include "UserSettings.h"
 #include <QDir>
 #include <QFileInfo>
@@ -70,6 +71,9 @@ QFont DAppllication::programFont()
 
 int DAppllication::runProgram(int &argc, char **argv, const MainWindowFactory &createMainWindow)
 {
+    // Before any folder is looked up: none may lie below wherever the program was started.
+    HomeFolders::ignoreRelativeFolders();
+
     // High-DPI scaling is always on; it must be set before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 

@@ -20,6 +20,7 @@
 #include "FirmwareUpdateJob.h"
 #include "FirstShowAction.h"
 #include "FramelessWindowHelper.h"
+#include "HomeFolders.h"
 #include "LogCategories.h"
 #include "MainHidInterFace.h"
 #include "ReportDescriptorReader.h"
@@ -284,6 +285,12 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
             Qt::QueuedConnection);
     QTimer::singleShot(0, this, [this] {
         fileNoticesReady = true;
+        if (HomeFolders::homeIsUnusable())
+            pendingFileNotices.append(tr("No home folder is set (HOME is empty or not a full path): settings and "
+                                         "profiles may not be saved."));
+        // A settings file that could not be read is named with the other files that could not be.
+        for (const UserSettings::SetAsideFile &file : UserSettings::setAsideFiles())
+            xmlStore->noteUnreadable(file.path, file.reason, file.asidePath);
         noticeRefusedFiles();
         // A window on the screen goes on with its start after its first paint; one that is not
         // (a start into the tray) has no paint to wait for. Nor does one whose paint never

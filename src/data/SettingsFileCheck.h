@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Looks at the text of an INI settings file the way Qt's settings reader will, before it does.
+//
+// The reader turns a value written as "@Variant(...)" or "@DateTime(...)" into a QVariant by
+// streaming the bytes between the brackets. A container there reserves room for the number of
+// elements the bytes claim, so a list that claims 0x7fffffff elements throws std::bad_alloc out of
+// the reader and ends the program, whatever group it is in (Qt parses every group on the first
+// write). Each such value is walked here without allocating: a count must be backed by the bytes
+// that follow it, and only the value types the walk knows are let through (the program itself
+// writes plain text, numbers and booleans, never a streamed value).
+
+#include <QByteArray>
+#include <QString>
+
+class SettingsFileCheck
+{
+public:
+    // The most a settings file may hold; the program's own is a few hundred bytes.
+    static constexpr int kMaxFileSize = 1024 * 1024;
+
+    // True when Qt's reader can take the text safely; otherwise false and reason says why in a few words.
+    static bool isSafe(const QByteArray &text, QString *reason);
+};

@@ -340,7 +340,7 @@ void DevicePageProfiles::makeCurrent(profileListItem *row, const QString &index)
         if (p->m_keyboardPage)
             p->m_keyboardPage->clearKeySelection();
         if (p->m_resetDefaultPage)
-            p->m_resetDefaultPage->setCurrentKey(qMakePair(-1, QStringLiteral("Default")));
+            p->m_resetDefaultPage->setCurrentKey(qMakePair(-1, QString()));
         p->m_curKeyDec = -1;
         p->m_curKeyCharacter.clear();
         p->resetKeyOperationButtons();

@@ -197,6 +197,8 @@ void tst_KeyPanelInWindow::deviceTabLeavesAFreshPanel()
     w.click("pushButton_Custom");
     QVERIFY(w.child("frame_Custom")->isVisible());
     w.verifyFresh();
+    if (QTest::currentTestFailed())
+        return;
     // A kind clicked with no key says why nothing opens, and marks nothing else.
     const QString noKey = DDevicePage::tr("Please select one Key first!");
     w.click("toolButton_Multimedia");
@@ -204,6 +206,8 @@ void tst_KeyPanelInWindow::deviceTabLeavesAFreshPanel()
     // A language change marks what the page shows, not the last kind clicked.
     w.window->omUpdataAllUI();
     w.verifyFresh();
+    if (QTest::currentTestFailed())
+        return;
     // OK with no key says so and writes nothing.
     FileWatch keyboardFile(w.profiles[w.keyboard]);
     FileWatch mouseFile(w.profiles[w.mouse]);
@@ -245,6 +249,8 @@ void tst_KeyPanelInWindow::profileSwitchLeavesAFreshPanel()
     emit second->sigProfileItemMouseClicked(QStringLiteral("2"), QStringLiteral("Second"));
     QTRY_COMPARE_WITH_TIMEOUT(w.xml.getProfileIndex(file.constData()), 2, kTimeoutMs);
     w.verifyFresh();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(w.multimedia()->currentKeyCode(), -1);
     w.page->findChild<CbNotice *>()->showText(QString());
     w.saveMute();
@@ -271,6 +277,8 @@ void tst_KeyPanelInWindow::modeSwitchLeavesAFreshPanel()
 
     w.click("pushButton_AppMode");
     w.verifyFresh(DDevicePage::tr("Empty"));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(w.multimedia()->currentKeyCode(), -1);
     FileWatch layerFile(layer);
     FileWatch pcFile(w.profiles[w.keyboard]);

@@ -18,9 +18,9 @@ bool isTrimmed(QChar c)
 
 QString ExportFileName::baseName(const QString &name, const QString &fallback)
 {
-    // Format characters go first: a right-to-left override would show "x<RLO>lmx.exe" as
+    // Direction controls go first: a right-to-left override would show "x<RLO>lmx.exe" as
     // "xexe.xml".
-    const QString visible = NameText::withoutFormatCharacters(name);
+    const QString visible = NameText::withoutDirectionControls(name);
     QString safe;
     safe.reserve(visible.size());
     for (const QChar c : visible) {
@@ -45,7 +45,8 @@ QString ExportFileName::baseName(const QString &name, const QString &fallback)
     while (!safe.isEmpty() && isTrimmed(safe.at(safe.size() - 1)))
         safe.chop(1);
 
-    if (safe.isEmpty() || safe == QLatin1String(".") || safe == QLatin1String(".."))
+    // A name of nothing visible would give a file nobody can tell apart.
+    if (NameText::isBlank(safe) || safe == QLatin1String(".") || safe == QLatin1String(".."))
         return fallback;
     return safe;
 }

@@ -138,14 +138,14 @@ QList<MacroEventInfo> MacroImportFile::cleaned(QList<MacroEventInfo> events, con
     return events;
 }
 
-QString MacroImportFile::macroName(const QString &fileName, int index)
+QString MacroImportFile::macroName(const QString &fileName)
 {
     const QString name = NameText::cleaned(fileName.section(QLatin1Char('.'), 0, 0));
     char field[kNameBytes + 1];
     setRecordText(field, name.toUtf8());
     const QString fitted = QString::fromUtf8(recordText(field));
-    if (fitted.isEmpty())
-        return QStringLiteral("Macro%1").arg(index);
+    if (NameText::isBlank(fitted))
+        return QString();
     return fitted;
 }
 

@@ -32,9 +32,9 @@ public:
     // hexadecimal digits or borne by more than two events is replaced by a fresh one, shared by a
     // down and the next up of the same type and code.
     static QList<MacroEventInfo> cleaned(QList<MacroEventInfo> events, const std::function<QString()> &newMark);
-    // The new macro's name: the file name up to its first '.', without control and format
-    // characters, cut to the store's 63 bytes; "Macro<index>" when nothing is left.
-    static QString macroName(const QString &fileName, int index);
+    // The new macro's name: the file name up to its first '.', cleaned as every name is
+    // (NameText), cut to the store's 63 bytes; empty when nothing visible is left.
+    static QString macroName(const QString &fileName);
     // The index an imported macro takes: the library's highest index + 1. False when that index
     // cannot be had (the highest is already the largest int, or an index is beyond it).
     static bool nextIndex(const QList<IndexNameInfo> &macros, int *index);

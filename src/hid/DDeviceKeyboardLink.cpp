@@ -9,6 +9,7 @@
 #include "LogCategories.h"
 #include "MainHidInterFace.h"
 #include "MouseLightInterface.h"
+#include "NameText.h"
 #include "playMacroThread.h"
 #include "RecordNumber.h"
 #include "RecordText.h"
@@ -811,8 +812,9 @@ void DDeviceKeyboardLink::sendMouseFunction(int source, int function, int presse
 
 void DDeviceKeyboardLink::pasteText(const char *value, int pressed)
 {
+    // A profile made elsewhere may hold control characters the text page would not have stored.
     if (pressed)
-        pcActions()->setClipboardText(QString::fromUtf8(value));
+        pcActions()->setClipboardText(NameText::typedText(QString::fromUtf8(value)));
     pressSixKey(keyactions::kUsageLeftCtrl, pressed);
     pressSixKey(keyactions::kUsageV, pressed);
 }

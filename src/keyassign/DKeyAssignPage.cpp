@@ -59,7 +59,12 @@ bool DKeyAssignPage::readKeyRecord(CustomKeyInfo *info) const
 bool DKeyAssignPage::saveKeyRecord(const char *operateType, const QByteArray &repeatNum, const QByteArray &mode,
                                    const QByteArray &value)
 {
-    // A page that no key was handed to (or a key that cannot be assigned) writes nothing.
+    // A page that no key was handed to writes nothing, and says so.
+    if (m_keyCode < 0) {
+        qCDebug(lcUi) << "A key page was asked to save with no key chosen";
+        emit sigNoKeyChosen();
+        return false;
+    }
     const bool saved =
         m_xml && m_keyCode >= 0
         && m_xml->replaceKeyMapItem(profileFilePath(), profileKey().constData(), keyCodeText().constData(),

@@ -50,6 +50,8 @@ signals:
     // A save that the profile file does not hold; the file is as it was.
     void sigCustomKeyInfoSaveFailed();
     void sigClickedCancel();
+    // OK was pressed while the page holds no key: nothing was written.
+    void sigNoKeyChosen();
 
 protected:
     // The key's item in the profile; false (and `info` preset) when it has none.

@@ -4,6 +4,7 @@
 
 #include "DDataManager.h"
 #include "LogCategories.h"
+#include "NameText.h"
 #include "RecordText.h"
 #include "ThemeStyleSheets.h"
 
@@ -126,10 +127,13 @@ void DKeyWithTextPage::on_textEdit_keyText_textChanged()
 
 void DKeyWithTextPage::on_pushButton_OK_clicked()
 {
-    if (m_currentText.isEmpty() || m_currentText == m_savedText)
+    // The text is pasted into whatever has focus: an escape or another control character would
+    // act there instead of being typed. Tabs and line breaks are text.
+    const QString text = NameText::typedText(m_currentText);
+    if (text.isEmpty() || text == m_savedText)
         return;
-    if (saveKeyRecord("6", "1", "1", m_currentText.toUtf8()))
-        m_savedText = m_currentText;
+    if (saveKeyRecord("6", "1", "1", text.toUtf8()))
+        m_savedText = text;
 }
 
 void DKeyWithTextPage::on_pushButton_Cancel_clicked()

@@ -14,6 +14,7 @@ DResetDefaultPage::DResetDefaultPage(QWidget *parent)
     , ui(std::make_unique<Ui::DResetDefaultPage>())
 {
     ui->setupUi(this);
+    showKeyName();
     applyTheme();
 }
 
@@ -27,8 +28,8 @@ void DResetDefaultPage::setCurrentKey(const QPair<int, QString> &key)
 
 void DResetDefaultPage::showKeyName()
 {
-    if (currentKeyCode() != -1)
-        ui->label_KeyChar->setText(currentKeyName());
+    // With no key the label shows the name handed over for that (or nothing): never the last key's.
+    ui->label_KeyChar->setText(currentKeyName());
 }
 
 void DResetDefaultPage::setOnboardMode(int onboard)
@@ -56,8 +57,10 @@ void DResetDefaultPage::retranslate()
 void DResetDefaultPage::on_pushButton_OK_clicked()
 {
     qCDebug(lcUi) << "--------------- keyDefault -----------------";
-    if (currentKeyCode() == -1)
+    if (currentKeyCode() == -1) {
+        emit sigNoKeyChosen();
         return;
+    }
 
     CustomKeyInfo info;
     const bool hasItem = readKeyRecord(&info);

@@ -140,12 +140,12 @@ void DMacroListItem::on_pushButton_MacroOperate_clicked()
 
 void DMacroListItem::on_pushButton_Save_clicked()
 {
-    const QString typed = ui->lineEdit_MacroName->text();
-    if (typed.isEmpty()) {
+    // Empty is what is left after cleaning: a name of only invisible characters is no name.
+    const QString newName = fittedName(ui->lineEdit_MacroName->text());
+    if (NameText::isBlank(newName)) {
         emit sigModifyMacroItemNameIsEmpty();
         return;
     }
-    const QString newName = fittedName(typed);
     const bool stored =
         m_xml && !m_macroXmlPath.isEmpty()
         && m_xml->renameNode(m_macroXmlPath.constData(), m_index.toUtf8().constData(), newName.toUtf8().constData());

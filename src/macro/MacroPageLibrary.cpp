@@ -119,7 +119,12 @@ bool MacroPageLibrary::importFile(const QString &path)
         return false;
     }
     const QByteArray indexText = QByteArray::number(index);
-    const QByteArray name = MacroImportFile::macroName(QFileInfo(path).fileName(), index).toUtf8();
+    const QByteArray name = MacroImportFile::macroName(QFileInfo(path).fileName()).toUtf8();
+    if (name.isEmpty()) {
+        qCWarning(lcMacro) << "Import refused: the file name" << path << "leaves no name to show";
+        p->showNotice(DMacroPage::tr("Import macro failed"));
+        return false;
+    }
     const QList<MacroEventInfo> events = MacroImportFile::cleaned(file.events(), &DMacroPage::createEventMark);
     if (events.isEmpty() && !file.events().isEmpty()) {
         qCWarning(lcMacro) << "Import refused: no event of" << path << "is one a macro can hold";

@@ -125,17 +125,19 @@ void tst_MacroImportFile::macroName_data()
     QTest::newRow("plain") << "Jump.copy.xml"
                            << "Jump";
     QTest::newRow("right-to-left override") << QString::fromUtf8("Fire\xE2\x80\xAElmx.xml") << "Firelmx";
-    QTest::newRow("zero width and tag characters") << QString::fromUtf8("A\xE2\x80\x8B\xF3\xA0\x80\x81"
-                                                                        "B.xml")
-                                                   << "AB";
-    QTest::newRow("nothing left") << QString::fromUtf8("\xE2\x80\xAE.xml") << "Macro4";
+    QTest::newRow("zero width and tag characters kept") << QString::fromUtf8("A\xE2\x80\x8B\xF3\xA0\x80\x81"
+                                                                             "B.xml")
+                                                        << QString::fromUtf8("A\xE2\x80\x8B\xF3\xA0\x80\x81"
+                                                                             "B");
+    QTest::newRow("nothing left") << QString::fromUtf8("\xE2\x80\xAE.xml") << QString();
+    QTest::newRow("nothing visible left") << QString::fromUtf8("\xE2\x80\x8B\xE2\x80\x8E.xml") << QString();
 }
 
 void tst_MacroImportFile::macroName()
 {
     QFETCH(QString, fileName);
     QFETCH(QString, name);
-    QCOMPARE(MacroImportFile::macroName(fileName, 4), name);
+    QCOMPARE(MacroImportFile::macroName(fileName), name);
 }
 
 QTEST_GUILESS_MAIN(tst_MacroImportFile)

@@ -12,6 +12,7 @@
 #include "DevicePagePrompts.h"
 #include "DeviceRecord.h"
 #include "Emulator.h"
+#include "NameCases.h"
 #include "NoFileGrowth.h"
 #include "profileListItem.h"
 #include "xmlInterface.h"
@@ -216,6 +217,8 @@ private slots:
     void imports();
     void selection();
     void namesArePlainText();
+    void namesThroughRenameAndImport_data();
+    void namesThroughRenameAndImport();
     void switchByKeyFollowsTheSelection();
     void switchByKeyActsOnItsOwnDevice();
     void switchByKeyWhileTheLightingShows();
@@ -499,6 +502,49 @@ void tst_DeviceProfiles::namesArePlainText()
     QCOMPARE(f.child<QLabel>("label_currentProfileName")->textFormat(), Qt::PlainText);
     f.click("on_pushButton_OK_clicked");
     QCOMPARE(f.nameOf("2"), QStringLiteral("<b>1</b>"));
+}
+
+void tst_DeviceProfiles::namesThroughRenameAndImport_data()
+{
+    namecases::addColumns();
+    namecases::addRows();
+}
+
+// A name is stored cleaned, and one that leaves nothing to see is refused, whether typed for the
+// current profile or held by an imported one.
+void tst_DeviceProfiles::namesThroughRenameAndImport()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    ProfileFixture f;
+    QVERIFY(f.load());
+    f.setProfiles({1, 2});
+    emit f.row("2")->sigProfileItemMouseClicked("2", "P2");
+    f.child<QTextEdit>("textEdit_profileName")->setPlainText(typed);
+    f.click("on_pushButton_OK_clicked");
+    if (stored.isEmpty()) {
+        QCOMPARE(f.notice(), QStringLiteral("Profile name can't empty"));
+        QCOMPARE(f.nameOf("2"), QStringLiteral("P2"));
+        QCOMPARE(f.label(), QStringLiteral("P2"));
+    } else {
+        QCOMPARE(f.notice(), QStringLiteral("Modify profile info successful"));
+        QCOMPARE(f.nameOf("2"), stored);
+        QCOMPARE(f.label(), stored);
+    }
+
+    const QByteArray source = QFile::encodeName(f.dir.filePath("in.xml"));
+    QVERIFY(f.xml.createXmlFile(source.constData()));
+    QVERIFY(f.xml.addProfileConfig(source.constData(), "1", typed.toUtf8().constData(), "", "", 0));
+    f.fileAnswer = f.dir.filePath("in.xml");
+    f.click("on_pushButton_Import_clicked");
+    if (stored.isEmpty()) {
+        QCOMPARE(f.notice(), QStringLiteral("Import profile failed"));
+        QCOMPARE(f.indexes(), (QStringList{"1", "2"}));
+    } else {
+        QCOMPARE(f.notice(), QStringLiteral("Import profile successful"));
+        QCOMPARE(f.indexes(), (QStringList{"1", "2", "3"}));
+        QCOMPARE(f.nameOf("3"), stored);
+    }
 }
 
 void tst_DeviceProfiles::switchByKeyFollowsTheSelection()

@@ -28,6 +28,7 @@ private slots:
 
     void assignments_data();
     void assignments();
+    void textIsOnTheClipboardBeforeCtrlV_data();
     void textIsOnTheClipboardBeforeCtrlV();
     void closeWindowShortcut_data();
     void closeWindowShortcut();
@@ -145,10 +146,22 @@ void tst_LinkKeyActions::assignments()
     QTEST(computerReports(m_kb->id), "computer");
 }
 
+void tst_LinkKeyActions::textIsOnTheClipboardBeforeCtrlV_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("text");
+    const QString plain = QStringLiteral("Grüße, 你好; \"$HOME\"");
+    QTest::newRow("as stored") << plain << plain;
+    // A profile made elsewhere: an escape would act in the window that has focus.
+    QTest::newRow("control characters dropped, tab and line feed kept")
+        << QStringLiteral("a\tb\x1B[2J\nc\x07\u0085d") << QStringLiteral("a\tb[2J\ncd");
+}
+
 void tst_LinkKeyActions::textIsOnTheClipboardBeforeCtrlV()
 {
-    const QString text = QStringLiteral("Grüße, 你好; \"$HOME\"");
-    bind(m_kb->profile, QStringLiteral("4:6:") + text);
+    QFETCH(QString, stored);
+    QFETCH(QString, text);
+    bind(m_kb->profile, QStringLiteral("4:6:") + stored);
     QStringList seenBefore;
     m_kb->actions.onClipboard = [&] { seenBefore = computerReports(m_kb->id); };
 

@@ -42,6 +42,8 @@ private slots:
     void limits();
     void savedAsWritten_data();
     void savedAsWritten();
+    void controlCharactersAreNotStored_data();
+    void controlCharactersAreNotStored();
     void emptyTextLeavesTheOldItem();
     void unchangedTextIsSavedOncePerKey();
 };
@@ -120,6 +122,33 @@ void tst_DKeyWithTextPage::savedAsWritten()
     Signals s(&page);
     click(&page, "pushButton_OK");
     QCOMPARE(s.total(), 0);
+}
+
+void tst_DKeyWithTextPage::controlCharactersAreNotStored_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("escape sequence") << QStringLiteral("a\x1B[2Jb") << QStringLiteral("a[2Jb");
+    QTest::newRow("tab and line feed kept, bell, delete and C1 dropped")
+        << QStringLiteral("a\tb\nc\x07\x7F\u0085d") << QStringLiteral("a\tb\ncd");
+    QTest::newRow("nothing but controls") << QStringLiteral("\x1B\x01") << QString();
+}
+
+// The text is pasted into whatever has focus: a control character there would act, not be typed.
+void tst_DKeyWithTextPage::controlCharactersAreNotStored()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    Fixture f;
+    f.store(1, "4:6:old");
+    DKeyWithTextPage page;
+    f.prepare(&page, 4);
+    edit(&page)->setPlainText(text);
+    Signals s(&page);
+    click(&page, "pushButton_OK");
+    QCOMPARE(f.record(4).value(5), stored.isEmpty() ? QStringLiteral("old") : stored);
+    QCOMPARE(s.saved.count(), stored.isEmpty() ? 0 : 1);
+    QCOMPARE(s.failed.count(), 0);
 }
 
 void tst_DKeyWithTextPage::emptyTextLeavesTheOldItem()

@@ -94,7 +94,8 @@ void tst_DResetDefaultPage::beforeAnyKey()
     click(&page, "pushButton_OK");
     QCOMPARE(f.readAll(), before);
     QCOMPARE(s.total(), 0);
-    QCOMPARE(child<QLabel>(&page, "label_KeyChar")->text(), "A");
+    // No key: no name shows, not even the form's placeholder.
+    QCOMPARE(child<QLabel>(&page, "label_KeyChar")->text(), QString());
 }
 
 void tst_DResetDefaultPage::keyNameShownPlainAndAfterRetranslation()

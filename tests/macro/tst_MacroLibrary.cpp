@@ -4,6 +4,7 @@
 
 #include "DMacroListItem.h"
 #include "MacroPageFixture.h"
+#include "NameCases.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,6 +67,8 @@ private slots:
     void deleteTheLastMacro();
     void clearKeepsTheMacro();
     void renameTheCurrentMacro();
+    void namesThroughRenameAndImport_data();
+    void namesThroughRenameAndImport();
     void importJumpCopy();
     void importIntoEmptyLibrary();
     void exportExactFile();
@@ -188,6 +191,47 @@ void tst_MacroLibrary::renameTheCurrentMacro()
     row->findChild<QLineEdit *>(QStringLiteral("lineEdit_MacroName"))->clear();
     row->findChild<QPushButton *>(QStringLiteral("pushButton_Save"))->click();
     QCOMPARE(f.page->noticeText(), QStringLiteral("Macro name can't be empty"));
+}
+
+void tst_MacroLibrary::namesThroughRenameAndImport_data()
+{
+    namecases::addColumns();
+    namecases::addRows();
+}
+
+// A name is stored cleaned, and one that leaves nothing to see is refused, whether typed or taken
+// from the imported file's name.
+void tst_MacroLibrary::namesThroughRenameAndImport()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    Fixture f(false);
+    f.addMacro("1", "Jump", keyPair(kMarkA, 4, "A"));
+    f.page->loadMacroList();
+    DMacroListItem *row = f.page->macroItems().at(0);
+    QTest::mouseDClick(row, Qt::LeftButton);
+    row->findChild<QLineEdit *>(QStringLiteral("lineEdit_MacroName"))->setText(typed);
+    row->findChild<QPushButton *>(QStringLiteral("pushButton_Save"))->click();
+    if (stored.isEmpty()) {
+        QCOMPARE(f.page->noticeText(), QStringLiteral("Macro name can't be empty"));
+        QCOMPARE(indexesAndNames(f), QStringList{"1:Jump"});
+    } else {
+        QCOMPARE(f.page->noticeText(), QStringLiteral("Modify macro name successful"));
+        QCOMPARE(indexesAndNames(f), QStringList{"1:" + stored});
+        QCOMPARE(f.page->currentMacroName(), stored);
+    }
+
+    const QByteArray before = indexesAndNames(f).join('|').toUtf8();
+    writeText(f.dir, typed + ".xml",
+              macroFile("<macro index=\"1\" name=\"M\">" + item(kMarkA, "5", "4", "down") + "</macro>\n"));
+    QCOMPARE(f.page->importMacroFile(f.dir.filePath(typed + ".xml")), !stored.isEmpty());
+    if (stored.isEmpty()) {
+        QCOMPARE(f.page->noticeText(), QStringLiteral("Import macro failed"));
+        QCOMPARE(indexesAndNames(f).join('|').toUtf8(), before);
+    } else {
+        QCOMPARE(f.page->noticeText(), QStringLiteral("Import macro successful"));
+        QCOMPARE(indexesAndNames(f).last(), "2:" + stored);
+    }
 }
 
 void tst_MacroLibrary::importJumpCopy()

@@ -13,9 +13,11 @@
 #include "DeviceRecord.h"
 #include "DOnboardPage.h"
 #include "Emulator.h"
+#include "NameCases.h"
 #include "NoFileGrowth.h"
 #include "OnboardCommands.h"
 #include "onboardProfileMenuToolWidget.h"
+#include "RecordText.h"
 #include "SoftKeyboardButCustom.h"
 #include "xmlInterface.h"
 
@@ -125,6 +127,8 @@ private slots:
     void configurations();
     void exportNames_data();
     void exportNames();
+    void namesThroughRenameAndExport_data();
+    void namesThroughRenameAndExport();
     void explainLeavesMenu();
     void deviceSwitchEndsDownload();
     void cleanLayerAndEmptyKey_data();
@@ -522,6 +526,48 @@ void tst_OnboardOnDevicePage::exportNames()
     QList<IndexNameInfo> configs;
     o.f.xml.getProfileList(QFile::encodeName(QDir(folder).filePath(fileName)).constData(), &configs);
     QCOMPARE(configs.size(), 2);
+}
+
+void tst_OnboardOnDevicePage::namesThroughRenameAndExport_data()
+{
+    namecases::addColumns();
+    namecases::addRows();
+}
+
+// A configuration's name is stored cleaned, and one that leaves nothing to see is refused; the
+// exported file is named after what is stored.
+void tst_OnboardOnDevicePage::namesThroughRenameAndExport()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    Onboard o(QStringLiteral("ZK87A"));
+    auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
+    const QString before = combo->currentText();
+    QList<IndexNameInfo> listed;
+    o.f.xml.getMacroList(o.list.constData(), &listed);
+    QCOMPARE(listed.size(), 1);
+    const QString beforeStored = QString::fromUtf8(recordText(listed.at(0).name));
+    o.f.child<QLineEdit>("lineEdit_OnboardModifyProfileName")->setText(typed);
+    o.f.child<QPushButton>("pushButton_OnboardSave")->click();
+    listed.clear();
+    o.f.xml.getMacroList(o.list.constData(), &listed);
+    QCOMPARE(listed.size(), 1);
+    const QString nowStored = QString::fromUtf8(recordText(listed.at(0).name));
+    if (stored.isEmpty()) {
+        QCOMPARE(o.notice(), QStringLiteral("Config name can't be empty"));
+        QCOMPARE(combo->currentText(), before);
+        QCOMPARE(nowStored, beforeStored);
+    } else {
+        QCOMPARE(o.notice(), QStringLiteral("Modify config name successful"));
+        QCOMPARE(combo->currentText(), stored);
+        QCOMPARE(nowStored, stored);
+    }
+
+    // The export's file name: the stored name, or the configuration's own when that is blank.
+    const QString expected = stored.isEmpty() ? before : stored;
+    QTemporaryDir out;
+    QVERIFY(o.f.page.findChild<DevicePageOnboardConfigs *>()->exportTo(out.path()));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{expected + ".xml"});
 }
 
 // Moving over "?" and away while a configuration menu is open leaves the menu alone.

@@ -157,6 +157,8 @@ void DevicePageKeys::createKeyPages()
         });
         connect(page, &DKeyAssignPage::sigCustomKeyInfoSaveFailed, p,
                 [this] { p->showNotice(DDevicePage::tr("Operate failed")); });
+        connect(page, &DKeyAssignPage::sigNoKeyChosen, p,
+                [this] { p->showNotice(DDevicePage::tr("Please select one Key first!")); });
         const bool reset = page == p->m_resetDefaultPage;
         connect(page, &DKeyAssignPage::sigShoudUpdateKeyboard, p, [this, page, reset](int keyDec) {
             if (!isSaveOfShownKey(page))
@@ -197,8 +199,9 @@ void DevicePageKeys::resetKeyPanel()
     Ui::DDevicePage *ui = p->ui.get();
     p->m_curKeyDec = -1;
     p->m_curKeyCharacter.clear();
+    p->m_curKeyOperateIndex = 0;
     for (DKeyAssignPage *page : keyPages()) {
-        page->setCurrentKey(qMakePair(-1, QStringLiteral("Default")));
+        page->setCurrentKey(qMakePair(-1, QString()));
         page->setFilePaths(p->m_macroXmlPath.constData(), p->m_profileXmlPath.constData());
         page->setProfileIndex(p->m_curProfileIndex);
     }

@@ -273,10 +273,9 @@ void DevicePageModes::setKeyOperationsForOnboard(bool onboard)
 
 void DevicePageModes::onCurIndexChangedSelMode(int selIndex)
 {
-    // Either way the key column starts over on Default, with no key.
-    p->resetKeyOperationButtons();
-    p->ui->stackedWidget_Customize->setCurrentWidget(p->ui->page_Default);
-    p->ui->toolButton_Default->setSelected(true);
+    // Either way the key column starts over on Default, with no key: no page keeps the key, file
+    // or profile of the other mode.
+    p->m_keys->resetKeyPanel();
     p->m_resetDefaultPage->setCurrentKey(qMakePair(-1, DDevicePage::tr("Empty")));
     if (selIndex == 0)
         enterPcMode();

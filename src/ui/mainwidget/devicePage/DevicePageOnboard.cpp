@@ -20,6 +20,7 @@
 #include "DResetDefaultPage.h"
 #include "LogCategories.h"
 #include "MainHidInterFace.h"
+#include "NameText.h"
 #include "OnboardCommands.h"
 #include "OnboardDownload.h"
 #include "onboardProfileMenuToolWidget.h"
@@ -270,8 +271,9 @@ void DevicePageOnboard::restoreFactorySettings()
 void DevicePageOnboard::saveName()
 {
     Ui::DDevicePage *ui = p->ui.get();
-    const QString name = ui->lineEdit_OnboardModifyProfileName->text();
-    if (name.isEmpty()) {
+    // Cleaned as every name is; a name of only invisible characters is as empty as no name.
+    const QString name = NameText::cleaned(ui->lineEdit_OnboardModifyProfileName->text());
+    if (NameText::isBlank(name)) {
         p->showNotice(DDevicePage::tr("Config name can't be empty"));
         return;
     }

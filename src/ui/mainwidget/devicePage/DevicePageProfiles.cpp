@@ -182,6 +182,11 @@ void DevicePageProfiles::importProfile()
         return;
     }
     const IndexNameInfo &last = list.last();
+    if (NameText::isBlank(NameText::cleaned(nameText(last)))) {
+        qCWarning(lcUi) << "the chosen profile has no name to show:" << chosen;
+        p->showNotice(DDevicePage::tr("Import profile failed"));
+        return;
+    }
     // Only a mouse profile has DPI levels: a profile of the other kind of device is refused.
     QList<DpiItemInfo> dpi;
     p->m_xml->getDpiItems(source.constData(), last.index, &dpi);
@@ -269,9 +274,10 @@ void DevicePageProfiles::selectAppPath()
 
 void DevicePageProfiles::storeNameAndProgram()
 {
-    // A format character (a right-to-left override, say) would show the name as another one.
+    // A right-to-left override would show the name as another one; a name of only invisible
+    // characters is as empty as no name.
     const QString name = NameText::cleaned(p->ui->textEdit_profileName->toPlainText());
-    if (name.isEmpty()) {
+    if (NameText::isBlank(name)) {
         p->showNotice(DDevicePage::tr("Profile name can't empty"));
         return;
     }
@@ -334,7 +340,7 @@ void DevicePageProfiles::makeCurrent(profileListItem *row, const QString &index)
         if (p->m_keyboardPage)
             p->m_keyboardPage->clearKeySelection();
         if (p->m_resetDefaultPage)
-            p->m_resetDefaultPage->setCurrentKey(qMakePair(-1, QStringLiteral("Default")));
+            p->m_resetDefaultPage->setCurrentKey(qMakePair(-1, QString()));
         p->m_curKeyDec = -1;
         p->m_curKeyCharacter.clear();
         p->resetKeyOperationButtons();

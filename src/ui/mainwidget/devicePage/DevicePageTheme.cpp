@@ -274,6 +274,14 @@ void DevicePageTheme::reloadMouseButtons()
 void DevicePageTheme::retranslate()
 {
     Ui::DDevicePage *ui = p->ui.get();
+    // The key operation marked is the one whose page shows (or none): kept as it is, not taken from
+    // the last choice, which a key-less click or a reset may have left behind.
+    QList<CustomButton *> markedOperations;
+    for (const DevicePageTables::ButtonEntry &entry : DevicePageTables::keyOperationButtons) {
+        auto *button = p->findChild<CustomButton *>(QLatin1String(entry.objectName));
+        if (button && button->isSelected())
+            markedOperations.append(button);
+    }
     ui->retranslateUi(p);
     p->initMenusAndToolTips();
     if (p->m_curDeviceItem) {
@@ -283,7 +291,8 @@ void DevicePageTheme::retranslate()
     ui->label_currentProfileName->setText(p->m_strCurProfileName);
 
     // Re-captioning cleared the marks: the choices made before are marked again.
-    markButton(p, DevicePageTables::keyOperationButtons, p->m_curKeyOperateIndex);
+    for (CustomButton *button : qAsConst(markedOperations))
+        button->setSelected(true);
     if (p->m_curKeyboardLedIndex != kNoKeyboardEffectButton)
         markButton(p, DevicePageTables::keyboardEffectButtons, p->m_curKeyboardLedIndex);
     markButton(p, DevicePageTables::sideEffectButtons, p->m_curSideLedIndex);

@@ -22,6 +22,10 @@ namespace {
 constexpr int kReportSize = MainHidInterFace::kReportSize;
 constexpr int kPayload = 6;
 constexpr int kSerialLength = 32;
+// A serial answer too short to hold the serial is asked again, within the device page's wait
+// for a new device and at most this many times in all.
+constexpr int kSerialWaitMs = 1500;
+constexpr int kSerialAsks = 3;
 
 constexpr int kDeviceKeyboard = 0;
 constexpr int kDeviceMouse = 1;
@@ -153,6 +157,25 @@ void DDeviceKeyboardLink::openHidDevice(const hidStructInfo &info)
 
     m_hidCmdSend = std::make_unique<DDeviceHidCmdSend>();
     m_hidCmdSend->setHidInterface(transport);
+    // The transport asked for the serial number as it opened.
+    m_serialInquiryOpen = transport->isHidOpen();
+    m_serialAsks = 1;
+    m_openedAt.start();
+}
+
+void DDeviceKeyboardLink::askSerialAgain(int length)
+{
+    if (m_serialAsks >= kSerialAsks || m_openedAt.elapsed() >= kSerialWaitMs) {
+        m_serialInquiryOpen = false;
+        qCWarning(lcLink) << "no whole serial-number answer from" << m_hidStructInfo.hidName << "after" << m_serialAsks
+                          << "inquiries; the serial stays unknown";
+        return;
+    }
+    ++m_serialAsks;
+    qCWarning(lcLink) << "a serial-number answer of" << length << "bytes is too short to hold the serial; asking again";
+    unsigned char inquiry[kReportSize] = {1, 0x15};
+    if (sendCommand(inquiry) != 0)
+        m_serialInquiryOpen = false;
 }
 
 void DDeviceKeyboardLink::setProfileXml(xmlInterface *xml, const char *profileXmlPath)
@@ -348,6 +371,18 @@ void DDeviceKeyboardLink::onHidSNDataArrived(MainHidInterFace *handle, QByteArra
     Q_UNUSED(strHidName)
     if (!m_hidCmdSend)
         return;
+    // Only the answer to this opening's own inquiry settles the serial: a 0x15 report that comes
+    // unasked, or after the answer, must not make the device a new one (its profiles are kept
+    // under its serial).
+    if (!m_serialInquiryOpen) {
+        qCInfo(lcLink) << "a serial-number report nobody asked for is ignored:" << m_hidStructInfo.hidName;
+        return;
+    }
+    if (data.size() < kPayload + kSerialLength) {
+        askSerialAgain(data.size());
+        return;
+    }
+    m_serialInquiryOpen = false;
     const QByteArray report = fullReport(data);
     QByteArray serial = report.mid(kPayload, kSerialLength);
     const int zero = serial.indexOf('\0');

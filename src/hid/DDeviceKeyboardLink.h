@@ -16,6 +16,7 @@
 #include "XmlRecords.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -112,6 +113,8 @@ private:
         unsigned char temporaryNum = 0;
     };
 
+    // A serial answer of `length` bytes cannot hold the serial: ask once more while the wait allows.
+    void askSerialAgain(int length);
     void parseKeyboardReport(const QByteArray &report);
     void parseMouseReport(const QByteArray &report);
     void compareKeys(const QByteArray &report);
@@ -168,6 +171,9 @@ private:
     int m_profileIndex = 1;
     QString m_serialNumber;
     QString m_serialNumberToWrite;
+    bool m_serialInquiryOpen = false;  // the opening's serial inquiry still waits for its answer
+    int m_serialAsks = 0;
+    QElapsedTimer m_openedAt;
     bool m_handshakeFlag = false;
     bool m_lightTypeListReceived = false;
     bool m_inquiryFinished = false;

@@ -400,9 +400,9 @@ void MainHidInterFace::run()
             count = hid_read_timeout(m_hidHandle, buffer, kReportSize, kReadBoundMs);
         }
         if (count > 0) {
+            // The serial answer carries what was read, so a short one is seen as short.
             if (buffer[1] == 0x15)
-                emit sigHidSnGetOver(this, QByteArray(reinterpret_cast<const char *>(buffer), kReportSize),
-                                     m_strHidName);
+                emit sigHidSnGetOver(this, QByteArray(reinterpret_cast<const char *>(buffer), count), m_strHidName);
             emit sigHidDataArrived(QByteArray(reinterpret_cast<const char *>(buffer), kReportSize), count,
                                    m_threadIndex);
         } else if (count < 0) {

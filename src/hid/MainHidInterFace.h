@@ -101,6 +101,7 @@ public:
 
 signals:
     void sigHidDataArrived(QByteArray data, int length, int threadIndex);
+    // A report whose byte 1 is 0x15, as many bytes as were read.
     void sigHidSnGetOver(MainHidInterFace *handle, QByteArray data, QString strHidName);
     void sigHidWriteErrorInfo(QString errorInfo);
     void sigOpenHidSuccessful();

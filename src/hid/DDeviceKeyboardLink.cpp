@@ -124,8 +124,10 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
         delete thread;
     }
     m_hidCmdSend.reset();
-    if (m_hidInterface)
+    if (m_hidInterface) {
+        m_hidInterface->disconnect(this);
         m_hidInterface->closeHidDevice();
+    }
 }
 
 void DDeviceKeyboardLink::openHidDevice(const hidStructInfo &info)
@@ -144,6 +146,8 @@ void DDeviceKeyboardLink::openHidDevice(const hidStructInfo &info)
     connect(transport, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
     connect(transport, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
     connect(transport, &MainHidInterFace::sigHidWriteErrorInfo, this, &DDeviceKeyboardLink::onHidWriteErrorInfo);
+    connect(transport, &MainHidInterFace::sigCommandWritten, this, &DDeviceKeyboardLink::sigCommandWritten);
+    connect(transport, &MainHidInterFace::sigCommandAcknowledged, this, &DDeviceKeyboardLink::onCommandAcknowledged);
 
     if (transport->hidOpenPath(m_hidStructInfo.vid, m_hidStructInfo.pid, hidPath) == 0) {
         qCDebug(lcLink).noquote()
@@ -266,6 +270,32 @@ int DDeviceKeyboardLink::sendCommand(const unsigned char *report)
     unsigned char copy[MainHidInterFace::kReportSize];
     std::memcpy(copy, report, sizeof copy);
     return m_hidInterface->writeCommand(copy, MainHidInterFace::kReportSize) < 0 ? -1 : 0;
+}
+
+quint64 DDeviceKeyboardLink::sendFollowedCommand(const unsigned char *report)
+{
+    if (!report)
+        return 0;
+    if (!m_hidInterface || !m_hidInterface->isHidOpen()) {
+        qCDebug(lcLink) << "------------------------- *** Please open hid first! *** -------------------------- command"
+                        << report[1];
+        return 0;
+    }
+    unsigned char copy[MainHidInterFace::kReportSize];
+    std::memcpy(copy, report, sizeof copy);
+    return m_hidInterface->writeFollowedCommand(copy);
+}
+
+void DDeviceKeyboardLink::onCommandAcknowledged(int command)
+{
+    if (m_hidStructInfo.deviceType == kDeviceKeyboard) {
+        if (command == 0x19)
+            emit sigRuningOnboard0x19Cmd();
+        else if (command == 0x18)
+            emit sigRuningOnboard0x18Cmd();
+    } else if (m_hidStructInfo.deviceType == kDeviceMouse && command == 0x47) {
+        emit sigRuningMouse0x47Cmd();
+    }
 }
 
 bool DDeviceKeyboardLink::isDeviceOpen() const
@@ -410,14 +440,8 @@ void DDeviceKeyboardLink::parseKeyboardReport(const QByteArray &report)
         case kCommandKeys:
             compareKeys(report);
             break;
-        case 0x19:
-            emit sigRuningOnboard0x19Cmd();
-            break;
-        case 0x18:
-            emit sigRuningOnboard0x18Cmd();
-            break;
         default:
-            break;
+            break;  // 0x18 and 0x19 answers come as acknowledgements from the transport
         }
         return;
     }
@@ -447,14 +471,8 @@ void DDeviceKeyboardLink::parseKeyboardReport(const QByteArray &report)
     case 0x16:
         qCDebug(lcLink) << "-------------------------- *** 0x16 write Successful *** -----------------------";
         break;
-    case 0x19:
-        emit sigRuningOnboard0x19Cmd();
-        break;
-    case 0x18:
-        emit sigRuningOnboard0x18Cmd();
-        break;
     default:
-        break;
+        break;  // 0x18 and 0x19 answers come as acknowledgements from the transport
     }
 }
 
@@ -467,11 +485,8 @@ void DDeviceKeyboardLink::parseMouseReport(const QByteArray &report)
     case 0x43:
         readMouseLightModeLists(report);
         break;
-    case 0x47:
-        emit sigRuningMouse0x47Cmd();
-        break;
     default:
-        break;
+        break;  // 0x47 answers come as acknowledgements from the transport
     }
 }
 

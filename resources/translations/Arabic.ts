@@ -822,6 +822,10 @@
         <source>The mouse cannot take this macro: at most 50 key or button events.</source>
         <translation>لا يمكن للفأرة استقبال هذا الماكرو: 50 حدث مفتاح أو زر على الأكثر.</translation>
     </message>
+    <message>
+        <source>Operate failed: the mouse did not take the new function</source>
+        <translation>فشلت العملية: لم يقبل الماوس الوظيفة الجديدة</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

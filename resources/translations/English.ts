@@ -822,6 +822,10 @@
         <source>The mouse cannot take this macro: at most 50 key or button events.</source>
         <translation>The mouse cannot take this macro: at most 50 key or button events.</translation>
     </message>
+    <message>
+        <source>Operate failed: the mouse did not take the new function</source>
+        <translation>Operate failed: the mouse did not take the new function</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -822,6 +822,10 @@
         <source>The mouse cannot take this macro: at most 50 key or button events.</source>
         <translation>La souris ne peut pas prendre cette macro : 50 événements de touche ou de bouton au plus.</translation>
     </message>
+    <message>
+        <source>Operate failed: the mouse did not take the new function</source>
+        <translation>Échec de l&apos;opération : la souris n&apos;a pas accepté la nouvelle fonction</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

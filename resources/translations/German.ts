@@ -822,6 +822,10 @@
         <source>The mouse cannot take this macro: at most 50 key or button events.</source>
         <translation>Die Maus kann dieses Makro nicht aufnehmen: höchstens 50 Tasten- oder Knopfereignisse.</translation>
     </message>
+    <message>
+        <source>Operate failed: the mouse did not take the new function</source>
+        <translation>Vorgang fehlgeschlagen: Die Maus hat die neue Funktion nicht übernommen</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

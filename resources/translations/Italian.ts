@@ -822,6 +822,10 @@
         <source>The mouse cannot take this macro: at most 50 key or button events.</source>
         <translation>Il mouse non può ricevere questa macro: al massimo 50 eventi di tasto o pulsante.</translation>
     </message>
+    <message>
+        <source>Operate failed: the mouse did not take the new function</source>
+        <translation>Operazione non riuscita: il mouse non ha accettato la nuova funzione</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -822,6 +822,10 @@
         <source>The mouse cannot take this macro: at most 50 key or button events.</source>
         <translation>このマクロはマウスに送れません：キーまたはボタンのイベントは最大50個です。</translation>
     </message>
+    <message>
+        <source>Operate failed: the mouse did not take the new function</source>
+        <translation>操作に失敗しました：マウスが新しい機能を受け取りませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -822,6 +822,10 @@
         <source>The mouse cannot take this macro: at most 50 key or button events.</source>
         <translation>마우스가 이 매크로를 받을 수 없습니다: 키 또는 버튼 이벤트는 최대 50개입니다.</translation>
     </message>
+    <message>
+        <source>Operate failed: the mouse did not take the new function</source>
+        <translation>작업 실패: 마우스가 새 기능을 받지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -822,6 +822,10 @@
         <source>The mouse cannot take this macro: at most 50 key or button events.</source>
         <translation>Mysz nie przyjmie tego makra: najwyżej 50 zdarzeń klawiszy lub przycisków.</translation>
     </message>
+    <message>
+        <source>Operate failed: the mouse did not take the new function</source>
+        <translation>Operacja nie powiodła się: mysz nie przyjęła nowej funkcji</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -822,6 +822,10 @@
         <source>The mouse cannot take this macro: at most 50 key or button events.</source>
         <translation>O rato não aceita esta macro: no máximo 50 eventos de tecla ou botão.</translation>
     </message>
+    <message>
+        <source>Operate failed: the mouse did not take the new function</source>
+        <translation>Falha na operação: o rato não aceitou a nova função</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

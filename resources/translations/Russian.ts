@@ -822,6 +822,10 @@
         <source>The mouse cannot take this macro: at most 50 key or button events.</source>
         <translation>Мышь не может принять этот макрос: не более 50 событий клавиш или кнопок.</translation>
     </message>
+    <message>
+        <source>Operate failed: the mouse did not take the new function</source>
+        <translation>Операция не выполнена: мышь не приняла новую функцию</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -822,6 +822,10 @@
         <source>The mouse cannot take this macro: at most 50 key or button events.</source>
         <translation>El ratón no puede recibir esta macro: como máximo 50 eventos de tecla o botón.</translation>
     </message>
+    <message>
+        <source>Operate failed: the mouse did not take the new function</source>
+        <translation>Error en la operación: el ratón no aceptó la nueva función</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

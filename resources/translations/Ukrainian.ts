@@ -822,6 +822,10 @@
         <source>The mouse cannot take this macro: at most 50 key or button events.</source>
         <translation>Миша не може прийняти цей макрос: не більше 50 подій клавіш або кнопок.</translation>
     </message>
+    <message>
+        <source>Operate failed: the mouse did not take the new function</source>
+        <translation>Операцію не виконано: миша не прийняла нову функцію</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

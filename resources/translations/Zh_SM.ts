@@ -822,6 +822,10 @@
         <source>The mouse cannot take this macro: at most 50 key or button events.</source>
         <translation>鼠标无法接收此宏：最多50个按键或按钮事件。</translation>
     </message>
+    <message>
+        <source>Operate failed: the mouse did not take the new function</source>
+        <translation>操作失败：鼠标未接收新功能</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

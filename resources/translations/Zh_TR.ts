@@ -822,6 +822,10 @@
         <source>The mouse cannot take this macro: at most 50 key or button events.</source>
         <translation>滑鼠無法接收此巨集：最多50個按鍵或按鈕事件。</translation>
     </message>
+    <message>
+        <source>Operate failed: the mouse did not take the new function</source>
+        <translation>操作失敗：滑鼠未接收新功能</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

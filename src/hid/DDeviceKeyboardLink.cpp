@@ -23,6 +23,10 @@ namespace {
 constexpr int kReportSize = MainHidInterFace::kReportSize;
 constexpr int kPayload = 6;
 constexpr int kSerialLength = 32;
+// A serial answer too short to hold the serial is asked again, within the device page's wait
+// for a new device and at most this many times in all.
+constexpr int kSerialWaitMs = 1500;
+constexpr int kSerialAsks = 3;
 
 constexpr int kDeviceKeyboard = 0;
 constexpr int kDeviceMouse = 1;
@@ -121,8 +125,10 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
         delete thread;
     }
     m_hidCmdSend.reset();
-    if (m_hidInterface)
+    if (m_hidInterface) {
+        m_hidInterface->disconnect(this);
         m_hidInterface->closeHidDevice();
+    }
 }
 
 void DDeviceKeyboardLink::openHidDevice(const hidStructInfo &info)
@@ -141,6 +147,8 @@ void DDeviceKeyboardLink::openHidDevice(const hidStructInfo &info)
     connect(transport, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
     connect(transport, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
     connect(transport, &MainHidInterFace::sigHidWriteErrorInfo, this, &DDeviceKeyboardLink::onHidWriteErrorInfo);
+    connect(transport, &MainHidInterFace::sigCommandWritten, this, &DDeviceKeyboardLink::sigCommandWritten);
+    connect(transport, &MainHidInterFace::sigCommandAcknowledged, this, &DDeviceKeyboardLink::onCommandAcknowledged);
 
     if (transport->hidOpenPath(m_hidStructInfo.vid, m_hidStructInfo.pid, hidPath) == 0) {
         qCDebug(lcLink).noquote()
@@ -154,6 +162,25 @@ void DDeviceKeyboardLink::openHidDevice(const hidStructInfo &info)
 
     m_hidCmdSend = std::make_unique<DDeviceHidCmdSend>();
     m_hidCmdSend->setHidInterface(transport);
+    // The transport asked for the serial number as it opened.
+    m_serialInquiryOpen = transport->isHidOpen();
+    m_serialAsks = 1;
+    m_openedAt.start();
+}
+
+void DDeviceKeyboardLink::askSerialAgain(int length)
+{
+    if (m_serialAsks >= kSerialAsks || m_openedAt.elapsed() >= kSerialWaitMs) {
+        m_serialInquiryOpen = false;
+        qCWarning(lcLink) << "no whole serial-number answer from" << m_hidStructInfo.hidName << "after" << m_serialAsks
+                          << "inquiries; the serial stays unknown";
+        return;
+    }
+    ++m_serialAsks;
+    qCWarning(lcLink) << "a serial-number answer of" << length << "bytes is too short to hold the serial; asking again";
+    unsigned char inquiry[kReportSize] = {1, 0x15};
+    if (sendCommand(inquiry) != 0)
+        m_serialInquiryOpen = false;
 }
 
 void DDeviceKeyboardLink::setProfileXml(xmlInterface *xml, const char *profileXmlPath)
@@ -269,6 +296,32 @@ int DDeviceKeyboardLink::sendCommand(const unsigned char *report)
     return m_hidInterface->writeCommand(copy, MainHidInterFace::kReportSize) < 0 ? -1 : 0;
 }
 
+quint64 DDeviceKeyboardLink::sendFollowedCommand(const unsigned char *report)
+{
+    if (!report)
+        return 0;
+    if (!m_hidInterface || !m_hidInterface->isHidOpen()) {
+        qCDebug(lcLink) << "------------------------- *** Please open hid first! *** -------------------------- command"
+                        << report[1];
+        return 0;
+    }
+    unsigned char copy[MainHidInterFace::kReportSize];
+    std::memcpy(copy, report, sizeof copy);
+    return m_hidInterface->writeFollowedCommand(copy);
+}
+
+void DDeviceKeyboardLink::onCommandAcknowledged(int command)
+{
+    if (m_hidStructInfo.deviceType == kDeviceKeyboard) {
+        if (command == 0x19)
+            emit sigRuningOnboard0x19Cmd();
+        else if (command == 0x18)
+            emit sigRuningOnboard0x18Cmd();
+    } else if (m_hidStructInfo.deviceType == kDeviceMouse && command == 0x47) {
+        emit sigRuningMouse0x47Cmd();
+    }
+}
+
 bool DDeviceKeyboardLink::isDeviceOpen() const
 {
     return m_hidInterface && m_hidInterface->isHidOpen();
@@ -372,6 +425,18 @@ void DDeviceKeyboardLink::onHidSNDataArrived(MainHidInterFace *handle, QByteArra
     Q_UNUSED(strHidName)
     if (!m_hidCmdSend)
         return;
+    // Only the answer to this opening's own inquiry settles the serial: a 0x15 report that comes
+    // unasked, or after the answer, must not make the device a new one (its profiles are kept
+    // under its serial).
+    if (!m_serialInquiryOpen) {
+        qCInfo(lcLink) << "a serial-number report nobody asked for is ignored:" << m_hidStructInfo.hidName;
+        return;
+    }
+    if (data.size() < kPayload + kSerialLength) {
+        askSerialAgain(data.size());
+        return;
+    }
+    m_serialInquiryOpen = false;
     const QByteArray report = fullReport(data);
     QByteArray serial = report.mid(kPayload, kSerialLength);
     const int zero = serial.indexOf('\0');
@@ -399,14 +464,8 @@ void DDeviceKeyboardLink::parseKeyboardReport(const QByteArray &report)
         case kCommandKeys:
             compareKeys(report);
             break;
-        case 0x19:
-            emit sigRuningOnboard0x19Cmd();
-            break;
-        case 0x18:
-            emit sigRuningOnboard0x18Cmd();
-            break;
         default:
-            break;
+            break;  // 0x18 and 0x19 answers come as acknowledgements from the transport
         }
         return;
     }
@@ -436,14 +495,8 @@ void DDeviceKeyboardLink::parseKeyboardReport(const QByteArray &report)
     case 0x16:
         qCDebug(lcLink) << "-------------------------- *** 0x16 write Successful *** -----------------------";
         break;
-    case 0x19:
-        emit sigRuningOnboard0x19Cmd();
-        break;
-    case 0x18:
-        emit sigRuningOnboard0x18Cmd();
-        break;
     default:
-        break;
+        break;  // 0x18 and 0x19 answers come as acknowledgements from the transport
     }
 }
 
@@ -456,11 +509,8 @@ void DDeviceKeyboardLink::parseMouseReport(const QByteArray &report)
     case 0x43:
         readMouseLightModeLists(report);
         break;
-    case 0x47:
-        emit sigRuningMouse0x47Cmd();
-        break;
     default:
-        break;
+        break;  // 0x47 answers come as acknowledgements from the transport
     }
 }
 

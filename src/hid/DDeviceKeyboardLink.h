@@ -16,6 +16,7 @@
 #include "XmlRecords.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -72,6 +73,9 @@ public:
     // The device page's road to the device: one 64-byte command report for the command queue.
     // -1 (and a log line) when the link has no transport or its device is not open, else 0.
     int sendCommand(const unsigned char *report);
+    // The same for a report whose write the caller follows: 0 (and a log line) when refused,
+    // else a ticket that sigCommandWritten carries once the write is done or has failed.
+    quint64 sendFollowedCommand(const unsigned char *report);
     bool isDeviceOpen() const;
     // The transport's switches, for the device page; each does nothing without a transport.
     void setShakeHandsMode(bool pcMode);
@@ -96,12 +100,16 @@ signals:
     void sigRuningOnboard0x18Cmd();
     void sigRuningMouse0x47Cmd();
     void sigCloseWindowForThis();
+    // The outcome of a report sent with sendFollowedCommand.
+    void sigCommandWritten(quint64 ticket, bool written);
 
 public slots:
     void onOpenHidSuccessful();
     void onHidWriteErrorInfo(QString errorInfo);
     void onHidDataArrived(QByteArray data, int length, int threadIndex);
     void onHidSNDataArrived(MainHidInterFace *handle, QByteArray data, QString strHidName);
+    // The device acknowledged a written 0x18 or 0x19 (keyboard) or 0x47 (mouse) report.
+    void onCommandAcknowledged(int command);
     // A step of a playing macro: sendType 0 a key (keyDec its usage), else a mouse button
     // (keyDec its bit); keyFlags 1 down, 0 up.
     void onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);
@@ -118,6 +126,8 @@ private:
         unsigned char temporaryNum = 0;
     };
 
+    // A serial answer of `length` bytes cannot hold the serial: ask once more while the wait allows.
+    void askSerialAgain(int length);
     void parseKeyboardReport(const QByteArray &report);
     void parseMouseReport(const QByteArray &report);
     void compareKeys(const QByteArray &report);
@@ -174,6 +184,9 @@ private:
     int m_profileIndex = 1;
     QString m_serialNumber;
     QString m_serialNumberToWrite;
+    bool m_serialInquiryOpen = false;  // the opening's serial inquiry still waits for its answer
+    int m_serialAsks = 0;
+    QElapsedTimer m_openedAt;
     bool m_handshakeFlag = false;
     bool m_lightTypeListReceived = false;
     bool m_inquiryFinished = false;

@@ -164,6 +164,17 @@ int MainHidInterFace::closeHidDevice()
         if (m_shakeHandsTimer && m_shakeHandsTimer->isActive())
             m_shakeHandsTimer->stop();
         m_shakeHandsCount = 0;
+        // Reports still queued are never written; those someone follows fail now.
+        QList<quint64> unwritten;
+        {
+            std::lock_guard<std::mutex> lock(m_commandMutex);
+            for (QueuedCommand &command : m_commandList) {
+                if (command.ticket)
+                    unwritten.append(std::exchange(command.ticket, 0));
+            }
+        }
+        for (quint64 ticket : qAsConst(unwritten))
+            emit sigCommandWritten(ticket, false);
     }
     if (m_timer && m_timer->GetIsCreateFlag()) {
         m_timer->stop();
@@ -181,18 +192,68 @@ bool MainHidInterFace::isHidOpen() const
 int MainHidInterFace::writeCommand(unsigned char *data, int length)
 {
     Q_UNUSED(length)
+    return queueCommand(data, 0);
+}
+
+quint64 MainHidInterFace::writeFollowedCommand(unsigned char *data)
+{
+    const quint64 ticket = m_lastTicket + 1;
+    if (queueCommand(data, ticket) < 0)
+        return 0;
+    m_lastTicket = ticket;
+    return ticket;
+}
+
+int MainHidInterFace::queueCommand(unsigned char *data, quint64 ticket)
+{
     if (!m_isOpen || !data)
         return -1;
     if (m_reportId == 6)
         data[0] = 6;
-    Report report;
-    std::memcpy(report.data(), data, kReportSize);
+    QueuedCommand command;
+    std::memcpy(command.report.data(), data, kReportSize);
+    command.ticket = ticket;
     {
         std::lock_guard<std::mutex> lock(m_commandMutex);
-        m_commandList.push_back(report);
+        m_commandList.push_back(command);
     }
     wakeWriter();
     return 0;
+}
+
+std::atomic<int> *MainHidInterFace::answersDue(unsigned char command)
+{
+    switch (command) {
+    case 0x18:
+        return &m_answersDue[0];
+    case 0x19:
+        return &m_answersDue[1];
+    case 0x47:
+        return &m_answersDue[2];
+    default:
+        return nullptr;
+    }
+}
+
+// An input report that acknowledges a written report takes that report's answer; the reader
+// alone takes them, the writer alone adds them.
+bool MainHidInterFace::takeAnswer(const unsigned char *report, int count)
+{
+    std::atomic<int> *due = answersDue(report[1]);
+    if (!due)
+        return false;
+    if (count != kReportSize || report[0] != m_reportId) {
+        qCInfo(lcHid) << "a" << count << "byte answer of report id" << int(report[0]) << "to command" << Qt::hex
+                      << int(report[1]) << "acknowledges nothing";
+        return false;
+    }
+    int expected = due->load();
+    while (expected > 0 && !due->compare_exchange_weak(expected, expected - 1)) {
+    }
+    if (expected > 0)
+        return true;
+    qCInfo(lcHid) << "an answer to command" << Qt::hex << int(report[1]) << "that no written report waits for";
+    return false;
 }
 
 void MainHidInterFace::wakeWriter()
@@ -320,22 +381,40 @@ bool MainHidInterFace::writeOne(hid_device *handle)
         return what.arg(written).arg(errorText(handle));
     };
 
-    Report report;
+    QueuedCommand command;
     bool haveCommand = false;
     {
         std::lock_guard<std::mutex> lock(m_commandMutex);
         if (!m_commandList.empty()) {
-            report = m_commandList.front();
+            command = m_commandList.front();
             m_commandList.pop_front();
             haveCommand = true;
         }
     }
     if (haveCommand) {
-        const int written = write(report);
-        if (written < 0)
-            qCDebug(lcHid).noquote() << failure(QStringLiteral("hid_write command ERROR:[%1] %2"), written);
+        // Its answer may be read while the write is still under way: it is due before the write.
+        std::atomic<int> *due = answersDue(command.report[1]);
+        if (due)
+            ++*due;
+        const int written = write(command.report);
+        if (written < 0) {
+            if (due) {
+                int expected = due->load();
+                while (expected > 0 && !due->compare_exchange_weak(expected, expected - 1)) {
+                }
+            }
+            const QString text = failure(QStringLiteral("hid_write command ERROR:[%1] %2"), written);
+            if (command.ticket)
+                qCWarning(lcHid).noquote() << text;
+            else
+                qCDebug(lcHid).noquote() << text;
+        }
+        if (command.ticket)
+            emit sigCommandWritten(command.ticket, written >= 0);
         return true;
     }
+
+    Report report;
 
     {
         std::lock_guard<std::mutex> lock(m_lightMutex);
@@ -400,11 +479,13 @@ void MainHidInterFace::run()
             count = hid_read_timeout(m_hidHandle, buffer, kReportSize, kReadBoundMs);
         }
         if (count > 0) {
+            // The serial answer carries what was read, so a short one is seen as short.
             if (buffer[1] == 0x15)
-                emit sigHidSnGetOver(this, QByteArray(reinterpret_cast<const char *>(buffer), kReportSize),
-                                     m_strHidName);
+                emit sigHidSnGetOver(this, QByteArray(reinterpret_cast<const char *>(buffer), count), m_strHidName);
             emit sigHidDataArrived(QByteArray(reinterpret_cast<const char *>(buffer), kReportSize), count,
                                    m_threadIndex);
+            if (takeAnswer(buffer, count))
+                emit sigCommandAcknowledged(buffer[1]);
         } else if (count < 0) {
             // A failing handle (a device pulled out) answers at once: rest as long as a read
             // would have waited instead of spinning until it is closed.

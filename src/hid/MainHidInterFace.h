@@ -52,6 +52,10 @@ public:
     // off (nothing queued), 1 when the frame is refused because a batch is being written.
     int writeCommand(unsigned char *data, int length);
     int writeLightData(unsigned char *data, int length);
+    // Queues a command whose write the caller follows: 0 when no device is open (nothing
+    // queued), else a ticket that sigCommandWritten carries once the report has gone to the
+    // device, or has failed to, or was still queued when the device closed.
+    quint64 writeFollowedCommand(unsigned char *data);
 
     void setLightDataEnabled(bool enabled);
     void setLightDataMode(int mode);  // the device type: 0 keyboard, 1 mouse
@@ -101,8 +105,15 @@ public:
 
 signals:
     void sigHidDataArrived(QByteArray data, int length, int threadIndex);
+    // A report whose byte 1 is 0x15, as many bytes as were read.
     void sigHidSnGetOver(MainHidInterFace *handle, QByteArray data, QString strHidName);
     void sigHidWriteErrorInfo(QString errorInfo);
+    // The outcome of a followed command's write.
+    void sigCommandWritten(quint64 ticket, bool written);
+    // The device acknowledged a written 0x18, 0x19 or 0x47 report: a whole report of the
+    // interface's report id with that command, one per report written. Further answers to one
+    // report, short reports and reports of another id acknowledge nothing.
+    void sigCommandAcknowledged(int command);
     void sigOpenHidSuccessful();
     void sigGetHidListSuccessful();
     void sigClickButton();
@@ -117,6 +128,10 @@ protected:
 private:
     void writerLoop(hid_device_ *handle);
     bool writeOne(hid_device_ *handle);
+    int queueCommand(unsigned char *data, quint64 ticket);
+    // The acknowledged commands: the count of their written reports not yet answered.
+    std::atomic<int> *answersDue(unsigned char command);
+    bool takeAnswer(const unsigned char *report, int count);
     void wakeWriter();
     void rest(int milliseconds);
     int lightBatchLimit() const;
@@ -130,8 +145,14 @@ private:
     QString m_strHidName;
     int m_keyboardBatchFrames = 10;
 
+    struct QueuedCommand {
+        Report report;
+        quint64 ticket = 0;  // 0: nobody follows its write
+    };
     std::mutex m_commandMutex;
-    std::deque<Report> m_commandList;
+    std::deque<QueuedCommand> m_commandList;
+    quint64 m_lastTicket = 0;               // GUI thread
+    std::atomic<int> m_answersDue[3] = {};  // 0x18, 0x19, 0x47
     std::mutex m_lightMutex;
     std::deque<Report> m_lightDataList;
     bool m_lightAccepting = false;  // guarded by m_lightMutex

@@ -166,6 +166,14 @@ void OnboardDownload::onMacroAnswer()
     proceed();
 }
 
+void OnboardDownload::onReportNotWritten()
+{
+    if (!m_running)
+        return;
+    qCWarning(lcUi) << "on-board download: a report did not reach the keyboard";
+    finish(false);
+}
+
 void OnboardDownload::onAnswerTimeout()
 {
     if (!m_running || m_answered)

@@ -63,6 +63,8 @@ public:
 public slots:
     // The keyboard answered a 0x19 report.
     void onMacroAnswer();
+    // A report that was queued never reached the keyboard: the download has failed.
+    void onReportNotWritten();
 
 signals:
     void finished(bool ok);

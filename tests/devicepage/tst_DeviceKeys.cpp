@@ -158,6 +158,8 @@ private slots:
     void hookedKeysReachTheRemapField();
     void mouseButtonReports();
     void mouseMacroSeries();
+    void mouseSaveNotTaken_data();
+    void mouseSaveNotTaken();
     void mouseRateAndReset();
     void mouseRateFromFileAndSlider();
     void mouseLightAndSniper();
@@ -254,7 +256,7 @@ void tst_DeviceKeys::keyPanelOfAnotherDeviceSavesNothing()
     multimedia->findChild<QRadioButton *>(QStringLiteral("radioButton_mute"))->click();
     multimedia->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
     auto *toast = f.page->findChild<CbNotice *>();
-    QCOMPARE(toast->text(), QStringLiteral("Operate successful"));
+    QTRY_COMPARE_WITH_TIMEOUT(toast->text(), QStringLiteral("Operate successful"), kWaitMs);  // once the mouse took it
 
     QVERIFY(f.show(f.keyboard));
     const QByteArray keyboardFile = f.path();
@@ -393,6 +395,40 @@ void tst_DeviceKeys::mouseMacroSeries()
     f.saved();
     QTest::qWait(300);
     QCOMPARE(emu::writtenCommand(f.mouse, 0x47).size(), 0);
+}
+
+void tst_DeviceKeys::mouseSaveNotTaken_data()
+{
+    QTest::addColumn<bool>("unplugged");
+    QTest::newRow("0x47 write fails") << false;
+    QTest::newRow("mouse already unplugged") << true;
+}
+
+// A button function the mouse did not take is no success: the profile keeps it and the user is
+// told that the mouse did not take it.
+void tst_DeviceKeys::mouseSaveNotTaken()
+{
+    QFETCH(bool, unplugged);
+    KeysFixture f;
+    QVERIFY(f.plug(false, true));
+    if (unplugged)
+        emu::unplug(f.mouse);
+    else
+        emu::failWritesOfCommand(f.mouse, 0x47, true);
+    // Forward_L (code 16) set to Mute in the button panel.
+    f.clickButton(2);
+    QVERIFY(QMetaObject::invokeMethod(f.page, "onCurIndexChanged_Key", Q_ARG(int, 6)));
+    auto *multimedia = f.page->findChild<DMultimediaPage *>();
+    multimedia->findChild<QRadioButton *>(QStringLiteral("radioButton_mute"))->click();
+    multimedia->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+
+    auto *toast = f.page->findChild<CbNotice *>();
+    QTRY_COMPARE_WITH_TIMEOUT(toast->text(), QStringLiteral("Operate failed: the mouse did not take the new function"),
+                              kWaitMs);
+    CustomKeyInfo stored{};
+    f.xml.getKeyMapItems(f.path().constData(), "1", "16", &stored);
+    QCOMPARE(QByteArray(stored.operateType), QByteArray("3"));
+    QVERIFY(emu::writtenCommand(f.mouse, 0x47).isEmpty());
 }
 
 void tst_DeviceKeys::mouseRateAndReset()

@@ -78,14 +78,16 @@ struct OpenedLink {
 constexpr uint8_t kSyncMarker = 0x7D;  // a command the devices ignore
 
 // Returns once the link has handled every report injected so far and what it queued in answer
-// has reached the device: an acknowledgement goes through the same input queue as the
-// reports, a marker through the same command queue as the answers.
+// has reached the device: the device's acknowledgement of a report written now goes through the
+// same input queue as the reports, a marker through the same command queue as the answers.
 inline bool syncLink(emu::DeviceId id, DDeviceKeyboardLink &link)
 {
     const bool mouse = emu::spec(id).kind == emu::Kind::Mouse;
     QSignalSpy acknowledged(&link, mouse ? &DDeviceKeyboardLink::sigRuningMouse0x47Cmd
                                          : &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd);
-    emu::injectRaw(id, frame(mouse ? 0x47 : 0x19));
+    const QByteArray answered = frame(mouse ? 0x47 : 0x19);
+    if (link.sendCommand(reinterpret_cast<const unsigned char *>(answered.constData())) != 0)
+        return false;
     if (!QTest::qWaitFor([&] { return acknowledged.count() == 1; }, 5000))
         return false;
     const int markers = emu::writtenCommand(id, kSyncMarker).size();

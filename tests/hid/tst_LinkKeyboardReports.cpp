@@ -84,14 +84,15 @@ void LinkKeyboardReportsTest::cleanup()
 }
 
 // Returns once the link has handled every report injected so far and everything it queued
-// in answer has reached the device: an acknowledgement goes through the same input queue,
-// a marker through the same command queue.
+// in answer has reached the device: the device's acknowledgement of a report written now goes
+// through the same input queue, a marker through the same command queue.
 void LinkKeyboardReportsTest::sync(emu::DeviceId id, DDeviceKeyboardLink &link)
 {
     QSignalSpy acknowledged(&link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd);
     QSignalSpy mouseAcknowledged(&link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd);
     const bool mouse = emu::spec(id).kind == emu::Kind::Mouse;
-    emu::injectRaw(id, frame(mouse ? 0x47 : 0x19));
+    const QByteArray answered = frame(mouse ? 0x47 : 0x19);
+    QCOMPARE(link.sendCommand(reinterpret_cast<const unsigned char *>(answered.constData())), 0);
     QTRY_COMPARE((mouse ? mouseAcknowledged : acknowledged).count(), 1);
     const int markers = emu::writtenCommand(id, kMarker).size();
     QByteArray marker = frame(kMarker);
@@ -365,6 +366,9 @@ void LinkKeyboardReportsTest::onboardModeSendsNothingBack()
     m_link->setOnboardMode(1);
     QSignalSpy keyPacket(m_link.get(), &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd);
 
+    // The answer to a key packet written is passed on; one nobody wrote is not.
+    const QByteArray keyTable = frame(0x18);
+    QCOMPARE(m_link->sendCommand(reinterpret_cast<const unsigned char *>(keyTable.constData())), 0);
     injectAll(
         {frame(0x04, hex("0000040000000000")), frame(0x06, hex("040000")), frame(0x05, hex("00000400")), frame(0x18)});
     sync(m_kb, *m_link);
@@ -386,6 +390,8 @@ void LinkKeyboardReportsTest::fullKeysAndAcknowledgements()
     m_profile->assign(4, 5, "");  // the full-key report carries keys past any assignment
 
     const QByteArray fullKeys = hex("01020304050607080910111213") + hex("ffff");
+    const QByteArray keyTable = frame(0x18);
+    QCOMPARE(m_link->sendCommand(reinterpret_cast<const unsigned char *>(keyTable.constData())), 0);
     injectAll({frame(0x05, fullKeys), frame(0x18), frame(0x47), frame(0x33, hex("0102"))});
     sync(m_kb, *m_link);
     QCOMPARE(keyPacket.count(), 1);

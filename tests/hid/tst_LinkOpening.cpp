@@ -60,6 +60,8 @@ private slots:
     void keyboardWithoutSideAnswerNeverReady();
     void failedOpenIsNeverReady();
     void reportsBeforeOpeningAreHarmless();
+    void onlyTheOwnSerialAnswerCounts_data();
+    void onlyTheOwnSerialAnswerCounts();
 
 private:
     std::unique_ptr<DDeviceKeyboardLink> open(emu::DeviceId id, const QString &model, int type,
@@ -246,6 +248,62 @@ void LinkOpeningTest::reportsBeforeOpeningAreHarmless()
         }
         QVERIFY(!link.getHidInterface());
     }
+}
+
+void LinkOpeningTest::onlyTheOwnSerialAnswerCounts_data()
+{
+    QTest::addColumn<QVector<QByteArray>>("openingAnswer");  // the device's answers to 0x15; empty: its own
+    QTest::addColumn<bool>("answersWholeLater");             // the override ends after the first inquiry
+    QTest::addColumn<QByteArray>("stray");                   // a 0x15 report the device sends once ready
+    QTest::addColumn<QVector<int>>("commands");
+    QTest::addColumn<bool>("serialKnown");
+
+    const QByteArray zeros = frame(0x15, QByteArray(32, '\0'));
+    const QByteArray other = frame(0x15, QByteArray(32, 'z'));
+    const QByteArray twoBytes("\x01\x15", 2);
+    const QVector<int> plain = {0x15, 0x0A, 0x02};
+    QTest::newRow("stray report without a serial") << QVector<QByteArray>() << false << zeros << plain << true;
+    QTest::newRow("stray report of two bytes") << QVector<QByteArray>() << false << twoBytes << plain << true;
+    QTest::newRow("stray report with another serial") << QVector<QByteArray>() << false << other << plain << true;
+    QTest::newRow("short answer, then a whole one")
+        << QVector<QByteArray>{twoBytes} << true << QByteArray() << QVector<int>{0x15, 0x15, 0x0A, 0x02} << true;
+    QTest::newRow("short answers only") << QVector<QByteArray>{twoBytes} << false << QByteArray()
+                                        << QVector<int>{0x15, 0x15, 0x15} << false;
+}
+
+// The device's folder is named by its serial: a report that is not the whole answer to the
+// opening's own inquiry never makes the link write a new serial into the device.
+void LinkOpeningTest::onlyTheOwnSerialAnswerCounts()
+{
+    QFETCH(QVector<QByteArray>, openingAnswer);
+    QFETCH(bool, answersWholeLater);
+    QFETCH(QByteArray, stray);
+    QFETCH(QVector<int>, commands);
+    QFETCH(bool, serialKnown);
+
+    const emu::DeviceId id = emu::plug(emu::keyboardSpec());
+    const QByteArray factory = emu::storedSerial(id);
+    if (!openingAnswer.isEmpty())
+        emu::setReplyOverride(id, 0x15, openingAnswer);
+    auto link = open(id, QStringLiteral("ZK87A"), Keyboard);
+    if (answersWholeLater) {
+        // The link takes the first answer only once events run, so the second inquiry meets the device's own answer.
+        QVERIFY(emu::waitForCommand(id, 0x15, std::chrono::seconds(5)));
+        emu::clearReplyOverride(id, 0x15);
+    }
+    QCOMPARE(waitLikeDevicePage(*link), serialKnown);
+    if (!stray.isEmpty()) {
+        emu::injectRaw(id, stray);
+        emu::injectKeys(id, 0, {4});  // taken after the stray report: its echo shows the link got there
+        QTRY_COMPARE(visible(id, 0x04, 8).size(), 1);
+    }
+
+    QVector<int> written = hostCommands(id);
+    written.removeAll(0x04);
+    QCOMPARE(written, commands);
+    QCOMPARE(emu::storedSerial(id), factory);
+    QCOMPARE(link->getSerialNumber(), serialKnown ? QString::fromLatin1(factory) : QString());
+    QCOMPARE(link->getHidInterface()->getSerialNumber(), link->getSerialNumber());
 }
 
 QTEST_GUILESS_MAIN(LinkOpeningTest)

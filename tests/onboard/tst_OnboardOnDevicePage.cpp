@@ -121,6 +121,8 @@ private slots:
     void download_data();
     void download();
     void unplugMidDownload();
+    void downloadNotTakenFails_data();
+    void downloadNotTakenFails();
     void elevenMacroKeys();
     void factoryRestore_data();
     void factoryRestore();
@@ -375,6 +377,66 @@ void tst_OnboardOnDevicePage::unplugMidDownload()
     QTRY_VERIFY_WITH_TIMEOUT(!o.onboard()->isDownloading(), 30000);
     QCOMPARE(o.label(), QStringLiteral("Onboard Download [Failed]"));
     QCOMPARE(o.files(), before);
+}
+
+void tst_OnboardOnDevicePage::downloadNotTakenFails_data()
+{
+    QTest::addColumn<bool>("keyTablesFail");   // every 0x18 write fails
+    QTest::addColumn<QByteArray>("answer");    // what the keyboard answers to a 0x19 report, nothing when empty
+    QTest::addColumn<bool>("onlyFirstTwice");  // the first 0x19 report is answered twice, no other one
+    QTest::addColumn<int>("macroReports");     // distinct 0x19 reports sent; -1: not counted
+
+    QByteArray otherId(64, '\0');
+    otherId[0] = 2;
+    otherId[1] = 0x19;
+    QTest::newRow("key table writes fail") << true << QByteArray() << false << -1;
+    QTest::newRow("two-byte answers") << false << QByteArray("\x01\x19", 2) << false << 1;
+    QTest::newRow("answers of report id 2") << false << otherId << false << 1;
+    QTest::newRow("a second answer to one report") << false << QByteArray() << true << 2;
+}
+
+// A download whose reports the keyboard did not take, or did not acknowledge, is no success:
+// a failed key-table write, an answer that is short or of another report id, and a second answer
+// to one report acknowledge nothing.
+void tst_OnboardOnDevicePage::downloadNotTakenFails()
+{
+    QFETCH(bool, keyTablesFail);
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, onlyFirstTwice);
+    QFETCH(int, macroReports);
+
+    Onboard o(QStringLiteral("ZK87A"));
+    emu::failWritesOfCommand(o.kb, 0x18, keyTablesFail);
+    emu::dropAcknowledgements(o.kb, !keyTablesFail);
+    o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
+    int answered = 0;
+    QElapsedTimer waiting;
+    waiting.start();
+    while (o.onboard()->isDownloading() && waiting.elapsed() < 60000) {
+        const int sent = emu::writtenCommand(o.kb, 0x19).size();
+        for (; answered < sent; ++answered) {
+            if (!answer.isEmpty())
+                emu::injectRaw(o.kb, answer);
+            if (onlyFirstTwice && answered == 0) {
+                const QByteArray echo = emu::writtenCommand(o.kb, 0x19).first().data;
+                emu::injectRaw(o.kb, echo);
+                emu::injectRaw(o.kb, echo);
+                QThread::msleep(50);  // both are read before the page takes the first
+            }
+        }
+        QTest::qWait(1);
+    }
+    QVERIFY(!o.onboard()->isDownloading());
+    QCOMPARE(o.label(), QStringLiteral("Onboard Download [Failed]"));
+    QCOMPARE(o.notice(), QStringLiteral("Download config failed, Please try again"));
+    if (keyTablesFail)
+        QVERIFY(emu::onboardKeyReport(o.kb, 0, 0).isEmpty());
+    if (macroReports >= 0) {
+        QSet<QByteArray> distinct;
+        for (const emu::WrittenReport &w : emu::writtenCommand(o.kb, 0x19))
+            distinct.insert(w.data);
+        QCOMPARE(distinct.size(), macroReports);
+    }
 }
 
 void tst_OnboardOnDevicePage::elevenMacroKeys()

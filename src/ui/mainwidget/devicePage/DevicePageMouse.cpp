@@ -62,12 +62,14 @@ DevicePageMouse::DevicePageMouse(DDevicePage *page)
 
 void DevicePageMouse::onCustomKeyInfoSaveSuccessful()
 {
-    p->showNotice(DDevicePage::tr("Operate successful"));
+    // A function the mouse keeps itself is a success once the mouse has taken it; everything
+    // else is done with the save.
+    const auto saved = [this] { p->showNotice(DDevicePage::tr("Operate successful")); };
     if (p->m_curHidStructInfo.deviceType != 1 || p->m_curKeyDec == -1 || p->m_workMode == 1)
-        return;
+        return saved();
     xmlInterface *xml = p->m_xml;
     if (!xml || !QFileInfo::exists(QString::fromLocal8Bit(p->m_profileXmlPath)))
-        return;
+        return saved();
     CustomKeyInfo info;
     setRecordText(info.keyCode, "-1");
     setRecordText(info.operateType, "-1");
@@ -79,15 +81,16 @@ void DevicePageMouse::onCustomKeyInfoSaveSuccessful()
                         QByteArray::number(p->m_curKeyDec).constData(), &info);
     const int operateType = recordNumber(info.operateType, sizeof info.operateType, -1);
     if (operateType < 0 || operateType > 5)
-        return;
+        return saved();
 
     Job job;
+    job.id = ++m_lastJob;
     job.link = p->m_curDeviceLink;
     if (operateType != kMacroType) {
         const std::optional<MainHidInterFace::Report> report =
             MouseCommands::buttonFunction(p->m_curMouseButtonIndex, info);
         if (!report)
-            return;
+            return saved();
         job.reports.append(*report);
     } else {
         QList<MacroEventInfo> events;
@@ -110,18 +113,76 @@ void DevicePageMouse::onCustomKeyInfoSaveSuccessful()
         job.reports = built.reports;
         job.paced = true;
     }
+    if (job.link)
+        connect(job.link.data(), &DDeviceKeyboardLink::sigCommandWritten, this, &DevicePageMouse::onCommandWritten,
+                Qt::UniqueConnection);
+    m_outcomes.insert(job.id, Outcome());
     // A series that is still going out ends before this one starts.
     m_jobs.append(job);
     if (m_jobs.size() == 1 && !m_waiting)
         sendNext();
 }
 
-void DevicePageMouse::sendNow(DDeviceKeyboardLink *link, const MainHidInterFace::Report &report)
+void DevicePageMouse::sendNow(Job &job, const MainHidInterFace::Report &report)
 {
-    if (!link || link->sendCommand(report.data()) != 0)
+    const quint64 ticket = job.link ? job.link->sendFollowedCommand(report.data()) : 0;
+    if (!ticket) {
         qCDebug(lcUi) << "USB serial port [Mouse 0x47] Failed ...";
+        failJob(job.id);
+        return;
+    }
+    qCDebug(lcUi) << "USB serial port [Mouse 0x47] Successful ...";
+    m_tickets.insert(ticket, job.id);
+    ++m_outcomes[job.id].pending;
+}
+
+void DevicePageMouse::onCommandWritten(quint64 ticket, bool written)
+{
+    const auto it = m_tickets.find(ticket);
+    if (it == m_tickets.end())
+        return;
+    const int jobId = it.value();
+    m_tickets.erase(it);
+    const auto outcome = m_outcomes.find(jobId);
+    if (outcome == m_outcomes.end())
+        return;
+    --outcome->pending;
+    if (written)
+        finishJob(jobId);
     else
-        qCDebug(lcUi) << "USB serial port [Mouse 0x47] Successful ...";
+        failJob(jobId);
+}
+
+// The mouse did not take a report of the job: the rest of its series is not sent, and the
+// user learns that the mouse keeps its old function although the profile holds the new one.
+void DevicePageMouse::failJob(int jobId)
+{
+    const auto outcome = m_outcomes.find(jobId);
+    if (outcome == m_outcomes.end())
+        return;
+    if (!outcome->failed)
+        qCWarning(lcUi) << "the mouse did not take the button function; the profile keeps it";
+    outcome->failed = true;
+    for (Job &job : m_jobs) {
+        if (job.id == jobId)
+            job.reports.clear();
+    }
+    finishJob(jobId);
+}
+
+void DevicePageMouse::finishJob(int jobId)
+{
+    const auto outcome = m_outcomes.find(jobId);
+    if (outcome == m_outcomes.end() || outcome->pending > 0)
+        return;
+    for (const Job &job : qAsConst(m_jobs)) {
+        if (job.id == jobId && !job.reports.isEmpty())
+            return;  // more of the series to go
+    }
+    const bool failed = outcome->failed;
+    m_outcomes.erase(outcome);
+    p->showNotice(failed ? DDevicePage::tr("Operate failed: the mouse did not take the new function")
+                         : DDevicePage::tr("Operate successful"));
 }
 
 void DevicePageMouse::sendNext()
@@ -129,7 +190,9 @@ void DevicePageMouse::sendNext()
     while (!m_jobs.isEmpty() && !m_waiting) {
         Job &job = m_jobs.first();
         if (job.reports.isEmpty()) {
+            const int jobId = job.id;
             m_jobs.removeFirst();
+            finishJob(jobId);
             continue;
         }
         if (job.paced) {
@@ -142,7 +205,8 @@ void DevicePageMouse::sendNext()
             m_waitOver = false;
             p->m_is0x47Acked = false;
         }
-        sendNow(job.link, job.reports.takeFirst());
+        const MainHidInterFace::Report report = job.reports.takeFirst();
+        sendNow(job, report);
         if (job.paced && !job.reports.isEmpty())
             continue;
     }

@@ -46,12 +46,22 @@ public:
 
 private:
     struct Job {
+        int id = 0;
         QPointer<DDeviceKeyboardLink> link;
         QList<MainHidInterFace::Report> reports;
         bool paced = false;  // each report waits for the last one's acknowledgement
     };
+    // A job's reports whose writes are not known yet, and whether one of them failed.
+    struct Outcome {
+        int pending = 0;
+        bool failed = false;
+    };
     void sendNext();
-    void sendNow(DDeviceKeyboardLink *link, const MainHidInterFace::Report &report);
+    void sendNow(Job &job, const MainHidInterFace::Report &report);
+    void onCommandWritten(quint64 ticket, bool written);
+    void failJob(int jobId);
+    // Tells the user the job's outcome once all of it has gone and every write is known.
+    void finishJob(int jobId);
     void linkStatusChanged(int zone, int status);
     void resetConfirmed();
     void sendDpiOf(DDeviceKeyboardLink *link, bool sniper);
@@ -60,6 +70,9 @@ private:
 
     DDevicePage *p;
     QList<Job> m_jobs;
+    int m_lastJob = 0;
+    QHash<int, Outcome> m_outcomes;
+    QHash<quint64, int> m_tickets;  // job of each report whose write is not known yet
     bool m_waiting = false;
     bool m_waitOver = false;  // the last wait ended (acknowledged or timed out)
     QTimer *m_ackTimer = nullptr;

@@ -201,13 +201,24 @@ void DevicePageOnboard::startDownload()
     setControlsEnabled(false);
     m_answerConnection = connect(link.data(), &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, m_download,
                                  &OnboardDownload::onMacroAnswer);
+    // Every report must reach the keyboard: one whose write fails (a key table is not paced by
+    // answers) fails the download.
+    m_downloadTickets.clear();
+    m_writtenConnection =
+        connect(link.data(), &DDeviceKeyboardLink::sigCommandWritten, this, [this](quint64 ticket, bool written) {
+            if (m_downloadTickets.remove(ticket) && !written)
+                m_download->onReportNotWritten();
+        });
     // Only the device the download started on: a switch to another device ends it.
     m_download->start([this, link](const QByteArray &report) {
         if (!link || link != p->m_curDeviceLink || !link->isDeviceOpen())
             return false;
         unsigned char buffer[MainHidInterFace::kReportSize] = {};
         std::copy(report.cbegin(), report.cbegin() + std::min<int>(report.size(), sizeof buffer), buffer);
-        return link->sendCommand(buffer) == 0;
+        const quint64 ticket = link->sendFollowedCommand(buffer);
+        if (ticket)
+            m_downloadTickets.insert(ticket);
+        return ticket != 0;
     });
 }
 
@@ -219,6 +230,8 @@ void DevicePageOnboard::abortDownload()
 void DevicePageOnboard::onDownloadFinished(bool ok)
 {
     disconnect(m_answerConnection);
+    disconnect(m_writtenConnection);
+    m_downloadTickets.clear();
     setControlsEnabled(true);
     if (ok) {
         p->ui->label_LogMsg->setText(DDevicePage::tr("Write Over"));

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -58,5 +59,7 @@ private:
     OnboardConfigFiles m_files;
     OnboardDownload *m_download = nullptr;
     QMetaObject::Connection m_answerConnection;
+    QMetaObject::Connection m_writtenConnection;
+    QSet<quint64> m_downloadTickets;  // the running download's reports not yet written
     Asker m_ask;
 };

@@ -153,6 +153,9 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
     framelessHelper->addTrackedFrame(ui->frame_Title);
     framelessHelper->addTrackedFrame(ui->frame_Main);
     framelessHelper->addTrackedFrame(ui->stackedWidget_Main);
+    // Pages that keep their mouse moves (the home page) would otherwise leave an edge's resize
+    // cursor over the whole window.
+    framelessHelper->setArrowOnEnter(ui->frame_Main);
     setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
 

@@ -28,6 +28,7 @@
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <atomic>
@@ -98,6 +99,8 @@ private slots:
     void devicesAtStartUp_data();
     void devicesAtStartUp();
     void windowShowsBeforeASlowDeviceAnswers();
+    void homePageWaitsForTheFirstResult_data();
+    void homePageWaitsForTheFirstResult();
     void windowClosedWhileTheFirstEnumerationRuns();
     void macroPageThemedWhenFirstShown();
     void pagesBuiltJustAfterTheFirstPaint();
@@ -201,6 +204,8 @@ DDevicePage *tst_MainWindowStartup::devicePage(DMainWidget &window)
 void tst_MainWindowStartup::startUpLogAndFirstEnumeration()
 {
     const emu::DeviceId keyboard = emu::plug(emu::keyboardSpec());
+    // The first query's answer is a stale one: the enumeration logs it and asks again.
+    emu::setInfoColonAnswers(keyboard, 1);
     // The log's name, taken before the start: a run across midnight must not look for tomorrow's.
     const QDate today = QDate::currentDate();
     const auto window = makeWindow();
@@ -216,9 +221,13 @@ void tst_MainWindowStartup::startUpLogAndFirstEnumeration()
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(log));
     const QByteArray text = file.readAll();
     const int into = text.lastIndexOf("Into DMainWidget INIT:");
+    const int scan = text.lastIndexOf("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]");
     const int end = text.lastIndexOf("END DMainWidget INIT:");
     QVERIFY(into >= 0);
-    QVERIFY(end > into);
+    // The start's lines keep their order: the first enumeration's lines come before its end.
+    QVERIFY(scan > into);
+    QVERIFY(end > scan);
+    QCOMPARE(text.count("END DMainWidget INIT:"), 1);
 }
 
 void tst_MainWindowStartup::firstRunWritesSettingsAndAutoStartOnce()
@@ -449,6 +458,50 @@ void tst_MainWindowStartup::windowShowsBeforeASlowDeviceAnswers()
     QCOMPARE(devicePage(*window)->currentHidPath(), path);
     QVERIFY(devicePage(*window)->deviceLink(path)->getHidInterface()->isHidOpen());
     QVERIFY(!emu::writtenCommand(keyboard, 0x15).isEmpty());
+}
+
+void tst_MainWindowStartup::homePageWaitsForTheFirstResult_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("a keyboard plugged in") << true;
+    QTest::newRow("no device") << false;
+}
+
+void tst_MainWindowStartup::homePageWaitsForTheFirstResult()
+{
+    QFETCH(bool, keyboard);
+    const QString path = keyboard ? emu::configurationPath(emu::plug(emu::keyboardSpec())) : QString();
+
+    // The first enumeration is held until the test lets it go.
+    const auto go = std::make_shared<std::atomic<bool>>(false);
+    const auto window = buildWindow(QString(), [go](MainHidInterFace &enumerator, int listType) {
+        while (!go->load())
+            QThread::msleep(5);
+        enumerator.getHidList(listType);
+    });
+    const auto letGo = qScopeGuard([go] { *go = true; });
+    window->show();
+
+    // The start's work after the first paint is done, the pages built and themed, a theme
+    // chosen: while the enumeration runs the home page says neither "not connected" nor shows a card.
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QSystemTrayIcon *>(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChild<DMacroPage *>(QStringLiteral("DMacroPage")), kWaitMs);
+    window->onChangAppTheme(1);
+    QTest::qWait(50);
+    const auto *home = window->findChild<DHomePage *>();
+    const auto *shown = home->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QVERIFY(!window->isFirstEnumerationApplied());
+    QCOMPARE(shown->currentWidget()->objectName(), QStringLiteral("page_DeviceListShow"));
+    QVERIFY(home->findChildren<DHomeDeviceListItem *>().isEmpty());
+    QVERIFY(!home->findChild<QLabel *>(QStringLiteral("label_Tip"))->isVisible());
+
+    // The result decides.
+    *go = true;
+    QVERIFY(firstEnumeration::applied(*window));
+    QCOMPARE(shown->currentWidget()->objectName(),
+             keyboard ? QStringLiteral("page_DeviceListShow") : QStringLiteral("page_TipShow"));
+    QCOMPARE(cardPaths(*window), keyboard ? QStringList{path} : QStringList());
+    QCOMPARE(home->findChild<QLabel *>(QStringLiteral("label_Tip"))->isVisible(), !keyboard);
 }
 
 void tst_MainWindowStartup::windowClosedWhileTheFirstEnumerationRuns()

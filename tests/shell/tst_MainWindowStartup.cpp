@@ -2,6 +2,7 @@
 #include "AutoStartEntry.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
+#include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DeviceNotifier.h"
 #include "DHomeDeviceListItem.h"
@@ -107,6 +108,8 @@ private slots:
     void deviceButtonBeforeThePagesAreBuilt();
     void cardClickMakesDeviceCurrent();
     void unplugAndReplugOneOfTwo();
+    void deviceTabsKeepTheirOrder_data();
+    void deviceTabsKeepTheirOrder();
     void quickReplugOpensAgain_data();
     void quickReplugOpensAgain();
     void twoArrivalsInsideOneEnumeration();
@@ -127,6 +130,8 @@ private:
     static int cardCount(const DMainWidget &window);
     static QStringList cardPaths(const DMainWidget &window);
     static DDevicePage *devicePage(DMainWidget &window);
+    // The kinds of the device page's tabs (0 keyboard, 1 mouse) from left to right, as shown.
+    static QList<int> tabKinds(DMainWidget &window);
     QString userIniPath() const;
 };
 
@@ -643,6 +648,67 @@ void tst_MainWindowStartup::unplugAndReplugOneOfTwo()
     QTRY_VERIFY_WITH_TIMEOUT(!window->isEnumerationBusy(), kWaitMs);
     QTest::qWait(600);
     QCOMPARE(results.count(), 2);
+}
+
+QList<int> tst_MainWindowStartup::tabKinds(DMainWidget &window)
+{
+    QList<DDeviceListItem *> rows;
+    for (DDeviceListItem *row : devicePage(window)->findChildren<DDeviceListItem *>()) {
+        if (row->isVisible())
+            rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end(), [&window](const DDeviceListItem *a, const DDeviceListItem *b) {
+        return a->mapTo(&window, QPoint()).x() < b->mapTo(&window, QPoint()).x();
+    });
+    QList<int> kinds;
+    for (const DDeviceListItem *row : rows)
+        kinds << row->getDeviceType();
+    return kinds;
+}
+
+void tst_MainWindowStartup::deviceTabsKeepTheirOrder_data()
+{
+    QTest::addColumn<bool>("keyboardAtStart");
+    QTest::addColumn<bool>("replugKeyboard");  // else the mouse
+    QTest::newRow("the keyboard comes back") << true << true;
+    QTest::newRow("the mouse comes back") << true << false;
+    QTest::newRow("a keyboard comes after the mouse") << false << true;
+}
+
+void tst_MainWindowStartup::deviceTabsKeepTheirOrder()
+{
+    QFETCH(bool, keyboardAtStart);
+    QFETCH(bool, replugKeyboard);
+    const emu::DeviceSpec keyboardSpec = emu::keyboardSpec();
+    const emu::DeviceSpec mouseSpec = emu::mouseSpec();
+    emu::DeviceId keyboard = keyboardAtStart ? emu::plug(keyboardSpec) : emu::DeviceId();
+    emu::DeviceId mouse = emu::plug(mouseSpec);
+    const auto window = makeWindow();
+    window->resize(1280, 715);
+    window->show();
+    window->findChild<QPushButton *>(QStringLiteral("pushButton_Device"))->click();
+    DDevicePage *page = devicePage(*window);
+    if (keyboardAtStart)
+        QTRY_COMPARE_WITH_TIMEOUT(tabKinds(*window), (QList<int>{0, 1}), kWaitMs);
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(tabKinds(*window), QList<int>{1}, kWaitMs);
+
+    // The device goes (a firmware update sends it into its bootloader) and comes back.
+    if (keyboardAtStart) {
+        emu::unplug(replugKeyboard ? keyboard : mouse);
+        QTRY_COMPARE_WITH_TIMEOUT(tabKinds(*window), QList<int>{replugKeyboard ? 1 : 0}, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isEnumerationBusy(), kWaitMs);
+    }
+    const emu::DeviceId back = emu::plug(replugKeyboard ? keyboardSpec : mouseSpec);
+    (replugKeyboard ? keyboard : mouse) = back;
+    QTRY_VERIFY_WITH_TIMEOUT(page->deviceLink(emu::configurationPath(back))
+                                 && page->deviceLink(emu::configurationPath(back))->isInquiryFinished(),
+                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isEnumerationBusy(), kWaitMs);
+    // The keyboard's tab before the mouse's, as they were.
+    QTRY_COMPARE_WITH_TIMEOUT(tabKinds(*window), (QList<int>{0, 1}), kWaitMs);
+    QTest::qWait(200);
+    QCOMPARE(tabKinds(*window), (QList<int>{0, 1}));
 }
 
 void tst_MainWindowStartup::quickReplugOpensAgain_data()

@@ -110,6 +110,7 @@ private slots:
     void unplugAndReplugOneOfTwo();
     void deviceTabsKeepTheirOrder_data();
     void deviceTabsKeepTheirOrder();
+    void likeKeyboardsKeepTheirOrder();
     void quickReplugOpensAgain_data();
     void quickReplugOpensAgain();
     void twoArrivalsInsideOneEnumeration();
@@ -709,6 +710,46 @@ void tst_MainWindowStartup::deviceTabsKeepTheirOrder()
     QTRY_COMPARE_WITH_TIMEOUT(tabKinds(*window), (QList<int>{0, 1}), kWaitMs);
     QTest::qWait(200);
     QCOMPARE(tabKinds(*window), (QList<int>{0, 1}));
+}
+
+void tst_MainWindowStartup::likeKeyboardsKeepTheirOrder()
+{
+    // Two keyboards of one model: the one that comes back goes before the other again, as its
+    // serial number was seen first.
+    emu::DeviceSpec first = emu::keyboardSpec();
+    first.serial = QByteArray(32, 'f');
+    emu::DeviceSpec second = emu::keyboardSpec();
+    second.serial = QByteArray(32, 's');
+    const emu::DeviceId firstId = emu::plug(first);
+    emu::plug(second);
+    const auto window = makeWindow();
+    window->resize(1280, 715);
+    window->show();
+    window->findChild<QPushButton *>(QStringLiteral("pushButton_Device"))->click();
+    DDevicePage *page = devicePage(*window);
+    const auto tabSerials = [&] {
+        QList<DDeviceListItem *> rows;
+        for (DDeviceListItem *row : page->findChildren<DDeviceListItem *>()) {
+            if (row->isVisible())
+                rows.append(row);
+        }
+        std::sort(rows.begin(), rows.end(), [&](const DDeviceListItem *a, const DDeviceListItem *b) {
+            return a->mapTo(window.get(), QPoint()).x() < b->mapTo(window.get(), QPoint()).x();
+        });
+        QString serials;
+        for (const DDeviceListItem *row : rows) {
+            const DDeviceKeyboardLink *link = page->deviceLink(row->getHidPath());
+            serials += link ? link->getSerialNumber().left(1) : QStringLiteral("?");
+        }
+        return serials;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(tabSerials(), QStringLiteral("fs"), kWaitMs);
+
+    emu::unplug(firstId);
+    QTRY_COMPARE_WITH_TIMEOUT(tabSerials(), QStringLiteral("s"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isEnumerationBusy(), kWaitMs);
+    emu::plug(first);
+    QTRY_COMPARE_WITH_TIMEOUT(tabSerials(), QStringLiteral("fs"), kWaitMs);
 }
 
 void tst_MainWindowStartup::quickReplugOpensAgain_data()

@@ -30,11 +30,11 @@ constexpr WPARAM kSideDown = 523;
 constexpr WPARAM kSideUp = 524;
 constexpr int kWheelStep = 120;
 
-// The process-wide part of the hooks: the registry, the held keys and the capture's state.
+// The process-wide part of the hooks: the living handles, the held keys and the capture's state.
 // GUI thread only. Held keys are kept by key code, not by virtual-key: keys that share a
 // virtual-key (Enter and the pad's Enter, the Japanese conversion keys) are told apart.
 struct HookState {
-    QPointer<WindowsHookInterface> registered;  // under "HOOK"
+    QList<WindowsHookInterface *> handles;  // in the order they were made
     std::array<unsigned char, WindowsHookInterface::kPressedKeyCapacity> pressed{};
     int pressedCount = 0;
     QPointer<InputHook> connectedHook;
@@ -47,6 +47,18 @@ HookState &state()
 {
     static HookState s;
     return s;
+}
+
+// Every event goes to every handle, in the order they were made: a receiver gets it whichever
+// handle came last. A handle that a receiver deletes during the emission gets nothing more.
+template <class Emit>
+void deliver(Emit emitOn)
+{
+    const QList<WindowsHookInterface *> handles = state().handles;
+    for (WindowsHookInterface *handle : handles) {
+        if (state().handles.contains(handle))
+            emitOn(handle);
+    }
 }
 
 void clearPressed()
@@ -95,8 +107,9 @@ void onKey(int linuxCode, bool down, quint32 time)
     }
     const int flags = (key.extended ? kExtendedFlag : 0) | (down ? 0 : kReleaseFlag);
     s.eventTime = time;
-    if (WindowsHookInterface *target = s.registered)
-        emit target->sigKeyboardRecviveStreamEX(key.virtualKey, key.scanCode, down ? 1 : 0, flags);
+    deliver([&](WindowsHookInterface *handle) {
+        emit handle->sigKeyboardRecviveStreamEX(key.virtualKey, key.scanCode, down ? 1 : 0, flags);
+    });
 }
 
 void onButton(int button, bool down, int x, int y, quint32 time)
@@ -133,8 +146,9 @@ void onButton(int button, bool down, int x, int y, quint32 time)
     }
     HookState &s = state();
     s.eventTime = time;
-    if (WindowsHookInterface *target = s.registered)
-        emit target->sigMouseRecviveStream(0, message, reinterpret_cast<LPARAM>(&record));
+    deliver([&](WindowsHookInterface *handle) {
+        emit handle->sigMouseRecviveStream(0, message, reinterpret_cast<LPARAM>(&record));
+    });
 }
 
 // The window keys are grabbed with: our focused top-level window, else a visible one.
@@ -155,10 +169,13 @@ quintptr grabWindow()
 WindowsHookInterface::WindowsHookInterface(QObject *parent)
     : QObject(parent)
 {
-    state().registered = this;
+    state().handles.append(this);
 }
 
-WindowsHookInterface::~WindowsHookInterface() = default;
+WindowsHookInterface::~WindowsHookInterface()
+{
+    state().handles.removeAll(this);
+}
 
 int WindowsHookInterface::startHook(int mode)
 {

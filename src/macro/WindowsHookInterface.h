@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A handle on the program's global keyboard and mouse capture. The capture, the table of held
-// keys and the registry of the receiving object are process-wide: every handle starts and stops
-// the same capture, and the events go to the handle made last (registered under "HOOK"), as
-// long as it lives.
+// A handle on the program's global keyboard and mouse capture. The capture and the table of held
+// keys are process-wide: every handle starts and stops the same capture, and every living handle
+// signals every captured event, whichever handle started it and in whatever order they were made.
 //
 // A key event carries the key's virtual-key number, its set-1 scan code, 1 for down or 0 for up,
 // and a flags word: bit 0 the extended (E0) bit, bit 7 set on a release. A held key's repeats

@@ -29,9 +29,9 @@ private slots:
     void init();
     void cleanup();
 
-    void lastBuiltReceives();
+    void everyHandleReceives();
     void anyStopEndsTheCapture();
-    void destroyedRegistrantIsNeverCalled();
+    void destroyedHandleIsNeverCalled();
     void heldKeySignalsOnce();
     void keysSharingAVirtualKeyAreApart();
     void releaseOfAKeyHeldBeforeStart();
@@ -59,7 +59,7 @@ void tst_WindowsHookInterface::cleanup()
     m_fake = nullptr;
 }
 
-void tst_WindowsHookInterface::lastBuiltReceives()
+void tst_WindowsHookInterface::everyHandleReceives()
 {
     WindowsHookInterface first;
     WindowsHookInterface last;
@@ -68,14 +68,15 @@ void tst_WindowsHookInterface::lastBuiltReceives()
     QSignalSpy firstMouse(&first, &WindowsHookInterface::sigMouseRecviveStream);
     QSignalSpy lastMouse(&last, &WindowsHookInterface::sigMouseRecviveStream);
 
-    QCOMPARE(first.startHook(2), 1);  // the earlier one starts, the later one hears
+    QCOMPARE(last.startHook(2), 1);  // whichever starts, both hear, whatever their order
     m_fake->press(kA);
     m_fake->button(1, true);
+    QCOMPARE(firstKeys.count(), 1);
     QCOMPARE(lastKeys.count(), 1);
+    QCOMPARE(firstMouse.count(), 1);
     QCOMPARE(lastMouse.count(), 1);
-    QCOMPARE(firstKeys.count(), 0);
-    QCOMPARE(firstMouse.count(), 0);
-    last.stopHook();
+    QCOMPARE(firstKeys.at(0), lastKeys.at(0));
+    first.stopHook();
 }
 
 void tst_WindowsHookInterface::anyStopEndsTheCapture()
@@ -90,7 +91,7 @@ void tst_WindowsHookInterface::anyStopEndsTheCapture()
     QCOMPARE(a.stopHook(), 1);  // stopping a stopped capture is fine
 }
 
-void tst_WindowsHookInterface::destroyedRegistrantIsNeverCalled()
+void tst_WindowsHookInterface::destroyedHandleIsNeverCalled()
 {
     WindowsHookInterface survivor;
     QSignalSpy survivorKeys(&survivor, &WindowsHookInterface::sigKeyboardRecviveStreamEX);
@@ -100,7 +101,19 @@ void tst_WindowsHookInterface::destroyedRegistrantIsNeverCalled()
     m_fake->press(kA);  // would reach freed memory with a plain pointer (the sanitizer build sees it)
     m_fake->release(kA);
     m_fake->button(3, true);
-    QCOMPARE(survivorKeys.count(), 0);  // the entry only changes when a handle is built
+    QCOMPARE(survivorKeys.count(), 2);
+
+    // A receiver that deletes a later handle during the emission: that handle is not signalled.
+    auto *later = new WindowsHookInterface;
+    QSignalSpy laterKeys(later, &WindowsHookInterface::sigKeyboardRecviveStreamEX);
+    connect(&survivor, &WindowsHookInterface::sigKeyboardRecviveStreamEX, later, [&later] {
+        delete later;
+        later = nullptr;
+    });
+    m_fake->press(kA);
+    QVERIFY(!later);
+    QCOMPARE(laterKeys.count(), 0);
+    QCOMPARE(survivorKeys.count(), 3);
     survivor.stopHook();
 }
 

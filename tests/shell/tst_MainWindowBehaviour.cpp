@@ -60,6 +60,7 @@ private slots:
     void closeButton();
     void quitClosesDevicesCleanly();
     void trayActivationRestores();
+    void edgeCursorEndsOverThePages();
 
 private:
     std::unique_ptr<DMainWidget> makeWindow(bool trayHost = true);
@@ -336,6 +337,24 @@ void tst_MainWindowBehaviour::trayActivationRestores()
     window->iconActivated(QSystemTrayIcon::DoubleClick);
     QVERIFY(window->isVisible());
     QVERIFY(!window->isMinimized());
+}
+
+void tst_MainWindowBehaviour::edgeCursorEndsOverThePages()
+{
+    // The home page keeps its mouse moves, so the window sees none while the mouse is over it:
+    // coming down from the title bar's edge onto the page, the resize cursor must not stay.
+    const auto window = makeWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QWindow *handle = window->windowHandle();
+    const QPoint titleEdge(window->width() - 2, 20);
+    QCOMPARE(window->childAt(titleEdge)->objectName(), QStringLiteral("frame_Title"));
+    QTest::mouseMove(handle, titleEdge);
+    QCOMPARE(window->cursor().shape(), Qt::SizeHorCursor);
+
+    const auto *home = window->findChild<DHomePage *>();
+    QVERIFY(home && home->isVisible());
+    QTest::mouseMove(handle, home->mapTo(window.get(), home->rect().center()));
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
 }
 
 QTEST_MAIN(tst_MainWindowBehaviour)

@@ -2,6 +2,7 @@
 #include "AutoStartEntry.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
+#include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DeviceNotifier.h"
 #include "DHomeDeviceListItem.h"
@@ -28,6 +29,7 @@
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <atomic>
@@ -98,12 +100,17 @@ private slots:
     void devicesAtStartUp_data();
     void devicesAtStartUp();
     void windowShowsBeforeASlowDeviceAnswers();
+    void homePageWaitsForTheFirstResult_data();
+    void homePageWaitsForTheFirstResult();
     void windowClosedWhileTheFirstEnumerationRuns();
     void macroPageThemedWhenFirstShown();
     void pagesBuiltJustAfterTheFirstPaint();
     void deviceButtonBeforeThePagesAreBuilt();
     void cardClickMakesDeviceCurrent();
     void unplugAndReplugOneOfTwo();
+    void deviceTabsKeepTheirOrder_data();
+    void deviceTabsKeepTheirOrder();
+    void likeKeyboardsKeepTheirOrder();
     void quickReplugOpensAgain_data();
     void quickReplugOpensAgain();
     void twoArrivalsInsideOneEnumeration();
@@ -124,6 +131,8 @@ private:
     static int cardCount(const DMainWidget &window);
     static QStringList cardPaths(const DMainWidget &window);
     static DDevicePage *devicePage(DMainWidget &window);
+    // The kinds of the device page's tabs (0 keyboard, 1 mouse) from left to right, as shown.
+    static QList<int> tabKinds(DMainWidget &window);
     QString userIniPath() const;
 };
 
@@ -201,6 +210,8 @@ DDevicePage *tst_MainWindowStartup::devicePage(DMainWidget &window)
 void tst_MainWindowStartup::startUpLogAndFirstEnumeration()
 {
     const emu::DeviceId keyboard = emu::plug(emu::keyboardSpec());
+    // The first query's answer is a stale one: the enumeration logs it and asks again.
+    emu::setInfoColonAnswers(keyboard, 1);
     // The log's name, taken before the start: a run across midnight must not look for tomorrow's.
     const QDate today = QDate::currentDate();
     const auto window = makeWindow();
@@ -216,9 +227,13 @@ void tst_MainWindowStartup::startUpLogAndFirstEnumeration()
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(log));
     const QByteArray text = file.readAll();
     const int into = text.lastIndexOf("Into DMainWidget INIT:");
+    const int scan = text.lastIndexOf("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]");
     const int end = text.lastIndexOf("END DMainWidget INIT:");
     QVERIFY(into >= 0);
-    QVERIFY(end > into);
+    // The start's lines keep their order: the first enumeration's lines come before its end.
+    QVERIFY(scan > into);
+    QVERIFY(end > scan);
+    QCOMPARE(text.count("END DMainWidget INIT:"), 1);
 }
 
 void tst_MainWindowStartup::firstRunWritesSettingsAndAutoStartOnce()
@@ -451,6 +466,50 @@ void tst_MainWindowStartup::windowShowsBeforeASlowDeviceAnswers()
     QVERIFY(!emu::writtenCommand(keyboard, 0x15).isEmpty());
 }
 
+void tst_MainWindowStartup::homePageWaitsForTheFirstResult_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("a keyboard plugged in") << true;
+    QTest::newRow("no device") << false;
+}
+
+void tst_MainWindowStartup::homePageWaitsForTheFirstResult()
+{
+    QFETCH(bool, keyboard);
+    const QString path = keyboard ? emu::configurationPath(emu::plug(emu::keyboardSpec())) : QString();
+
+    // The first enumeration is held until the test lets it go.
+    const auto go = std::make_shared<std::atomic<bool>>(false);
+    const auto window = buildWindow(QString(), [go](MainHidInterFace &enumerator, int listType) {
+        while (!go->load())
+            QThread::msleep(5);
+        enumerator.getHidList(listType);
+    });
+    const auto letGo = qScopeGuard([go] { *go = true; });
+    window->show();
+
+    // The start's work after the first paint is done, the pages built and themed, a theme
+    // chosen: while the enumeration runs the home page says neither "not connected" nor shows a card.
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QSystemTrayIcon *>(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChild<DMacroPage *>(QStringLiteral("DMacroPage")), kWaitMs);
+    window->onChangAppTheme(1);
+    QTest::qWait(50);
+    const auto *home = window->findChild<DHomePage *>();
+    const auto *shown = home->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QVERIFY(!window->isFirstEnumerationApplied());
+    QCOMPARE(shown->currentWidget()->objectName(), QStringLiteral("page_DeviceListShow"));
+    QVERIFY(home->findChildren<DHomeDeviceListItem *>().isEmpty());
+    QVERIFY(!home->findChild<QLabel *>(QStringLiteral("label_Tip"))->isVisible());
+
+    // The result decides.
+    *go = true;
+    QVERIFY(firstEnumeration::applied(*window));
+    QCOMPARE(shown->currentWidget()->objectName(),
+             keyboard ? QStringLiteral("page_DeviceListShow") : QStringLiteral("page_TipShow"));
+    QCOMPARE(cardPaths(*window), keyboard ? QStringList{path} : QStringList());
+    QCOMPARE(home->findChild<QLabel *>(QStringLiteral("label_Tip"))->isVisible(), !keyboard);
+}
+
 void tst_MainWindowStartup::windowClosedWhileTheFirstEnumerationRuns()
 {
     const emu::DeviceId keyboard = emu::plug(emu::keyboardSpec());
@@ -590,6 +649,107 @@ void tst_MainWindowStartup::unplugAndReplugOneOfTwo()
     QTRY_VERIFY_WITH_TIMEOUT(!window->isEnumerationBusy(), kWaitMs);
     QTest::qWait(600);
     QCOMPARE(results.count(), 2);
+}
+
+QList<int> tst_MainWindowStartup::tabKinds(DMainWidget &window)
+{
+    QList<DDeviceListItem *> rows;
+    for (DDeviceListItem *row : devicePage(window)->findChildren<DDeviceListItem *>()) {
+        if (row->isVisible())
+            rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end(), [&window](const DDeviceListItem *a, const DDeviceListItem *b) {
+        return a->mapTo(&window, QPoint()).x() < b->mapTo(&window, QPoint()).x();
+    });
+    QList<int> kinds;
+    for (const DDeviceListItem *row : rows)
+        kinds << row->getDeviceType();
+    return kinds;
+}
+
+void tst_MainWindowStartup::deviceTabsKeepTheirOrder_data()
+{
+    QTest::addColumn<bool>("keyboardAtStart");
+    QTest::addColumn<bool>("replugKeyboard");  // else the mouse
+    QTest::newRow("the keyboard comes back") << true << true;
+    QTest::newRow("the mouse comes back") << true << false;
+    QTest::newRow("a keyboard comes after the mouse") << false << true;
+}
+
+void tst_MainWindowStartup::deviceTabsKeepTheirOrder()
+{
+    QFETCH(bool, keyboardAtStart);
+    QFETCH(bool, replugKeyboard);
+    const emu::DeviceSpec keyboardSpec = emu::keyboardSpec();
+    const emu::DeviceSpec mouseSpec = emu::mouseSpec();
+    emu::DeviceId keyboard = keyboardAtStart ? emu::plug(keyboardSpec) : emu::DeviceId();
+    emu::DeviceId mouse = emu::plug(mouseSpec);
+    const auto window = makeWindow();
+    window->resize(1280, 715);
+    window->show();
+    window->findChild<QPushButton *>(QStringLiteral("pushButton_Device"))->click();
+    DDevicePage *page = devicePage(*window);
+    if (keyboardAtStart)
+        QTRY_COMPARE_WITH_TIMEOUT(tabKinds(*window), (QList<int>{0, 1}), kWaitMs);
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(tabKinds(*window), QList<int>{1}, kWaitMs);
+
+    // The device goes (a firmware update sends it into its bootloader) and comes back.
+    if (keyboardAtStart) {
+        emu::unplug(replugKeyboard ? keyboard : mouse);
+        QTRY_COMPARE_WITH_TIMEOUT(tabKinds(*window), QList<int>{replugKeyboard ? 1 : 0}, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isEnumerationBusy(), kWaitMs);
+    }
+    const emu::DeviceId back = emu::plug(replugKeyboard ? keyboardSpec : mouseSpec);
+    (replugKeyboard ? keyboard : mouse) = back;
+    QTRY_VERIFY_WITH_TIMEOUT(page->deviceLink(emu::configurationPath(back))
+                                 && page->deviceLink(emu::configurationPath(back))->isInquiryFinished(),
+                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isEnumerationBusy(), kWaitMs);
+    // The keyboard's tab before the mouse's, as they were.
+    QTRY_COMPARE_WITH_TIMEOUT(tabKinds(*window), (QList<int>{0, 1}), kWaitMs);
+    QTest::qWait(200);
+    QCOMPARE(tabKinds(*window), (QList<int>{0, 1}));
+}
+
+void tst_MainWindowStartup::likeKeyboardsKeepTheirOrder()
+{
+    // Two keyboards of one model: the one that comes back goes before the other again, as its
+    // serial number was seen first.
+    emu::DeviceSpec first = emu::keyboardSpec();
+    first.serial = QByteArray(32, 'f');
+    emu::DeviceSpec second = emu::keyboardSpec();
+    second.serial = QByteArray(32, 's');
+    const emu::DeviceId firstId = emu::plug(first);
+    emu::plug(second);
+    const auto window = makeWindow();
+    window->resize(1280, 715);
+    window->show();
+    window->findChild<QPushButton *>(QStringLiteral("pushButton_Device"))->click();
+    DDevicePage *page = devicePage(*window);
+    const auto tabSerials = [&] {
+        QList<DDeviceListItem *> rows;
+        for (DDeviceListItem *row : page->findChildren<DDeviceListItem *>()) {
+            if (row->isVisible())
+                rows.append(row);
+        }
+        std::sort(rows.begin(), rows.end(), [&](const DDeviceListItem *a, const DDeviceListItem *b) {
+            return a->mapTo(window.get(), QPoint()).x() < b->mapTo(window.get(), QPoint()).x();
+        });
+        QString serials;
+        for (const DDeviceListItem *row : rows) {
+            const DDeviceKeyboardLink *link = page->deviceLink(row->getHidPath());
+            serials += link ? link->getSerialNumber().left(1) : QStringLiteral("?");
+        }
+        return serials;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(tabSerials(), QStringLiteral("fs"), kWaitMs);
+
+    emu::unplug(firstId);
+    QTRY_COMPARE_WITH_TIMEOUT(tabSerials(), QStringLiteral("s"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isEnumerationBusy(), kWaitMs);
+    emu::plug(first);
+    QTRY_COMPARE_WITH_TIMEOUT(tabSerials(), QStringLiteral("fs"), kWaitMs);
 }
 
 void tst_MainWindowStartup::quickReplugOpensAgain_data()

@@ -138,6 +138,7 @@ void DHomePage::showDeviceList(QList<hidStructInfo> list)
 void DHomePage::onHidDeviceListUpdateHome(QList<hidStructInfo> hidStructInfoList)
 {
     deviceList = hidStructInfoList;
+    deviceListReceived = true;
     showDeviceList(deviceList);
 }
 
@@ -164,8 +165,10 @@ void DHomePage::applyTheme()
     ui->label_Tip->setStyleSheet(
         QStringLiteral("QLabel#label_Tip { color:%1;}").arg(stylesheets::colour(theme.TextCheckedColor)));
 
-    // The cards take the theme when they are built: build them anew from the kept list.
-    onHidDeviceListUpdateHome(deviceList);
+    // The cards take the theme when they are built: build them anew from the kept list. Before
+    // the first list the page has nothing to say, not even that no device is connected.
+    if (deviceListReceived)
+        onHidDeviceListUpdateHome(deviceList);
 
     QFont tipFont = DDataManager::getInstance()->getFont(0);
     tipFont.setPointSize(22);

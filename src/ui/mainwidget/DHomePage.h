@@ -19,7 +19,8 @@ class DHomePage;
 }
 
 // The first page of the main window: the connected devices as cards, or a picture and
-// "Device not connected" when there is none. A click on a card comes out as the device's path.
+// "Device not connected" when there is none. Until a list has come it says neither: the card
+// area stays empty. A click on a card comes out as the device's path.
 // A column of link buttons and a company link row are switched on by the default configuration.
 class DHomePage : public QWidget
 {
@@ -64,6 +65,7 @@ private:
 
     std::unique_ptr<Ui::DHomePage> ui;
     QList<hidStructInfo> deviceList;
+    bool deviceListReceived = false;  // a list has come through sigHidDeviceListUpdateHome
     DHomeDeviceListWidget *deviceListWidget = nullptr;
     QPointer<ArrowWidget> qrPopup;
     QString webUrl;

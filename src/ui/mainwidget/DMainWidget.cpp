@@ -154,6 +154,9 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
     framelessHelper->addTrackedFrame(ui->frame_Title);
     framelessHelper->addTrackedFrame(ui->frame_Main);
     framelessHelper->addTrackedFrame(ui->stackedWidget_Main);
+    // Pages that keep their mouse moves (the home page) would otherwise leave an edge's resize
+    // cursor over the whole window.
+    framelessHelper->setArrowOnEnter(ui->frame_Main);
     setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
 
@@ -260,8 +263,8 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this,
             &DMainWidget::onHidDeviceConnectChanging_Remove);
 
-    dataManager->writeLog(QStringLiteral("********************--------------------END DMainWidget INIT:")
-                          + timeStamp());
+    // The log's "END DMainWidget INIT" line follows the first enumeration's lines
+    // (writeEndOfStartLog).
 
     // The window and the home page, shown first, get their start-up theme now; the device page
     // when it is first shown, the macro page when it is first shown or else just after the
@@ -442,7 +445,8 @@ void DMainWidget::createPages()
     ui->page_Home->layout()->addWidget(homePage);
     // The window switches to the Device page before the page switches to the device.
     connect(homePage, &DHomePage::sigHomePage, this, &DMainWidget::onHomePageDeviceItemClick);
-    homePage->showDeviceList(QList<hidStructInfo>());
+    // No list yet: the home page's card area stays empty until the first enumeration's result
+    // says which devices there are, or that there is none.
 
     linkagePage = new DLinkagePage(ui->page_Linkage);
     ui->page_Linkage->layout()->addWidget(linkagePage);
@@ -665,8 +669,11 @@ void DMainWidget::onHotPlugThreadFinished()
     if (pendingHotPlug && !handlingResult) {
         qCDebug(lcUi) << "---------------- *** Enumeration ended without a result *** ----------------";
         pendingHotPlug = false;
-        if (!firstEnumerationApplied)
+        if (!firstEnumerationApplied) {
+            // No device was opened, and no later result is on its way.
+            homePage->showDeviceList(QList<hidStructInfo>());
             finishFirstEnumeration();
+        }
     }
     runDeferredEnumeration();
 }
@@ -712,6 +719,7 @@ void DMainWidget::onGetHidListSuccessful()
 void DMainWidget::finishFirstEnumeration()
 {
     firstEnumerationApplied = true;
+    writeEndOfStartLog();
     // An update that failed in an earlier run, its unit perhaps still in its bootloader.
     FirmwareUpdateJob keptJob = FirmwareUpdateJob::stored(*userSettings);
     if (keptJob.isValid()) {
@@ -726,6 +734,18 @@ void DMainWidget::finishFirstEnumeration()
         FirmwareUpdateJob::forget(*userSettings);  // nothing, or nothing usable
     }
     emit sigFirstEnumerationApplied();
+}
+
+// The start's last line in the daily log comes after the lines of the first enumeration, which
+// now runs after the window shows; a window that quits before it has any writes it before its
+// "Stop collect log" line.
+void DMainWidget::writeEndOfStartLog()
+{
+    if (endOfStartLogged)
+        return;
+    endOfStartLogged = true;
+    DDataManager::getInstance()->writeLog(
+        QStringLiteral("********************--------------------END DMainWidget INIT:") + timeStamp());
 }
 
 bool DMainWidget::isFirstEnumerationApplied() const
@@ -1265,6 +1285,7 @@ void DMainWidget::onQuitApp()
     // Devices and threads end before the log's last line; then the event loop ends with 0.
     shutDownDevices();
     saveStartSettings();
+    writeEndOfStartLog();
     DDataManager::getInstance()->writeLog(
         QStringLiteral("********************--------------------*** Stop collect log:") + timeStamp());
     close();

@@ -4,7 +4,8 @@
 // manager, the macro library, the device lists, the first-run settings and auto start, the tray
 // icon, device notifications, the home, device, macro and linkage pages and their wiring. The
 // first enumeration runs in the enumeration thread: the window shows at once, and the connected
-// devices are opened, and their cards shown, when its result arrives.
+// devices are opened, and their cards (or the home page's "Device not connected") shown, when
+// its result arrives. The daily log's end-of-start line follows that result.
 //
 // Devices that arrive or leave later are matched against the supported-device list; the events
 // of one device settle for 300 ms (each event restarts the wait), then an enumeration thread
@@ -189,6 +190,7 @@ private:
     void onHotPlugThreadFinished();
     void runDeferredEnumeration();
     void finishFirstEnumeration();
+    void writeEndOfStartLog();
     // Just after the first paint: the rest of the start (startAfterWindowIsUp), then the pages.
     void buildPagesAfterFirstPaint();
     void startAfterWindowIsUp();
@@ -283,6 +285,7 @@ private:
     QThread *hotPlugThread = nullptr;
     ThreadEnd hotPlugEnd;  // orders the enumeration thread's last steps before what follows its wait()
     bool firstEnumerationApplied = false;
+    bool endOfStartLogged = false;
     bool handlingResult = false;
 
     // Notices of files that could not be read.

@@ -26,13 +26,17 @@
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStackedLayout>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -103,7 +107,37 @@ DDeviceListItem *DevicePageDevices::addRow(const hidStructInfo &info)
     row->applyTheme();
     p->m_listDeviceItem.append(row);
     p->m_mapDeviceItem.insert(path, row);
+    if (!m_seenModels.contains(row->getHidName()))
+        m_seenModels.append(row->getHidName());
+    arrangeRows();
     return row;
+}
+
+void DevicePageDevices::arrangeRows()
+{
+    QBoxLayout *layout = p->ui->horizontalLayout_24;
+    QList<DDeviceListItem *> rows;
+    for (int i = 0; i < layout->count(); ++i) {
+        if (auto *row = qobject_cast<DDeviceListItem *>(layout->itemAt(i)->widget()))
+            rows.append(row);
+    }
+    const auto place = [this](const DDeviceListItem *row) {
+        const int kind = row->getDeviceType() == 0 ? 0 : row->getDeviceType() == 1 ? 1 : 2;
+        const DDeviceKeyboardLink *link = p->m_mapDeviceLink.value(row->getHidPath(), nullptr);
+        const QString serial = link ? link->getSerialNumber() : QString();
+        const int unit = serial.isEmpty() ? -1 : m_seenUnits.indexOf(row->getHidName() + QLatin1Char('\n') + serial);
+        // A unit whose serial number has not come yet stands after the known units of its model.
+        return std::make_tuple(kind, m_seenModels.indexOf(row->getHidName()),
+                               unit < 0 ? std::numeric_limits<int>::max() : unit);
+    };
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&place](const DDeviceListItem *a, const DDeviceListItem *b) { return place(a) < place(b); });
+    for (int i = 0; i < rows.size(); ++i) {
+        if (layout->indexOf(rows.at(i)) != i) {
+            layout->removeWidget(rows.at(i));
+            layout->insertWidget(i, rows.at(i));
+        }
+    }
 }
 
 void DevicePageDevices::removeRow(const QString &hidPath)
@@ -279,6 +313,10 @@ void DevicePageDevices::bindLinkProfile(DDeviceKeyboardLink *link, const hidStru
     if (p->m_xml && ProfileFiles::isReadable(path))
         link->setProfileIndex(p->m_xml->getProfileIndex(localPath.constData()));
     link->setProperty("zelkaProfileBound", true);
+    const QString unit = QString::fromLatin1(info.hidName) + QLatin1Char('\n') + serial;
+    if (!m_seenUnits.contains(unit))
+        m_seenUnits.append(unit);
+    arrangeRows();
 }
 
 void DevicePageDevices::openDeviceLink(const hidStructInfo &info)

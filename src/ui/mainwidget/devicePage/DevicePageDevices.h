@@ -54,6 +54,11 @@ private:
     };
 
     DDeviceListItem *addRow(const hidStructInfo &info);
+    // Puts the rows in their order: keyboards, then mice, then any other kind; within a kind by
+    // the order in which their models were first seen, and units of one model by the order in
+    // which their serial numbers were first seen. A device that leaves and comes back (a replug,
+    // the end of a firmware update) takes its old place again, whatever path it gets.
+    void arrangeRows();
     void removeRow(const QString &hidPath);
     void reconcile();
     void removeDevice(const QString &hidPath);
@@ -77,4 +82,6 @@ private:
     QString m_lateLoadPath;  // current device whose serial number has not come yet
     QTimer *m_lateTimer = nullptr;
     QSet<QString> m_replugged;  // paths whose devices left and came back
+    QStringList m_seenModels;   // in the order first seen
+    QStringList m_seenUnits;    // model and serial number, in the order first seen
 };

@@ -56,7 +56,7 @@ void DUpdateFirmwareDia::applyTheme()
                                     .arg(colour(theme.UpgradeBgColor), colour(theme.MainWidgetBorderColor)));
     ui->frame_Title->setStyleSheet(
         QStringLiteral("QFrame#frame_Title{background-color: %1; border: none; border-bottom: 2px solid %2;}"
-                       "QLabel#label_Title{color: %3; font-weight: 75; font-size: 13pt; font-family: \"%4\";}")
+                       "QLabel#label_Title{color: %3; font-weight: bold; font-size: 13pt; font-family: \"%4\";}")
             .arg(colour(theme.UpgradeBgColor), colour(theme.UpgradeBorderColor), colour(theme.TextCheckedColor),
                  theme.TextFont));
     ui->widget_4->setStyleSheet(

@@ -33,13 +33,13 @@ QString MacroPageSheets::panel(const char *frame, bool delaySettings, const Them
         sheet += QStringLiteral("QLabel#label_10{color: %3;}");
     else
         sheet += QStringLiteral("QLabel{color: %2;}");
-    sheet += QStringLiteral("QRadioButton, QRadioButton:unchecked{color: %2; font: 75 10pt \"%4\";}"
-                            "QRadioButton:checked{color: %3; font: 75 10pt \"%4\";}"
+    sheet += QStringLiteral("QRadioButton, QRadioButton:unchecked{color: %2; font: bold 10pt \"%4\";}"
+                            "QRadioButton:checked{color: %3; font: bold 10pt \"%4\";}"
                             "QRadioButton::indicator:checked{background-color: %3; border-radius: 6px; "
                             "border: 2px solid white;}");
     if (delaySettings)
-        sheet += QStringLiteral("QLabel#label_11{color: %2; font: 75 11pt \"%4\";}");
-    sheet += QStringLiteral("QLineEdit{color: %2; font: 75 8pt \"%4\"; background-color: %1; "
+        sheet += QStringLiteral("QLabel#label_11{color: %2; font: bold 11pt \"%4\";}");
+    sheet += QStringLiteral("QLineEdit{color: %2; font: bold 8pt \"%4\"; background-color: %1; "
                             "border: 1px solid %2;}"
                             "QLineEdit:hover, QLineEdit:pressed{border: 1px solid %3;}");
     const QString background = delaySettings ? t.MacroLeftBgColor : t.MacroRightBgColor;
@@ -60,7 +60,7 @@ QString MacroPageSheets::commandButton(const ThemeColorConfig &t)
 
 QString MacroPageSheets::keyField(const ThemeColorConfig &t)
 {
-    return QStringLiteral("QLineEdit{color: %2; font: 75 8pt \"%4\"; background-color: %1; "
+    return QStringLiteral("QLineEdit{color: %2; font: bold 8pt \"%4\"; background-color: %1; "
                           "border: 1px solid %2;}"
                           "QLineEdit:hover, QLineEdit:pressed{border: 1px solid %3;}")
         .arg(stylesheets::colour(t.MacroRightBgColor), stylesheets::colour(t.TextDefaultColor),

@@ -56,7 +56,7 @@ void MacroPageTheme::applyTheme()
     p->ui->widget_5->setStyleSheet(p->m_scrollSheet);
     p->ui->label_12->setStyleSheet(S::colour("QLabel#label_12", t.TextCheckedColor));
     p->ui->label_14->setStyleSheet(S::colour("QLabel#label_14", t.TextCheckedColor));
-    p->ui->label_TotalTime->setStyleSheet(QStringLiteral("QLabel#label_TotalTime{color: %1; font: 75 11pt \"%2\";}")
+    p->ui->label_TotalTime->setStyleSheet(QStringLiteral("QLabel#label_TotalTime{color: %1; font: bold 11pt \"%2\";}")
                                               .arg(stylesheets::colour(t.TextDefaultColor), t.TextFont));
     p->ui->label_InsertMacro->setStyleSheet(S::colour("QLabel#label_InsertMacro", t.TextCheckedColor));
     p->ui->frame_8->setStyleSheet(S::line("QFrame#frame_8", "top", t.MacroBorderColor));

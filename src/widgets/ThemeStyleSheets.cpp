@@ -89,7 +89,7 @@ QString popupAccent(const ThemeColorConfig &theme, const QString &accent)
 
 QString boldFont(int points, const QString &family)
 {
-    return QStringLiteral("75 %1pt \"%2\"").arg(points).arg(family);
+    return QStringLiteral("bold %1pt \"%2\"").arg(points).arg(family);
 }
 
 QString tabButtons(const ThemeColorConfig &theme)

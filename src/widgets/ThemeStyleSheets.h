@@ -43,11 +43,13 @@ QString popupText(const ThemeColorConfig &theme);
 QString popupAccent(const ThemeColorConfig &theme, const QString &accent);
 
 // Check boxes: text colours unchecked and checked (theme colour texts), an optional font
-// (e.g. "75 10pt \"Family\""; empty: none set) and the indicator drawn with the two check pictures.
+// (e.g. "bold 10pt \"Family\""; empty: none set) and the indicator drawn with the two check pictures.
 QString checkBoxes(const QString &textColor, const QString &checkedColor, const QString &font = QString(),
                    QSize indicator = QSize(13, 13));
 
-// "75 <points>pt \"<family>\"", the font value the sheets use.
+// "bold <points>pt \"<family>\"", the font value the sheets use. A style sheet reads a number
+// there as a CSS weight (100-900): "75" would ask for the thinnest face, and in Arabic the only
+// face left at that weight is a monospaced one that sets every letter apart.
 QString boldFont(int points, const QString &family);
 
 }  // namespace stylesheets

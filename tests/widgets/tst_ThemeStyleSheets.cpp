@@ -64,13 +64,13 @@ void tst_ThemeStyleSheets::sheets_data()
         QTest::newRow(qPrintable("tab buttons" + tag))
             << stylesheets::tabButtons(t)
             << QStringList{"background-color: " + stylesheets::colour(t.DeviceControlDefaultColor),
-                           "rgba(21,22,23,0.5098)", "color: rgb(41,42,43)", "font: 75 12pt \"Test Family\""};
+                           "rgba(21,22,23,0.5098)", "color: rgb(41,42,43)", "font: bold 12pt \"Test Family\""};
         QTest::newRow(qPrintable("scroll bar" + tag))
             << stylesheets::scrollBar(t) << QStringList{"background: rgb(61,62,63)", "width: 3px"};
         QTest::newRow(qPrintable("push buttons" + tag))
             << stylesheets::pushButtons(t, 8)
             << QStringList{"border-radius: 8px", "border: 1px solid rgb(51,52,53)", "rgba(21,22,23,0.5098)",
-                           "font: 75 10pt \"Test Family\""};
+                           "font: bold 10pt \"Test Family\""};
         QTest::newRow(qPrintable("combo box" + tag))
             << stylesheets::comboBox(t)
             << QStringList{"publicIco/comboxDef.png", "publicIco/comboxSel.png", "height: 40px",
@@ -123,7 +123,7 @@ void tst_ThemeStyleSheets::checkBoxOptions()
 
     const QString styled = stylesheets::checkBoxes(QStringLiteral("1,2,3"), QStringLiteral("4,5,6"),
                                                    stylesheets::boldFont(12, QStringLiteral("Family")), QSize(12, 11));
-    QVERIFY(styled.contains(QStringLiteral("font: 75 12pt \"Family\";")));
+    QVERIFY(styled.contains(QStringLiteral("font: bold 12pt \"Family\";")));
     QVERIFY(styled.contains(QStringLiteral("width: 12px; height: 11px;")));
 }
 

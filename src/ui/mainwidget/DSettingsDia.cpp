@@ -51,15 +51,15 @@ struct LanguageEntry {
 
 // The language box, in list order.
 const LanguageEntry kLanguages[] = {
-    {"简体中文", 1}, {"English", 3},   {"繁體中文", 2},       {"한국어", 5},   {"Русский", 6},
-    {"日本語", 4},   {"Español", 8},   {"Português", 9},      {"Deutsch", 10}, {"Italiano", 11},
-    {"Polski", 12},  {"Français", 13}, {"\xC2\xA0عربي ،", 7}, {"Україна", 14},
+    {"简体中文", 1}, {"English", 3},   {"繁體中文", 2},  {"한국어", 5},   {"Русский", 6},
+    {"日本語", 4},   {"Español", 8},   {"Português", 9}, {"Deutsch", 10}, {"Italiano", 11},
+    {"Polski", 12},  {"Français", 13}, {"العربية", 7},   {"Україна", 14},
 };
 
 // The order in which a box text is recognised.
 const LanguageEntry kRecognition[] = {
-    {"English", 3},   {"简体中文", 1}, {"繁體中文", 2},  {"한국어", 5},         {"Русский", 6},
-    {"日本語", 4},    {"Español", 8},  {"Português", 9}, {"\xC2\xA0عربي ،", 7}, {"Deutsch", 10},
+    {"English", 3},   {"简体中文", 1}, {"繁體中文", 2},  {"한국어", 5},   {"Русский", 6},
+    {"日本語", 4},    {"Español", 8},  {"Português", 9}, {"العربية", 7},  {"Deutsch", 10},
     {"Italiano", 11}, {"Polski", 12},  {"Français", 13}, {"Україна", 14},
 };
 
@@ -412,7 +412,7 @@ void DSettingsDia::applyTheme()
                                     .arg(stylesheets::colour(t.MainWidgetBorderColor)));
     ui->frame_Title->setStyleSheet(
         QStringLiteral("QFrame#frame_Title{background-color: %1; border:none; border-bottom:3px solid %2;}\n"
-                       "QLabel#label_Title{color: %3; font: 75 13pt \"%4\";}")
+                       "QLabel#label_Title{color: %3; font: bold 13pt \"%4\";}")
             .arg(stylesheets::colour(t.SettingsTitleColorStart), stylesheets::colour(t.SettingsBorderColor),
                  stylesheets::colour(t.TextCheckedColor), t.TextFont));
     ui->frame_LogoSet->setStyleSheet(QStringLiteral("QFrame{border-image: url(%1);}").arg(kLogo));
@@ -422,19 +422,19 @@ void DSettingsDia::applyTheme()
                                    .arg(stylesheets::colour(t.SettingsBorderColor)));
     ui->frame_4->setStyleSheet(
         QStringLiteral("QPushButton{border:0px solid rgb(20, 20, 20); background-color: %1; color: %4;"
-                       " font: 75 11pt \"%6\";}\n"
+                       " font: bold 11pt \"%6\";}\n"
                        "QPushButton:hover{background-color: %2;}\n"
                        "QPushButton:pressed{color: %5; background-color: %3;}\n"
-                       "QPushButton::unchecked{color: %4; font: 75 11pt \"%6\";}\n"
+                       "QPushButton::unchecked{color: %4; font: bold 11pt \"%6\";}\n"
                        "QPushButton::checked{color: %5; background-color: %3;}")
             .arg(stylesheets::colour(t.SettingsControlDefaultColor), stylesheets::colour(t.SettingsControlHoverBgColor),
                  stylesheets::colour(t.SettingsControlSelectedBgColor), stylesheets::colour(t.TextDefaultColor),
                  stylesheets::colour(t.TextCheckedColor), t.TextFont));
     ui->page_Settings->setStyleSheet(
         QStringLiteral(
-            "QLabel{color: %4; font: 75 10pt \"%5\";}\n"
+            "QLabel{color: %4; font: bold 10pt \"%5\";}\n"
             "QComboBox{background-color: %1; padding-left: 5px; border: 1px solid %2;"
-            " font: 75 10pt \"%5\"; color: %3;}\n"
+            " font: bold 10pt \"%5\"; color: %3;}\n"
             "QComboBox:hover{border: 1px solid %4;}\n"
             "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}\n"
             "QComboBox::down-arrow{width: 10px; height: 10px; image: url(:/images/publicIco/comboxDef.png);}\n"
@@ -447,7 +447,7 @@ void DSettingsDia::applyTheme()
             .arg(stylesheets::colour(t.SettingsControlDefaultColor), stylesheets::colour(t.TextDefaultColor),
                  stylesheets::colour(t.TextDefaultColor), stylesheets::colour(t.TextCheckedColor), t.TextFont));
     const QString checkBoxStyle =
-        QStringLiteral("QCheckBox, QCheckBox:unchecked{color: %1; font: 75 10pt \"%3\";}\n"
+        QStringLiteral("QCheckBox, QCheckBox:unchecked{color: %1; font: bold 10pt \"%3\";}\n"
                        "QCheckBox:checked{color: %2;}\n"
                        "QCheckBox::indicator{width: 13px; height: 13px;}\n"
                        "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}\n"
@@ -456,15 +456,15 @@ void DSettingsDia::applyTheme()
     ui->frame_7->setStyleSheet(checkBoxStyle);
     ui->checkBox_UsingBgImage->setStyleSheet(checkBoxStyle);
     ui->label_AppName->setStyleSheet(
-        QStringLiteral("color: %1; font: 75 16pt \"%2\";").arg(stylesheets::colour(t.TextCheckedColor), t.TextFont));
+        QStringLiteral("color: %1; font: bold 16pt \"%2\";").arg(stylesheets::colour(t.TextCheckedColor), t.TextFont));
     ui->label_APP->setStyleSheet(
-        QStringLiteral("color: %1; font: 75 12pt \"%2\";").arg(stylesheets::colour(t.TextCheckedColor), t.TextFont));
+        QStringLiteral("color: %1; font: bold 12pt \"%2\";").arg(stylesheets::colour(t.TextCheckedColor), t.TextFont));
     ui->label_Copyright->setStyleSheet(
-        QStringLiteral("color: %1; font: 75 10pt \"%2\";").arg(stylesheets::colour(t.TextCheckedColor), t.TextFont));
+        QStringLiteral("color: %1; font: bold 10pt \"%2\";").arg(stylesheets::colour(t.TextCheckedColor), t.TextFont));
     ui->label_AppVersion->setStyleSheet(QStringLiteral("color: %1;").arg(stylesheets::colour(t.TextCheckedColor)));
     const QString buttonStyle =
         QStringLiteral("QPushButton{border-radius: 8px; border: 1px solid %1; background-color: %2;"
-                       " color: %4; font: 75 10pt \"%6\";}\n"
+                       " color: %4; font: bold 10pt \"%6\";}\n"
                        "QPushButton:hover{background-color: %7; border: 1px solid %5;}\n"
                        "QPushButton:pressed{color: %5; background-color: %3; border: 1px solid %5;}")
             .arg(stylesheets::colour(t.SettingsControlBorderColor), stylesheets::colour(t.SettingsControlDefaultColor),

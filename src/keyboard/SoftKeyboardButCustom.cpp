@@ -23,7 +23,8 @@ SoftKeyboardButCustom::SoftKeyboardButCustom(int type, QWidget *parent)
           QStringLiteral("color:#FF3135; font: bold 8pt; border-bottom: 1px solid #FF3135; border-radius:3px;"))
     , m_selectedTextOnboard(
           QStringLiteral("color:#FF3135; font: bold 8pt; border: 1px solid #FF3135; border-radius:3px;"))
-    , m_normalText(QStringLiteral("color:#c3c3c3; font: bold 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"))
+    , m_normalText(
+          QStringLiteral("color:#c3c3c3; font: bold 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"))
     , m_normalTextOnboard(
           QStringLiteral("color:#f5f5f5; font: bold 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"))
     , m_background(QStringLiteral("background-color:#4b4b4b;"))

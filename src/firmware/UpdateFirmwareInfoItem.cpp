@@ -45,7 +45,7 @@ void UpdateFirmwareInfoItem::applyTheme()
                        " color: %6; font-weight: bold; font-size: 10pt; font-family: \"%3\";}"
                        "QPushButton#pushButton_Update:hover{background-color: %7; border: 1px solid %2;}"
                        "QPushButton#pushButton_Update:pressed{color: %2; border: 1px solid %2; background-color: %8;}")
-            .arg(colour(theme.UpgradeItemBorderColor), colour(theme.TextCheckedColor), theme.TextFont,
+            .arg(colour(theme.UpgradeItemBorderColor), colour(stylesheets::accentText(theme)), theme.TextFont,
                  colour(theme.DeviceBorderColor), colour(theme.DeviceControlDefaultColor),
                  colour(theme.TextDefaultColor), stylesheets::translucent(theme.DeviceControlHoverColor, 130),
                  colour(theme.DeviceControlHoverColor)));

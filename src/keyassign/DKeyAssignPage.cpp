@@ -109,10 +109,10 @@ QString DKeyAssignPage::okCancelStyle(const ThemeColorConfig &theme)
 QString DKeyAssignPage::choiceStyle(const ThemeColorConfig &theme)
 {
     return QStringLiteral("QLabel,QRadioButton{color:%1;font-family:\"%3\";font-weight:bold;font-size:10pt;}"
-                          "QRadioButton:checked{color:%2;}"
-                          "QRadioButton::indicator:checked{background-color:%2;border-radius:6px;"
-                          "border:2px solid white;}")
-        .arg(stylesheets::colour(theme.TextDefaultColor), stylesheets::colour(theme.TextCheckedColor), theme.TextFont);
+                          "QRadioButton:checked{color:%2;}")
+               .arg(stylesheets::colour(theme.TextDefaultColor), stylesheets::colour(stylesheets::accentText(theme)),
+                    theme.TextFont)
+           + stylesheets::radioIndicators(theme.TextDefaultColor, stylesheets::accentText(theme));
 }
 
 QString DKeyAssignPage::entryStyle(const ThemeColorConfig &theme)

@@ -380,13 +380,15 @@ void DMousePage::applyTheme()
                        "QPushButton:pressed { color: %2; }"
                        "QPushButton:!checked { color: %1; }"
                        "QPushButton:checked { color: %2; }")
-            .arg(stylesheets::colour(theme.TextDefaultColor), stylesheets::colour(theme.TextCheckedColor),
+            .arg(stylesheets::colour(theme.TextDefaultColor), stylesheets::colour(stylesheets::accentText(theme)),
                  stylesheets::colour(theme.DeviceControlHoverColor), theme.TextFont));
     if (!m_buttons.isEmpty())
         m_buttons.at(0)->setStyleSheet(
             QStringLiteral("QPushButton#Pushbutton_leftMouse { color: %1; font: bold 10pt \"%2\"; "
                            "background-color: transparent; border: none; }")
-                .arg(stylesheets::colour(theme.DeviceMouseLeftKeyTextColor), theme.TextFont));
+                .arg(stylesheets::colour(
+                         stylesheets::readableColour(theme.DeviceMouseLeftKeyTextColor, theme.MainWidgetBgColor)),
+                     theme.TextFont));
     ui->frame_MouseBg->setStyleSheet(QStringLiteral("QFrame#frame_MouseBg { border: 0px solid %1; }")
                                          .arg(stylesheets::colour(theme.DeviceMouseBgColor)));
     m_bgColor = themeColor(theme.DeviceMouseBgColor, true);

@@ -140,11 +140,11 @@ void DMousePerformanceView::applyTheme()
                        "QPushButton:pressed { color: %5; background-color: %3; border: 1px solid %5; }")
             .arg(stylesheets::colour(theme.DeviceBorderColor), stylesheets::colour(theme.DeviceControlDefaultColor),
                  stylesheets::colour(theme.DeviceControlHoverColor), stylesheets::colour(theme.TextDefaultColor),
-                 stylesheets::colour(theme.TextCheckedColor), theme.TextFont,
+                 stylesheets::colour(stylesheets::accentText(theme)), theme.TextFont,
                  stylesheets::translucent(theme.DeviceControlHoverColor, 130)));
-    m_notice->setStyleSheet(
-        QStringLiteral("QLabel { border-radius: 6px; background-color: %1; color: %2; }")
-            .arg(stylesheets::colour(theme.DeviceControlDefaultColor), stylesheets::colour(theme.TextCheckedColor)));
+    m_notice->setStyleSheet(QStringLiteral("QLabel { border-radius: 6px; background-color: %1; color: %2; }")
+                                .arg(stylesheets::colour(theme.DeviceControlDefaultColor),
+                                     stylesheets::colour(stylesheets::accentText(theme))));
 }
 
 void DMousePerformanceView::retranslate()

@@ -168,8 +168,8 @@ void DmouseConfigView::applyTheme()
     ui->frame_BottomXY->setStyleSheet(
         QStringLiteral("#frame_BottomXY{border:none;border-top:1px solid %1;}"
                        "QLabel{color:%2;font-weight:bold;font-size:8pt;font-family:\"%3\";}")
-            .arg(stylesheets::colour(theme.DeviceControlDefaultColor), stylesheets::colour(theme.TextCheckedColor),
-                 font));
+            .arg(stylesheets::colour(theme.DeviceControlDefaultColor),
+                 stylesheets::colour(stylesheets::accentText(theme)), font));
     ui->frame_9->setStyleSheet(QStringLiteral("QLabel{color:%1;font-weight:bold;font-size:11pt;font-family:\"%2\";}"
                                               "QLineEdit{color:%1;font-weight:bold;font-size:8pt;font-family:\"%2\";"
                                               "background-color:%3;border:1px solid %1;}"

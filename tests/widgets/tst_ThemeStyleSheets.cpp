@@ -34,6 +34,7 @@ ThemeColorConfig theme(bool withAlpha)
     t.TextCheckedColor = QStringLiteral("41,42,43");
     t.DeviceBorderColor = QStringLiteral("51,52,53");
     t.HomeScrollBarBgColor = QStringLiteral("61,62,63");
+    t.AllBgColor = QStringLiteral("250,250,250");
     t.TextFont = QStringLiteral("Test Family");
     return t;
 }
@@ -81,6 +82,10 @@ void tst_ThemeStyleSheets::sheets_data()
         QTest::newRow(qPrintable("check boxes" + tag))
             << stylesheets::checkBoxes(t.TextDefaultColor, t.TextCheckedColor)
             << QStringList{"publicIco/checkBoxDef.png", "publicIco/checkBoxSel.png", "width: 13px; height: 13px"};
+        QTest::newRow(qPrintable("radio buttons" + tag))
+            << stylesheets::radioIndicators(t.TextDefaultColor, t.TextCheckedColor)
+            << QStringList{"border: 2px solid " + stylesheets::colour(t.TextDefaultColor),
+                           "QRadioButton::indicator:checked{background-color: rgb(41,42,43);}"};
     }
 }
 
@@ -153,7 +158,8 @@ void tst_ThemeStyleSheets::popupTextReads()
         return QColor(p.value(0).toInt(), p.value(1).toInt(), p.value(2).toInt());
     };
     const QColor background = rgb(t.AllBgColor);
-    for (const QString &text : {stylesheets::popupText(t), stylesheets::popupAccent(t, t.TextCheckedColor)})
+    for (const QString &text :
+         {stylesheets::popupText(t), stylesheets::popupAccent(t, t.TextCheckedColor), stylesheets::accentText(t)})
         QVERIFY2(contrastRatio(rgb(text), background) >= 4.5, qPrintable(text + QStringLiteral(" on ") + t.AllBgColor));
     QCOMPARE(stylesheets::readableColour(QStringLiteral("0,0,0"), QStringLiteral("255,255,255")),
              QStringLiteral("0,0,0"));

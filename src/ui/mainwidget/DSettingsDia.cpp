@@ -388,7 +388,7 @@ QString DSettingsDia::linkText() const
     const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
     return tr("<span style=\"font-family:\"%3\";font-size:12pt; color:#ff6666;\"></span><a href=\"Company|%1|\">"
               "<span style=\"font-size:12pt; text-decoration:underline; color:rgb(%2);\">%1</span>")
-        .arg(m_companyName, theme.TextCheckedColor, theme.TextFont);
+        .arg(m_companyName, stylesheets::accentText(theme), theme.TextFont);
 }
 
 void DSettingsDia::onLickActivited(QString)
@@ -414,7 +414,8 @@ void DSettingsDia::applyTheme()
         QStringLiteral("QFrame#frame_Title{background-color: %1; border:none; border-bottom:3px solid %2;}\n"
                        "QLabel#label_Title{color: %3; font: bold 13pt \"%4\";}")
             .arg(stylesheets::colour(t.SettingsTitleColorStart), stylesheets::colour(t.SettingsBorderColor),
-                 stylesheets::colour(t.TextCheckedColor), t.TextFont));
+                 stylesheets::colour(stylesheets::readableColour(t.TextCheckedColor, t.SettingsTitleColorStart)),
+                 t.TextFont));
     ui->frame_LogoSet->setStyleSheet(QStringLiteral("QFrame{border-image: url(%1);}").arg(kLogo));
     ui->frame_Bg->setStyleSheet(
         QStringLiteral("QFrame#frame_Bg{background-color: %1;}").arg(stylesheets::colour(t.SettingsBgColor)));
@@ -429,7 +430,7 @@ void DSettingsDia::applyTheme()
                        "QPushButton::checked{color: %5; background-color: %3;}")
             .arg(stylesheets::colour(t.SettingsControlDefaultColor), stylesheets::colour(t.SettingsControlHoverBgColor),
                  stylesheets::colour(t.SettingsControlSelectedBgColor), stylesheets::colour(t.TextDefaultColor),
-                 stylesheets::colour(t.TextCheckedColor), t.TextFont));
+                 stylesheets::colour(stylesheets::accentText(t)), t.TextFont));
     ui->page_Settings->setStyleSheet(
         QStringLiteral(
             "QLabel{color: %4; font: bold 10pt \"%5\";}\n"
@@ -445,23 +446,24 @@ void DSettingsDia::applyTheme()
             " subcontrol-position: top right; top: 0px; right: 0px;}\n"
             "QComboBox QAbstractItemView{outline: 0px;}")
             .arg(stylesheets::colour(t.SettingsControlDefaultColor), stylesheets::colour(t.TextDefaultColor),
-                 stylesheets::colour(t.TextDefaultColor), stylesheets::colour(t.TextCheckedColor), t.TextFont));
+                 stylesheets::colour(t.TextDefaultColor), stylesheets::colour(stylesheets::accentText(t)), t.TextFont));
     const QString checkBoxStyle =
         QStringLiteral("QCheckBox, QCheckBox:unchecked{color: %1; font: bold 10pt \"%3\";}\n"
                        "QCheckBox:checked{color: %2;}\n"
                        "QCheckBox::indicator{width: 13px; height: 13px;}\n"
                        "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}\n"
                        "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
-            .arg(stylesheets::colour(t.TextDefaultColor), stylesheets::colour(t.TextCheckedColor), t.TextFont);
+            .arg(stylesheets::colour(t.TextDefaultColor), stylesheets::colour(stylesheets::accentText(t)), t.TextFont);
     ui->frame_7->setStyleSheet(checkBoxStyle);
     ui->checkBox_UsingBgImage->setStyleSheet(checkBoxStyle);
-    ui->label_AppName->setStyleSheet(
-        QStringLiteral("color: %1; font: bold 16pt \"%2\";").arg(stylesheets::colour(t.TextCheckedColor), t.TextFont));
-    ui->label_APP->setStyleSheet(
-        QStringLiteral("color: %1; font: bold 12pt \"%2\";").arg(stylesheets::colour(t.TextCheckedColor), t.TextFont));
-    ui->label_Copyright->setStyleSheet(
-        QStringLiteral("color: %1; font: bold 10pt \"%2\";").arg(stylesheets::colour(t.TextCheckedColor), t.TextFont));
-    ui->label_AppVersion->setStyleSheet(QStringLiteral("color: %1;").arg(stylesheets::colour(t.TextCheckedColor)));
+    ui->label_AppName->setStyleSheet(QStringLiteral("color: %1; font: bold 16pt \"%2\";")
+                                         .arg(stylesheets::colour(stylesheets::accentText(t)), t.TextFont));
+    ui->label_APP->setStyleSheet(QStringLiteral("color: %1; font: bold 12pt \"%2\";")
+                                     .arg(stylesheets::colour(stylesheets::accentText(t)), t.TextFont));
+    ui->label_Copyright->setStyleSheet(QStringLiteral("color: %1; font: bold 10pt \"%2\";")
+                                           .arg(stylesheets::colour(stylesheets::accentText(t)), t.TextFont));
+    ui->label_AppVersion->setStyleSheet(
+        QStringLiteral("color: %1;").arg(stylesheets::colour(stylesheets::accentText(t))));
     const QString buttonStyle =
         QStringLiteral("QPushButton{border-radius: 8px; border: 1px solid %1; background-color: %2;"
                        " color: %4; font: bold 10pt \"%6\";}\n"
@@ -469,7 +471,7 @@ void DSettingsDia::applyTheme()
                        "QPushButton:pressed{color: %5; background-color: %3; border: 1px solid %5;}")
             .arg(stylesheets::colour(t.SettingsControlBorderColor), stylesheets::colour(t.SettingsControlDefaultColor),
                  stylesheets::colour(t.SettingsControlHoverBgColor), stylesheets::colour(t.TextDefaultColor),
-                 stylesheets::colour(t.TextCheckedColor), t.TextFont,
+                 stylesheets::colour(stylesheets::accentText(t)), t.TextFont,
                  stylesheets::translucent(t.SettingsControlHoverBgColor, kHoverAlpha));
     for (QPushButton *button : {ui->pushButton_CheckUpdate, ui->pushButton_UpgradeCheck, ui->pushButton_feedbock,
                                 ui->pushButton_support, ui->pushButton_feedbock02, ui->pushButton_support02})

@@ -12,7 +12,7 @@ packages=(
   libx11-dev libxtst-dev
   libpulse-dev libfftw3-dev qtmultimedia5-dev pulseaudio pulseaudio-utils
   libbenchmark-dev
-  fonts-wqy-microhei fonts-font-awesome
+  fonts-wqy-microhei fonts-font-awesome fonts-dejavu-core
   xvfb xauth xdotool trayer imagemagick
 )
 

@@ -12,7 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "svg")
 
 GLYPH = "#9b9ea3"
-ACCENT = "#ff3135"
+ACCENT = "#ff4f52"
 TRACK_OFF = "#5a5d63"
 
 

@@ -150,8 +150,8 @@ def app_logo():
 
 
 def wide_logo():
-    # Colours are the ones the build swaps per theme: #ff3135 the accent, #cdcdcd the text.
-    body = mark(2, 1, 28, None, "#ff3135", outline="#cdcdcd") + word(42, 8, "ZELKA", "#cdcdcd")
+    # Colours are the ones the build swaps per theme: #ff4f52 the accent, #cdcdcd the text.
+    body = mark(2, 1, 28, None, "#ff4f52", outline="#cdcdcd") + word(42, 8, "ZELKA", "#cdcdcd")
     return svg(200, 30, body)
 
 

@@ -38,7 +38,10 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     applyTheme();
     ui->widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));
-    ui->widget_Tip->setForeground(QColor(255, 200, 0, 255));
+    // The warning's amber, darkened on a light page until it reads there.
+    const QStringList warning =
+        stylesheets::readableColour(QStringLiteral("255,200,0"), theme.UpgradeBgColor).split(QLatin1Char(','));
+    ui->widget_Tip->setForeground(QColor(warning.value(0).toInt(), warning.value(1).toInt(), warning.value(2).toInt()));
     ui->widget_Tip->setText(tr("If the firmware is being upgraded, do not unplug the device!"));
 
     connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, &DUpdateFirmwareDia::onUpgradeFirmwareSuc);
@@ -56,8 +59,8 @@ void DUpdateFirmwareDia::applyTheme()
                                     .arg(colour(theme.UpgradeBgColor), colour(theme.MainWidgetBorderColor)));
     ui->frame_Title->setStyleSheet(
         QStringLiteral("QFrame#frame_Title{background-color: %1; border: none; border-bottom: 2px solid %2;}"
-                       "QLabel#label_Title{color: %3; font-weight: 75; font-size: 13pt; font-family: \"%4\";}")
-            .arg(colour(theme.UpgradeBgColor), colour(theme.UpgradeBorderColor), colour(theme.TextCheckedColor),
+                       "QLabel#label_Title{color: %3; font-weight: bold; font-size: 13pt; font-family: \"%4\";}")
+            .arg(colour(theme.UpgradeBgColor), colour(theme.UpgradeBorderColor), colour(stylesheets::accentText(theme)),
                  theme.TextFont));
     ui->widget_4->setStyleSheet(
         QStringLiteral("QScrollBar:vertical{width: 3px; background: transparent; margin: 3px 0px 3px 0px;}"

@@ -38,14 +38,14 @@ void UpdateFirmwareInfoItem::applyTheme()
     // progress shows in every theme, and an empty bar never looks full.
     setStyleSheet(
         QStringLiteral("QFrame#frame_Bg{border: none; border-bottom: 2px solid %1;}"
-                       "QLabel{color: %2; font-weight: 75; font-size: 12pt; font-family: \"%3\";}"
+                       "QLabel{color: %2; font-weight: bold; font-size: 12pt; font-family: \"%3\";}"
                        "QProgressBar#progressBar{background-color: %1; border: none; border-radius: 6px;}"
                        "QProgressBar#progressBar::chunk{background-color: %2; border-radius: 6px;}"
                        "QPushButton#pushButton_Update{border-radius: 8px; border: 1px solid %4; background-color: %5;"
-                       " color: %6; font-weight: 75; font-size: 10pt; font-family: \"%3\";}"
+                       " color: %6; font-weight: bold; font-size: 10pt; font-family: \"%3\";}"
                        "QPushButton#pushButton_Update:hover{background-color: %7; border: 1px solid %2;}"
                        "QPushButton#pushButton_Update:pressed{color: %2; border: 1px solid %2; background-color: %8;}")
-            .arg(colour(theme.UpgradeItemBorderColor), colour(theme.TextCheckedColor), theme.TextFont,
+            .arg(colour(theme.UpgradeItemBorderColor), colour(stylesheets::accentText(theme)), theme.TextFont,
                  colour(theme.DeviceBorderColor), colour(theme.DeviceControlDefaultColor),
                  colour(theme.TextDefaultColor), stylesheets::translucent(theme.DeviceControlHoverColor, 130),
                  colour(theme.DeviceControlHoverColor)));

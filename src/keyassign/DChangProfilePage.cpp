@@ -55,11 +55,11 @@ void DChangProfilePage::loadCustomKeyInfo()
 void DChangProfilePage::applyTheme()
 {
     const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
-    ui->label_2->setStyleSheet(QStringLiteral("QLabel{color:%1;font-family:\"%2\";font-weight:75;font-size:10pt;}")
+    ui->label_2->setStyleSheet(QStringLiteral("QLabel{color:%1;font-family:\"%2\";font-weight:bold;font-size:10pt;}")
                                    .arg(stylesheets::colour(theme.TextDefaultColor), theme.TextFont));
     ui->comboBox_Profile->setStyleSheet(
         QStringLiteral("QComboBox{background-color:%1;border:1px solid %2;color:%2;font-family:\"%4\";"
-                       "font-weight:75;font-size:10pt;padding-left:5px;}"
+                       "font-weight:bold;font-size:10pt;padding-left:5px;}"
                        "QComboBox:hover{border:1px solid %3;}"
                        "QComboBox QAbstractItemView{outline:0px;selection-background-color:rgb(255, 35, 76);}"
                        "QComboBox QAbstractItemView::item{height:40px;padding-left:10px;}"

@@ -38,10 +38,10 @@ DCustomEventListItem::DCustomEventListItem(QWidget *parent)
     ui->frame_Left->setStyleSheet(QStringLiteral("\t\tQFrame#frame_Left\t{\t\t\tborder: 1px solid %1;\t\t}\t\t")
                                       .arg(stylesheets::colour(theme.TextCheckedColor)));
     ui->label_Key->setStyleSheet(
-        QStringLiteral("\t\tQLabel#label_Key\t\t{\t\t\tcolor: %1;\t\t\tfont: 75 10pt \"%2\";\t\t}\t\t")
+        QStringLiteral("\t\tQLabel#label_Key\t\t{\t\t\tcolor: %1;\t\t\tfont: bold 10pt \"%2\";\t\t}\t\t")
             .arg(stylesheets::colour(theme.TextCheckedColor), theme.TextFont));
     ui->label_CustomEvent->setStyleSheet(
-        QStringLiteral("\t\tQLabel#label_CustomEvent\t\t{\t\t\tcolor: %1;\t\t\tfont: 75 10pt \"%2\";\t\t}\t\t")
+        QStringLiteral("\t\tQLabel#label_CustomEvent\t\t{\t\t\tcolor: %1;\t\t\tfont: bold 10pt \"%2\";\t\t}\t\t")
             .arg(stylesheets::colour(theme.TextDefaultColor), theme.TextFont));
     ui->frame_Right->setStyleSheet(
         QStringLiteral("QFrame#frame_Right\n{\n\t border: none;\n \t border-top: 1px solid %1;\n\t border-bottom: 1px "

@@ -102,7 +102,7 @@ void DKeyAssignPage::clearChecked(const QList<QAbstractButton *> &buttons)
 QString DKeyAssignPage::okCancelStyle(const ThemeColorConfig &theme)
 {
     return QStringLiteral("QPushButton{border-radius:8px;border:1px solid %1;background-color:%2;"
-                          "color:%4;font-family:\"%6\";font-weight:75;font-size:10pt;}"
+                          "color:%4;font-family:\"%6\";font-weight:bold;font-size:10pt;}"
                           "QPushButton:hover{background-color:%7;border:1px solid %5;}"
                           "QPushButton:pressed{color:%5;border:1px solid %5;background-color:%3;}")
         .arg(stylesheets::colour(theme.DeviceBorderColor), stylesheets::colour(theme.DeviceControlDefaultColor),
@@ -113,18 +113,18 @@ QString DKeyAssignPage::okCancelStyle(const ThemeColorConfig &theme)
 
 QString DKeyAssignPage::choiceStyle(const ThemeColorConfig &theme)
 {
-    return QStringLiteral("QLabel,QRadioButton{color:%1;font-family:\"%3\";font-weight:75;font-size:10pt;}"
-                          "QRadioButton:checked{color:%2;}"
-                          "QRadioButton::indicator:checked{background-color:%2;border-radius:6px;"
-                          "border:2px solid white;}")
-        .arg(stylesheets::colour(theme.TextDefaultColor), stylesheets::colour(theme.TextCheckedColor), theme.TextFont);
+    return QStringLiteral("QLabel,QRadioButton{color:%1;font-family:\"%3\";font-weight:bold;font-size:10pt;}"
+                          "QRadioButton:checked{color:%2;}")
+               .arg(stylesheets::colour(theme.TextDefaultColor), stylesheets::colour(stylesheets::accentText(theme)),
+                    theme.TextFont)
+           + stylesheets::radioIndicators(theme.TextDefaultColor, stylesheets::accentText(theme));
 }
 
 QString DKeyAssignPage::entryStyle(const ThemeColorConfig &theme)
 {
-    return QStringLiteral("QLabel{color:%1;font-family:\"%4\";font-weight:75;font-size:10pt;}"
+    return QStringLiteral("QLabel{color:%1;font-family:\"%4\";font-weight:bold;font-size:10pt;}"
                           "QLineEdit,QTextEdit{color:%1;border:1px solid %1;background-color:%2;"
-                          "font-family:\"%4\";font-weight:75;font-size:10pt;}"
+                          "font-family:\"%4\";font-weight:bold;font-size:10pt;}"
                           "QLineEdit:hover,QLineEdit:focus,QTextEdit:hover,QTextEdit:focus{border:1px solid %3;}")
         .arg(stylesheets::colour(theme.TextDefaultColor), stylesheets::colour(theme.DeviceRightBgColor),
              stylesheets::colour(theme.TextCheckedColor), theme.TextFont);

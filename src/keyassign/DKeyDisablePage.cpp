@@ -24,10 +24,10 @@ void DKeyDisablePage::setCurrentKey(const QPair<int, QString> &key)
 void DKeyDisablePage::applyTheme()
 {
     const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
-    ui->label_3->setStyleSheet(QStringLiteral("QLabel{color:%1;font-family:\"%2\";font-weight:75;font-size:11pt;}")
+    ui->label_3->setStyleSheet(QStringLiteral("QLabel{color:%1;font-family:\"%2\";font-weight:bold;font-size:11pt;}")
                                    .arg(stylesheets::colour(theme.TextDefaultColor), theme.TextFont));
     ui->label_KeyChar->setStyleSheet(QStringLiteral("QLabel{color:%1;border:1px solid %1;font-family:\"%2\";"
-                                                    "font-weight:75;font-size:11pt;}")
+                                                    "font-weight:bold;font-size:11pt;}")
                                          .arg(stylesheets::colour(theme.TextCheckedColor), theme.TextFont));
     ui->frame->setStyleSheet(okCancelStyle(theme));
 }

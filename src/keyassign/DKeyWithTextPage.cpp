@@ -78,9 +78,9 @@ void DKeyWithTextPage::clearText()
 void DKeyWithTextPage::applyTheme()
 {
     const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(QStringLiteral("QLabel{color:%1;font-family:\"%4\";font-weight:75;font-size:10pt;}"
+    setStyleSheet(QStringLiteral("QLabel{color:%1;font-family:\"%4\";font-weight:bold;font-size:10pt;}"
                                  "QTextEdit{color:%1;border:1px solid %1;background-color:%2;"
-                                 "font-family:\"%4\";font-weight:75;font-size:10pt;}"
+                                 "font-family:\"%4\";font-weight:bold;font-size:10pt;}"
                                  "QTextEdit:hover,QTextEdit:focus{border:1px solid %3;}")
                       .arg(stylesheets::colour(theme.TextDefaultColor), stylesheets::colour(theme.DeviceRightBgColor),
                            stylesheets::colour(theme.TextCheckedColor), theme.TextFont));

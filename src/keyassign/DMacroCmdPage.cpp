@@ -93,7 +93,7 @@ void DMacroCmdPage::applyTheme()
     const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
     setStyleSheet(choiceStyle(theme)
                   + QStringLiteral("QLineEdit{color:%1;border:1px solid %1;background-color:%2;"
-                                   "font-family:\"%4\";font-weight:75;font-size:10pt;}"
+                                   "font-family:\"%4\";font-weight:bold;font-size:10pt;}"
                                    "QLineEdit:hover,QLineEdit:focus{border:1px solid %3;}")
                         .arg(stylesheets::colour(theme.TextDefaultColor), stylesheets::colour(theme.MacroLeftBgColor),
                              stylesheets::colour(theme.TextCheckedColor), theme.TextFont));
@@ -101,7 +101,7 @@ void DMacroCmdPage::applyTheme()
         QStringLiteral("QFrame#frame_3{background-color:%1;}").arg(stylesheets::colour(QStringLiteral("0,0,0,1"))));
     ui->comboBox_Macro->setStyleSheet(
         QStringLiteral("QComboBox{background-color:%1;padding-left:5px;border:1px solid %2;color:%2;"
-                       "font-family:\"%4\";font-weight:75;font-size:10pt;}"
+                       "font-family:\"%4\";font-weight:bold;font-size:10pt;}"
                        "QComboBox:hover{border:1px solid %3;}"
                        "QComboBox QAbstractItemView::item{height:40px;padding-left:10px;outline:none;}"
                        "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;}"

@@ -77,7 +77,7 @@ void DPerformancePage::saveFunctionSetting()
 void DPerformancePage::applyTheme()
 {
     const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(QStringLiteral("QLabel,QCheckBox{color:%1;font-family:\"%3\";font-weight:75;font-size:10pt;}"
+    setStyleSheet(QStringLiteral("QLabel,QCheckBox{color:%1;font-family:\"%3\";font-weight:bold;font-size:10pt;}"
                                  "QCheckBox:checked{color:%2;}"
                                  "QCheckBox::indicator{width:13px;height:13px;}"
                                  "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"

@@ -40,10 +40,10 @@ void DResetDefaultPage::setOnboardMode(int onboard)
 void DResetDefaultPage::applyTheme()
 {
     const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
-    ui->label_3->setStyleSheet(QStringLiteral("color:%1;font-family:\"%2\";font-weight:75;font-size:11pt;")
+    ui->label_3->setStyleSheet(QStringLiteral("color:%1;font-family:\"%2\";font-weight:bold;font-size:11pt;")
                                    .arg(stylesheets::colour(theme.TextDefaultColor), theme.TextFont));
     ui->label_KeyChar->setStyleSheet(
-        QStringLiteral("color:%1;border:1px solid %1;font-family:\"%2\";font-weight:75;font-size:11pt;")
+        QStringLiteral("color:%1;border:1px solid %1;font-family:\"%2\";font-weight:bold;font-size:11pt;")
             .arg(stylesheets::colour(theme.TextCheckedColor), theme.TextFont));
     ui->frame->setStyleSheet(okCancelStyle(theme));
 }

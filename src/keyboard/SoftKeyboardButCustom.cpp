@@ -20,12 +20,13 @@ SoftKeyboardButCustom::SoftKeyboardButCustom(int type, QWidget *parent)
     : QToolButton(parent)
     , m_type(type)
     , m_selectedText(
-          QStringLiteral("color:#FF3135; font: 75 8pt; border-bottom: 1px solid #FF3135; border-radius:3px;"))
+          QStringLiteral("color:#FF3135; font: bold 8pt; border-bottom: 1px solid #FF3135; border-radius:3px;"))
     , m_selectedTextOnboard(
-          QStringLiteral("color:#FF3135; font: 75 8pt; border: 1px solid #FF3135; border-radius:3px;"))
-    , m_normalText(QStringLiteral("color:#c3c3c3; font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"))
+          QStringLiteral("color:#FF3135; font: bold 8pt; border: 1px solid #FF3135; border-radius:3px;"))
+    , m_normalText(
+          QStringLiteral("color:#c3c3c3; font: bold 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"))
     , m_normalTextOnboard(
-          QStringLiteral("color:#f5f5f5; font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"))
+          QStringLiteral("color:#f5f5f5; font: bold 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;"))
     , m_background(QStringLiteral("background-color:#4b4b4b;"))
     , m_backgroundOnboard(QStringLiteral("background-color:#1e1e1e;"))
 {
@@ -158,11 +159,11 @@ void SoftKeyboardButCustom::setEnterShapeSize(int notchWidth, int upperHeight)
 void SoftKeyboardButCustom::setThemeColor(const QString &textColor, const QString &highlightColor,
                                           const QString &backgroundColor)
 {
-    m_selectedText = QStringLiteral("color:%1; font: 75 8pt; border-bottom: 1px solid %1; border-radius:3px;")
+    m_selectedText = QStringLiteral("color:%1; font: bold 8pt; border-bottom: 1px solid %1; border-radius:3px;")
                          .arg(stylesheets::colour(highlightColor));
-    m_selectedTextOnboard = QStringLiteral("color:%1; font: 75 8pt; border: 1px solid %1; border-radius:3px;")
+    m_selectedTextOnboard = QStringLiteral("color:%1; font: bold 8pt; border: 1px solid %1; border-radius:3px;")
                                 .arg(stylesheets::colour(highlightColor));
-    m_normalText = QStringLiteral("color:%1; font: 75 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;")
+    m_normalText = QStringLiteral("color:%1; font: bold 8pt; border-bottom: 0px solid #7F8386; border-radius:3px;")
                        .arg(stylesheets::colour(textColor));
     m_normalTextOnboard = m_normalText;
     m_background = QStringLiteral("background-color:%1;").arg(stylesheets::colour(backgroundColor));

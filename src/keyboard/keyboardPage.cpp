@@ -562,10 +562,10 @@ void keyboardPage::onCustomButMouseEnter()
     const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
     if (keyboardKeyTool::isUnassignable(m_model, key->getKeyDec()))
         card->setTextStyle(
-            QStringLiteral("color: %2; font: 75 12pt \"%1\";")
+            QStringLiteral("color: %2; font: bold 12pt \"%1\";")
                 .arg(m_fontFamily, stylesheets::colour(stylesheets::popupAccent(theme, m_tipHighlightColor))));
     else
-        card->setTextStyle(QStringLiteral("color: %2; font: 75 12pt \"%1\";")
+        card->setTextStyle(QStringLiteral("color: %2; font: bold 12pt \"%1\";")
                                .arg(m_fontFamily, stylesheets::colour(stylesheets::popupText(theme))));
     card->setKeyInfo(m_model, key->getKeyDec(), caption);
 

@@ -94,10 +94,10 @@ void DCustomLightListItem::applyLook()
                      stylesheets::colour(m_hoverColor)));
     }
     ui->label_CustomItemName->setStyleSheet(
-        QStringLiteral("QLabel#label_CustomItemName{color: %1; font: 75 9pt \"%2\";}")
+        QStringLiteral("QLabel#label_CustomItemName{color: %1; font: bold 9pt \"%2\";}")
             .arg(stylesheets::colour(m_selected ? m_selectedTextColor : m_textColor), m_fontFamily));
     ui->lineEdit_CustomItemName->setStyleSheet(
-        QStringLiteral("QLineEdit{color: %1; font: 75 9pt \"%5\"; background-color: %2; border: 1px solid %3;}"
+        QStringLiteral("QLineEdit{color: %1; font: bold 9pt \"%5\"; background-color: %2; border: 1px solid %3;}"
                        "QLineEdit:hover{border: 1px solid %4;}"
                        "QLineEdit:pressed{border: 1px solid %4;}")
             .arg(stylesheets::colour(m_editTextColor), stylesheets::colour(m_editBgColor),

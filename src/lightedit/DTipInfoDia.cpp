@@ -26,16 +26,16 @@ void DTipInfoDia::applyTheme()
         QStringLiteral("QDialog#DTipInfoDia{background-color: %1;}").arg(stylesheets::colour(theme.MainWidgetBgColor)));
     ui->frame_Title->setStyleSheet(
         QStringLiteral("QFrame#frame_Title{background-color: %1; border: none; border-bottom: 3px solid %2;}"
-                       "QLabel#label_Title{color: %3; font: 75 13pt \"%4\";}")
+                       "QLabel#label_Title{color: %3; font: bold 13pt \"%4\";}")
             .arg(stylesheets::colour(theme.MainWidgetBgColor), stylesheets::colour(theme.DeviceBorderColor),
                  stylesheets::colour(theme.TextCheckedColor), theme.TextFont));
     ui->frame_Bottom->setStyleSheet(
         QStringLiteral("QFrame#frame_Bottom{background-color: %1;}").arg(stylesheets::colour(theme.MainWidgetBgColor)));
-    ui->label_TipMessage->setStyleSheet(QStringLiteral("QLabel#label_TipMessage{color: %1; font: 75 10pt \"%2\";}")
+    ui->label_TipMessage->setStyleSheet(QStringLiteral("QLabel#label_TipMessage{color: %1; font: bold 10pt \"%2\";}")
                                             .arg(stylesheets::colour(theme.TextCheckedColor), theme.TextFont));
     ui->frame_3->setStyleSheet(
         QStringLiteral("QPushButton{border-radius:8px; border: 1px solid %1; background-color: %2; color: %4;"
-                       " font: 75 10pt \"%6\";}"
+                       " font: bold 10pt \"%6\";}"
                        "QPushButton:hover{background-color: %3; border: 1px solid %5;}"
                        "QPushButton:pressed{color: %5; background-color: %7; border: 1px solid %5;}")
             .arg(stylesheets::colour(theme.DeviceBorderColor), stylesheets::colour(theme.DeviceControlDefaultColor),

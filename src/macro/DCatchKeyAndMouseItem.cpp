@@ -117,7 +117,7 @@ void DCatchKeyAndMouseItem::applyLook(const QString &frameBackground, const QStr
         QStringLiteral("QFrame#frame_2{border: none; border-right: 1px solid %1; background-color: %2;}")
             .arg(stylesheets::colour(m_borderColor), stylesheets::colour(frame2Background)));
     const QString labelSheet =
-        QStringLiteral("QLabel{color: %1; font: 75 10pt \"%2\";}").arg(stylesheets::colour(textColour), m_textFont);
+        QStringLiteral("QLabel{color: %1; font: bold 10pt \"%2\";}").arg(stylesheets::colour(textColour), m_textFont);
     ui->label_DelayTime->setStyleSheet(labelSheet);
     ui->label_CatchEventExplain->setStyleSheet(labelSheet);
 }

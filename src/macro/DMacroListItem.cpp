@@ -29,7 +29,7 @@ DMacroListItem::DMacroListItem(QWidget *parent)
     ui->label_MacroName->setStyleSheet(
         ListRowLook::nameLabel(QStringLiteral("label_MacroName"), theme.MacroListItemTextColor, theme.TextFont));
     ui->lineEdit_MacroName->setStyleSheet(
-        QStringLiteral("QLineEdit#lineEdit_MacroName{color: %1; font: 75 12pt \"%2\"; "
+        QStringLiteral("QLineEdit#lineEdit_MacroName{color: %1; font: bold 12pt \"%2\"; "
                        "background-color: %3; border: 1px solid %4;}"
                        "QLineEdit#lineEdit_MacroName:hover, QLineEdit#lineEdit_MacroName:focus{"
                        "border: 1px solid %5;}")

@@ -19,6 +19,6 @@ QString ListRowLook::selectedFrame(const QString &frameName, const QString &bord
 
 QString ListRowLook::nameLabel(const QString &labelName, const QString &colour, const QString &family)
 {
-    return QStringLiteral("QLabel#%1{ color: %2; font: 75 10pt \"%3\"; }")
+    return QStringLiteral("QLabel#%1{ color: %2; font: bold 10pt \"%3\"; }")
         .arg(labelName, stylesheets::colour(colour), family);
 }

@@ -33,18 +33,17 @@ QString MacroPageSheets::panel(const char *frame, bool delaySettings, const Them
         sheet += QStringLiteral("QLabel#label_10{color: %3;}");
     else
         sheet += QStringLiteral("QLabel{color: %2;}");
-    sheet += QStringLiteral("QRadioButton, QRadioButton:unchecked{color: %2; font: 75 10pt \"%4\";}"
-                            "QRadioButton:checked{color: %3; font: 75 10pt \"%4\";}"
-                            "QRadioButton::indicator:checked{background-color: %3; border-radius: 6px; "
-                            "border: 2px solid white;}");
+    sheet += QStringLiteral("QRadioButton, QRadioButton:unchecked{color: %2; font: bold 10pt \"%4\";}"
+                            "QRadioButton:checked{color: %3; font: bold 10pt \"%4\";}");
     if (delaySettings)
-        sheet += QStringLiteral("QLabel#label_11{color: %2; font: 75 11pt \"%4\";}");
-    sheet += QStringLiteral("QLineEdit{color: %2; font: 75 8pt \"%4\"; background-color: %1; "
+        sheet += QStringLiteral("QLabel#label_11{color: %2; font: bold 11pt \"%4\";}");
+    sheet += QStringLiteral("QLineEdit{color: %2; font: bold 8pt \"%4\"; background-color: %1; "
                             "border: 1px solid %2;}"
                             "QLineEdit:hover, QLineEdit:pressed{border: 1px solid %3;}");
     const QString background = delaySettings ? t.MacroLeftBgColor : t.MacroRightBgColor;
     return sheet.arg(stylesheets::colour(background), stylesheets::colour(t.TextDefaultColor),
-                     stylesheets::colour(t.TextCheckedColor), t.TextFont);
+                     stylesheets::colour(stylesheets::accentText(t)), t.TextFont)
+           + stylesheets::radioIndicators(t.TextDefaultColor, stylesheets::accentText(t));
 }
 
 QString MacroPageSheets::commandButton(const ThemeColorConfig &t)
@@ -55,16 +54,16 @@ QString MacroPageSheets::commandButton(const ThemeColorConfig &t)
                           "QPushButton:pressed{color: %6; background-color: %5; border: 1px solid %6;}")
         .arg(stylesheets::colour(t.MacroBorderColor), stylesheets::colour(t.MacroRightBgColor),
              stylesheets::colour(t.TextDefaultColor), stylesheets::colour(t.MacroListItemSelectedColor),
-             stylesheets::colour(t.MacroListItemHoverColor), stylesheets::colour(t.TextCheckedColor));
+             stylesheets::colour(t.MacroListItemHoverColor), stylesheets::colour(stylesheets::accentText(t)));
 }
 
 QString MacroPageSheets::keyField(const ThemeColorConfig &t)
 {
-    return QStringLiteral("QLineEdit{color: %2; font: 75 8pt \"%4\"; background-color: %1; "
+    return QStringLiteral("QLineEdit{color: %2; font: bold 8pt \"%4\"; background-color: %1; "
                           "border: 1px solid %2;}"
                           "QLineEdit:hover, QLineEdit:pressed{border: 1px solid %3;}")
         .arg(stylesheets::colour(t.MacroRightBgColor), stylesheets::colour(t.TextDefaultColor),
-             stylesheets::colour(t.TextCheckedColor), t.TextFont);
+             stylesheets::colour(stylesheets::accentText(t)), t.TextFont);
 }
 
 QString MacroPageSheets::scrollBar(const ThemeColorConfig &t)

@@ -40,7 +40,7 @@ void MacroPageTheme::applyTheme()
     p->ui->scrollArea_2->setStyleSheet(S::clearBackground("QScrollArea#scrollArea_2"));
     p->ui->scrollAreaWidgetContents_2->setStyleSheet(S::clearBackground("QWidget#scrollAreaWidgetContents_2"));
     p->ui->frame_2->setStyleSheet(S::line("QFrame#frame_2", "top", t.MacroBorderColor));
-    p->ui->label_MacroGroup->setStyleSheet(S::colour("QLabel#label_MacroGroup", t.TextCheckedColor));
+    p->ui->label_MacroGroup->setStyleSheet(S::colour("QLabel#label_MacroGroup", stylesheets::accentText(t)));
     p->m_scrollSheet = S::scrollBar(t);
     p->ui->frame_26->setStyleSheet(S::line("QFrame#frame_26", "bottom", t.MacroBorderColor));
     p->ui->frame_24->setStyleSheet(S::panel("QFrame#frame_24", true, t));
@@ -54,17 +54,17 @@ void MacroPageTheme::applyTheme()
     p->ui->scrollArea_3->setStyleSheet(S::clearBackground("QScrollArea#scrollArea_3"));
     p->ui->scrollAreaWidgetContents_3->setStyleSheet(S::clearBackground("QWidget#scrollAreaWidgetContents_3"));
     p->ui->widget_5->setStyleSheet(p->m_scrollSheet);
-    p->ui->label_12->setStyleSheet(S::colour("QLabel#label_12", t.TextCheckedColor));
-    p->ui->label_14->setStyleSheet(S::colour("QLabel#label_14", t.TextCheckedColor));
-    p->ui->label_TotalTime->setStyleSheet(QStringLiteral("QLabel#label_TotalTime{color: %1; font: 75 11pt \"%2\";}")
+    p->ui->label_12->setStyleSheet(S::colour("QLabel#label_12", stylesheets::accentText(t)));
+    p->ui->label_14->setStyleSheet(S::colour("QLabel#label_14", stylesheets::accentText(t)));
+    p->ui->label_TotalTime->setStyleSheet(QStringLiteral("QLabel#label_TotalTime{color: %1; font: bold 11pt \"%2\";}")
                                               .arg(stylesheets::colour(t.TextDefaultColor), t.TextFont));
-    p->ui->label_InsertMacro->setStyleSheet(S::colour("QLabel#label_InsertMacro", t.TextCheckedColor));
+    p->ui->label_InsertMacro->setStyleSheet(S::colour("QLabel#label_InsertMacro", stylesheets::accentText(t)));
     p->ui->frame_8->setStyleSheet(S::line("QFrame#frame_8", "top", t.MacroBorderColor));
     p->ui->frame_6->setStyleSheet(S::panel("QFrame#frame_6", false, t));
     const QString commandSheet = S::commandButton(t);
     p->ui->pushButton_InsertMacro->setStyleSheet(commandSheet);
     p->ui->pushButton_ModifyMacro->setStyleSheet(commandSheet);
-    p->ui->label_Property->setStyleSheet(S::colour("QLabel#label_Property", t.TextCheckedColor));
+    p->ui->label_Property->setStyleSheet(S::colour("QLabel#label_Property", stylesheets::accentText(t)));
     p->ui->frame_10->setStyleSheet(S::line("QFrame#frame_10", "top", t.MacroBorderColor));
     p->ui->frame_5->setStyleSheet(S::panel("QFrame#frame_5", false, t));
     const QString keySheet = S::keyField(t);

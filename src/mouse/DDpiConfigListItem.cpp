@@ -16,7 +16,7 @@ constexpr int kPageOneValue = 2;
 
 QString labelRule(const QString &colour, const QString &font)
 {
-    return QStringLiteral("QLabel{color:%1;font-weight:75;font-size:8pt;font-family:\"%2\";}")
+    return QStringLiteral("QLabel{color:%1;font-weight:bold;font-size:8pt;font-family:\"%2\";}")
         .arg(stylesheets::colour(colour), font);
 }
 

@@ -373,19 +373,22 @@ void DMousePage::paintEvent(QPaintEvent *event)
 void DMousePage::applyTheme()
 {
     const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(QStringLiteral("QPushButton { color: %1; font: 75 10pt \"%4\"; background-color: transparent; }"
-                                 "QPushButton:hover { border-radius: 4px; border: 1px solid %2; "
-                                 "background-color: %3; }"
-                                 "QPushButton:pressed { color: %2; }"
-                                 "QPushButton:!checked { color: %1; }"
-                                 "QPushButton:checked { color: %2; }")
-                      .arg(stylesheets::colour(theme.TextDefaultColor), stylesheets::colour(theme.TextCheckedColor),
-                           stylesheets::colour(theme.DeviceControlHoverColor), theme.TextFont));
+    setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; font: bold 10pt \"%4\"; background-color: transparent; border: none; }"
+                       "QPushButton:hover { border-radius: 4px; border: 1px solid %2; "
+                       "background-color: %3; }"
+                       "QPushButton:pressed { color: %2; }"
+                       "QPushButton:!checked { color: %1; }"
+                       "QPushButton:checked { color: %2; }")
+            .arg(stylesheets::colour(theme.TextDefaultColor), stylesheets::colour(stylesheets::accentText(theme)),
+                 stylesheets::colour(theme.DeviceControlHoverColor), theme.TextFont));
     if (!m_buttons.isEmpty())
         m_buttons.at(0)->setStyleSheet(
-            QStringLiteral("QPushButton#Pushbutton_leftMouse { color: %1; font: 75 10pt \"%2\"; "
-                           "background-color: transparent; }")
-                .arg(stylesheets::colour(theme.DeviceMouseLeftKeyTextColor), theme.TextFont));
+            QStringLiteral("QPushButton#Pushbutton_leftMouse { color: %1; font: bold 10pt \"%2\"; "
+                           "background-color: transparent; border: none; }")
+                .arg(stylesheets::colour(
+                         stylesheets::readableColour(theme.DeviceMouseLeftKeyTextColor, theme.MainWidgetBgColor)),
+                     theme.TextFont));
     ui->frame_MouseBg->setStyleSheet(QStringLiteral("QFrame#frame_MouseBg { border: 0px solid %1; }")
                                          .arg(stylesheets::colour(theme.DeviceMouseBgColor)));
     m_bgColor = themeColor(theme.DeviceMouseBgColor, true);

@@ -117,7 +117,7 @@ void DMousePerformanceView::on_pushButton_MouseProperties_clicked()
 void DMousePerformanceView::applyTheme()
 {
     const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(QStringLiteral("QLabel { color: %1; font: 75 10pt \"%2\"; }")
+    setStyleSheet(QStringLiteral("QLabel { color: %1; font: bold 10pt \"%2\"; }")
                       .arg(stylesheets::colour(theme.TextDefaultColor), theme.TextFont));
     ui->frame->setStyleSheet(
         QStringLiteral("QFrame#frame { border-radius: 8px; border: 0px solid %1; "
@@ -135,16 +135,16 @@ void DMousePerformanceView::applyTheme()
                  stylesheets::colour(theme.DeviceColorToolSliderBottomColor)));
     ui->frame_5->setStyleSheet(
         QStringLiteral("QPushButton { border-radius: 8px; border: 1px solid %1; background-color: %2; "
-                       "color: %4; font: 75 10pt \"%6\"; }"
+                       "color: %4; font: bold 10pt \"%6\"; }"
                        "QPushButton:hover { background-color: %7; border: 1px solid %5; }"
                        "QPushButton:pressed { color: %5; background-color: %3; border: 1px solid %5; }")
             .arg(stylesheets::colour(theme.DeviceBorderColor), stylesheets::colour(theme.DeviceControlDefaultColor),
                  stylesheets::colour(theme.DeviceControlHoverColor), stylesheets::colour(theme.TextDefaultColor),
-                 stylesheets::colour(theme.TextCheckedColor), theme.TextFont,
+                 stylesheets::colour(stylesheets::accentText(theme)), theme.TextFont,
                  stylesheets::translucent(theme.DeviceControlHoverColor, 130)));
-    m_notice->setStyleSheet(
-        QStringLiteral("QLabel { border-radius: 6px; background-color: %1; color: %2; }")
-            .arg(stylesheets::colour(theme.DeviceControlDefaultColor), stylesheets::colour(theme.TextCheckedColor)));
+    m_notice->setStyleSheet(QStringLiteral("QLabel { border-radius: 6px; background-color: %1; color: %2; }")
+                                .arg(stylesheets::colour(theme.DeviceControlDefaultColor),
+                                     stylesheets::colour(stylesheets::accentText(theme))));
 }
 
 void DMousePerformanceView::retranslate()

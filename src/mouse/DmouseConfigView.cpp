@@ -167,11 +167,11 @@ void DmouseConfigView::applyTheme()
                                           .arg(stylesheets::colour(theme.DeviceControlDefaultColor)));
     ui->frame_BottomXY->setStyleSheet(
         QStringLiteral("#frame_BottomXY{border:none;border-top:1px solid %1;}"
-                       "QLabel{color:%2;font-weight:75;font-size:8pt;font-family:\"%3\";}")
-            .arg(stylesheets::colour(theme.DeviceControlDefaultColor), stylesheets::colour(theme.TextCheckedColor),
-                 font));
-    ui->frame_9->setStyleSheet(QStringLiteral("QLabel{color:%1;font-weight:75;font-size:11pt;font-family:\"%2\";}"
-                                              "QLineEdit{color:%1;font-weight:75;font-size:8pt;font-family:\"%2\";"
+                       "QLabel{color:%2;font-weight:bold;font-size:8pt;font-family:\"%3\";}")
+            .arg(stylesheets::colour(theme.DeviceControlDefaultColor),
+                 stylesheets::colour(stylesheets::accentText(theme)), font));
+    ui->frame_9->setStyleSheet(QStringLiteral("QLabel{color:%1;font-weight:bold;font-size:11pt;font-family:\"%2\";}"
+                                              "QLineEdit{color:%1;font-weight:bold;font-size:8pt;font-family:\"%2\";"
                                               "background-color:%3;border:1px solid %1;}"
                                               "QLineEdit:hover,QLineEdit:focus{border:1px solid %4;}")
                                    .arg(stylesheets::colour(theme.TextDefaultColor), font,
@@ -186,7 +186,7 @@ void DmouseConfigView::applyTheme()
                        "stop:0.6 %1,stop:0.778409 rgb(255,255,255));}")
             .arg(stylesheets::colour(theme.TextCheckedColor),
                  stylesheets::colour(theme.DeviceColorToolSliderBottomColor)));
-    ui->frame_XYnum->setStyleSheet(QStringLiteral("QLabel{color:%1;font-weight:75;font-size:8pt;font-family:\"%2\";}")
+    ui->frame_XYnum->setStyleSheet(QStringLiteral("QLabel{color:%1;font-weight:bold;font-size:8pt;font-family:\"%2\";}")
                                        .arg(stylesheets::colour(theme.TextDefaultColor), font));
     setRangeCaptions();
     m_rowsStale = true;  // rows take the theme when they are made

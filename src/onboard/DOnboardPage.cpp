@@ -217,9 +217,9 @@ void DOnboardPage::onCustomButMouseEnter()
     // The card's text reads on the popup's background in every theme.
     const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
     const QString accentStyle =
-        QStringLiteral("color: %1; font: 75 12pt \"%2\";")
+        QStringLiteral("color: %1; font: bold 12pt \"%2\";")
             .arg(stylesheets::colour(stylesheets::popupAccent(theme, m_accentColor)), m_fontFamily);
-    card->setTextStyle(QStringLiteral("color: %1; font: 75 12pt \"%2\";")
+    card->setTextStyle(QStringLiteral("color: %1; font: bold 12pt \"%2\";")
                            .arg(stylesheets::colour(stylesheets::popupText(theme)), m_fontFamily));
     if (value.isEmpty()) {
         value = tr("Empty");

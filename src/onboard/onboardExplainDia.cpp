@@ -14,8 +14,9 @@ onboardExplainDia::onboardExplainDia(QWidget *parent)
     const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
     // The popup draws on the theme's popup background: its accent is made readable there.
     const QString text = stylesheets::colour(stylesheets::popupAccent(theme, theme.TextCheckedColor));
-    ui->frame_Bg->setStyleSheet(QStringLiteral("QLabel{ color: %1; font: 75 10pt \"%2\"; }").arg(text, theme.TextFont));
-    const QString titles = QStringLiteral("QLabel{ color: %1; font: 75 13pt \"%2\"; }").arg(text, theme.TextFont);
+    ui->frame_Bg->setStyleSheet(
+        QStringLiteral("QLabel{ color: %1; font: bold 10pt \"%2\"; }").arg(text, theme.TextFont));
+    const QString titles = QStringLiteral("QLabel{ color: %1; font: bold 13pt \"%2\"; }").arg(text, theme.TextFont);
     for (QWidget *title : {ui->label_Title01, ui->label_Title02, ui->label_Title03})
         title->setStyleSheet(titles);
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ border: none; border-bottom: 1px solid %1; }")

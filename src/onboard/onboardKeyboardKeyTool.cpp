@@ -18,7 +18,7 @@ QLabel *makeLabel(QWidget *parent, const QString &text, int pointSize)
     label->setFixedSize(200, 34);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(
-        QStringLiteral("color: %1; font: 75 %2pt \"Microsoft YaHei\";")
+        QStringLiteral("color: %1; font: bold %2pt \"Microsoft YaHei\";")
             .arg(stylesheets::colour(stylesheets::popupText(DDataManager::getInstance()->getThemeColor())))
             .arg(pointSize));
     return label;

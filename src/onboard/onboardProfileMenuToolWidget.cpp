@@ -23,7 +23,7 @@ onboardProfileMenuToolWidget::onboardProfileMenuToolWidget(int kind, QWidget *pa
         label->installEventFilter(this);
 
     const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
-    setStyleSheet(QStringLiteral("\t\t\tQLabel{\t\t\t\tcolor: %1;\t\t\t\tfont: 75 12pt \"%5\";\t\t\t\t"
+    setStyleSheet(QStringLiteral("\t\t\tQLabel{\t\t\t\tcolor: %1;\t\t\t\tfont: bold 12pt \"%5\";\t\t\t\t"
                                  "background-color: %2;\t\t\t}\t\t\t\t\t\tQLabel:hover{\t\t\t\t"
                                  "background-color: %3;\t\t\t}\t\t\t\t\t\tQLabel:pressed{\t\t\t\t"
                                  "background-color: %4;\t\t\t}\t\t")

@@ -19,6 +19,7 @@ public:
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
     QString caption() const { return m_text; }
+    QString iconPath() const { return m_iconPath; }
     // Where the caption is drawn and in which font; a caption wider than the room is cut.
     QRect captionRect() const;
     QFont captionFont() const;

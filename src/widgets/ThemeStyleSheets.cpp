@@ -87,9 +87,23 @@ QString popupAccent(const ThemeColorConfig &theme, const QString &accent)
     return readableColour(accent, theme.AllBgColor);
 }
 
+QString accentText(const ThemeColorConfig &theme)
+{
+    return readableColour(theme.TextCheckedColor, theme.AllBgColor);
+}
+
+QString radioIndicators(const QString &textColor, const QString &checkedColor)
+{
+    return QStringLiteral("QRadioButton::indicator{width: 10px; height: 10px; border-radius: 7px;"
+                          " border: 2px solid %1;}\n"
+                          "QRadioButton::indicator:unchecked{background-color: transparent;}\n"
+                          "QRadioButton::indicator:checked{background-color: %2;}")
+        .arg(colour(textColor), colour(checkedColor));
+}
+
 QString boldFont(int points, const QString &family)
 {
-    return QStringLiteral("75 %1pt \"%2\"").arg(points).arg(family);
+    return QStringLiteral("bold %1pt \"%2\"").arg(points).arg(family);
 }
 
 QString tabButtons(const ThemeColorConfig &theme)
@@ -101,7 +115,7 @@ QString tabButtons(const ThemeColorConfig &theme)
                           "QPushButton::unchecked{color: %3; font: %5;}\n"
                           "QPushButton::checked{color: %4; background-color: %2;}")
         .arg(colour(theme.DeviceControlDefaultColor), colour(theme.DeviceControlHoverColor),
-             colour(theme.TextDefaultColor), colour(theme.TextCheckedColor), boldFont(12, theme.TextFont),
+             colour(theme.TextDefaultColor), colour(accentText(theme)), boldFont(12, theme.TextFont),
              translucent(theme.DeviceControlHoverColor, kHoverAlpha));
 }
 
@@ -127,7 +141,7 @@ QString pushButtons(const ThemeColorConfig &theme, int radius)
                           "QPushButton:hover{background-color: %8; border: 1px solid %5;}\n"
                           "QPushButton:pressed{color: %5; background-color: %3; border: 1px solid %5;}")
         .arg(colour(theme.DeviceBorderColor), colour(theme.DeviceControlDefaultColor),
-             colour(theme.DeviceControlHoverColor), colour(theme.TextDefaultColor), colour(theme.TextCheckedColor),
+             colour(theme.DeviceControlHoverColor), colour(theme.TextDefaultColor), colour(accentText(theme)),
              boldFont(10, theme.TextFont), QString::number(radius),
              translucent(theme.DeviceControlHoverColor, kHoverAlpha));
 }
@@ -157,8 +171,8 @@ QString roundedButtons(const ThemeColorConfig &theme, const QString &selector)
                           "%7:hover{background-color: %8; border: 1px solid %5;}\n"
                           "%7:pressed{color: %5; background-color: %4; border: 1px solid %5;}")
         .arg(colour(theme.DeviceControlDefaultColor), colour(theme.DeviceBorderColor), colour(theme.TextDefaultColor),
-             colour(theme.DeviceControlHoverColor), colour(theme.TextCheckedColor), boldFont(10, theme.TextFont),
-             selector, translucent(theme.DeviceControlHoverColor, kHoverAlpha));
+             colour(theme.DeviceControlHoverColor), colour(accentText(theme)), boldFont(10, theme.TextFont), selector,
+             translucent(theme.DeviceControlHoverColor, kHoverAlpha));
 }
 
 QString checkBoxes(const QString &textColor, const QString &checkedColor, const QString &font, QSize indicator)

@@ -41,13 +41,23 @@ QString readableColour(const QString &text, const QString &background);
 // (AllBgColor): the theme's text colour and the given accent, each made readable there.
 QString popupText(const ThemeColorConfig &theme);
 QString popupAccent(const ThemeColorConfig &theme, const QString &accent);
+// The accent (TextCheckedColor) where it is text on the pages: made readable on the theme's
+// background (AllBgColor), which is the lightest of a dark theme's panels and the darkest but the
+// tab rows of a light one, so it reads on every panel it lies on.
+QString accentText(const ThemeColorConfig &theme);
 
 // Check boxes: text colours unchecked and checked (theme colour texts), an optional font
-// (e.g. "75 10pt \"Family\""; empty: none set) and the indicator drawn with the two check pictures.
+// (e.g. "bold 10pt \"Family\""; empty: none set) and the indicator drawn with the two check pictures.
 QString checkBoxes(const QString &textColor, const QString &checkedColor, const QString &font = QString(),
                    QSize indicator = QSize(13, 13));
 
-// "75 <points>pt \"<family>\"", the font value the sheets use.
+// Radio button indicators drawn by the sheet: a ring in the text colour, filled with the checked
+// colour when checked (theme colour texts; both should read on the panel, as text does).
+QString radioIndicators(const QString &textColor, const QString &checkedColor);
+
+// "bold <points>pt \"<family>\"", the font value the sheets use. A style sheet reads a number
+// there as a CSS weight (100-900): "75" would ask for the thinnest face, and in Arabic the only
+// face left at that weight is a monospaced one that sets every letter apart.
 QString boldFont(int points, const QString &family);
 
 }  // namespace stylesheets

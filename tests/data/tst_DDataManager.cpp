@@ -212,7 +212,7 @@ void tst_DDataManager::storedThemeIndexAtStart_data()
     // "Other" from the program's folder is recognisable by its colours.
     QTest::newRow("absent key: Dark, 0 stored") << QByteArray() << false << false << 0 << "255,209,0"
                                                 << "30,30,30";
-    QTest::newRow("Blue") << QByteArray("[Theme]\nselectThemeIndex=2\n") << false << false << 2 << "0,45,150"
+    QTest::newRow("Blue") << QByteArray("[Theme]\nselectThemeIndex=2\n") << false << false << 2 << "0,20,95"
                           << "100,149,237";
     QTest::newRow("Other without user configuration: Dark, 0 stored")
         << QByteArray("[Theme]\nselectThemeIndex=4\n") << false << true << 0 << "255,209,0"

@@ -108,7 +108,7 @@ void tst_SettingsDialog::controlsFromUserSettings_data()
                                     << QStringLiteral("Dark");
     QTest::newRow("German, Light") << QVariant(10) << QVariant(1) << true << QStringLiteral("Deutsch")
                                    << QStringLiteral("Light");
-    QTest::newRow("Arabic, Pink") << QVariant(7) << QVariant(3) << false << QString::fromUtf8("\u00A0عربي ،")
+    QTest::newRow("Arabic, Pink") << QVariant(7) << QVariant(3) << false << QString::fromUtf8("العربية")
                                   << QStringLiteral("Pink");
     // Other is not offered without the user configuration; an unknown language shows the first entry.
     QTest::newRow("Other hidden") << QVariant(99) << QVariant(4) << true << QString::fromUtf8("简体中文")

@@ -3,7 +3,9 @@
 // emulated keyboard and mouse (the home page, the device page with its key, lighting, mouse and
 // performance pages, the macro page), the on-board editor and the dialogs, built in each
 // translation and in the program's font. A text is measured in the widget's own font (its style
-// sheet's, once polished) against the room the style leaves for it inside the widget.
+// sheet's, once polished) against the room the style leaves for it inside the widget. In Arabic,
+// every word of those texts is drawn joined, as wide as the same word laid out in a font that has
+// the Arabic letters.
 
 #include "CustomButton.h"
 #include "DAppllication.h"
@@ -33,16 +35,21 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMetaEnum>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -252,6 +259,86 @@ void walk(QWidget *widget, QStringList *faults, int *checked)
     }
 }
 
+// The width of the ink the text leaves, drawn on its own in one line.
+int inkWidth(const std::function<void(QPainter *)> &draw, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        draw(&painter);
+    }
+    int left = width;
+    int right = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (qGray(line[x]) < 160) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    return right < left ? 0 : right - left + 1;
+}
+
+// A proportional family that has the Arabic letters, to lay the words out for comparison.
+QString arabicFamily()
+{
+    const QFontDatabase fonts;
+    const QStringList families = fonts.families(QFontDatabase::Arabic);
+    if (families.contains(QStringLiteral("DejaVu Sans")))
+        return QStringLiteral("DejaVu Sans");
+    for (const QString &family : families) {
+        if (!fonts.isFixedPitch(family))
+            return family;
+    }
+    return QString();
+}
+
+// Each Arabic word of a label's or button's text, drawn in the widget's own font, is as wide as
+// the word laid out by QTextLayout in a font with the Arabic letters: letters set apart (a face
+// without Arabic shaping, a spacing) make it wider.
+void checkArabicWords(QWidget *widget, const QString &reference, QStringList *faults, int *checked)
+{
+    auto *label = qobject_cast<QLabel *>(widget);
+    auto *button = qobject_cast<QAbstractButton *>(widget);
+    if (!label && !button)
+        return;
+    widget->ensurePolished();
+    const QString text =
+        label ? (isRich(label) ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text())
+              : withoutMnemonic(button->text());
+    static const QRegularExpression word(QStringLiteral("[\\x{0620}-\\x{064A}\\x{066E}-\\x{06D3}]{2,}"));
+    QFont laidOut = widget->font();
+    laidOut.setFamily(reference);
+    laidOut.setWeight(widget->font().weight() >= QFont::DemiBold ? QFont::Bold : QFont::Normal);
+    for (auto match = word.globalMatch(text); match.hasNext();) {
+        const QString shown = match.next().captured();
+        const QFont font = widget->font();
+        const int size = QFontMetrics(font).height() * 4;
+        const int drawn = inkWidth(
+            [&](QPainter *painter) {
+                painter->setFont(font);
+                painter->drawText(QRect(0, 0, size * shown.size(), size), Qt::AlignCenter, shown);
+            },
+            size * shown.size(), size);
+        QTextLayout layout(shown, laidOut);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const int expected = inkWidth([&](QPainter *painter) { layout.draw(painter, QPointF(size, size / 4)); },
+                                      size * shown.size(), size);
+        ++*checked;
+        if (drawn > expected * 1.15 || drawn < expected * 0.85)
+            *faults << QStringLiteral("%1 \"%2\": drawn %3 px wide, laid out %4 px")
+                           .arg(placeOf(widget), shown)
+                           .arg(drawn)
+                           .arg(expected);
+    }
+}
+
 }  // namespace
 
 class tst_TextFit : public QObject
@@ -350,6 +437,24 @@ private slots:
             qWarning("%s", qPrintable(fault));
         qInfo("%-10s %4d texts, %3d cut", QTest::currentDataTag(), checked, int(faults.size()));
         QVERIFY2(faults.isEmpty(), "texts are cut, listed above");
+
+        if (language != QtLinguist::Arabic)
+            return;
+        const QString reference = arabicFamily();
+        QVERIFY2(!reference.isEmpty(), "no proportional font with Arabic letters is installed");
+        int words = 0;
+        QStringList apart;
+        QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        for (const auto &form : forms)
+            widgets += form->findChildren<QWidget *>();
+        for (QWidget *widget : qAsConst(widgets))
+            checkArabicWords(widget, reference, &apart, &words);
+        apart.removeDuplicates();
+        for (const QString &fault : qAsConst(apart))
+            qWarning("%s", qPrintable(fault));
+        qInfo("%-10s %4d Arabic words, %3d set apart", QTest::currentDataTag(), words, int(apart.size()));
+        QVERIFY(words > 100);
+        QVERIFY2(apart.isEmpty(), "Arabic words are drawn with their letters apart, listed above");
     }
 
 private:

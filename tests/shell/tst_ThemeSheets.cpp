@@ -1,19 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every page of the main window, with an emulated keyboard and mouse, under every theme with the
 // background picture on and off: Qt reads every style sheet, and an area given the nearly
-// transparent theme colour "0,0,0,1" shows what lies under it, not black.
+// transparent theme colour "0,0,0,1" shows what lies under it, not black; and every text and every
+// control mark (check box, radio button, picture button) that shows reads on what lies under it, a
+// contrast ratio of at least 4.5. The walk covers the keyboard's lighting and performance pages, the
+// on-board explanation popup and the dialogs the user meets.
 
+#include "ArrowWidget.h"
+#include "Contrast.h"
+#include "CustomButton.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "DFirwareInfoShow.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
+#include "DSettingsDia.h"
+#include "DTipInfoDia.h"
+#include "DUpdateFirmwareDia.h"
 #include "EmulatedStartOptions.h"
 #include "Emulator.h"
 #include "FirstEnumeration.h"
+#include "HidRecords.h"
 #include "StyleSheetWarnings.h"
 #include "ThemeStyleSheets.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -43,6 +61,148 @@ bool near(QRgb a, QRgb b)
            && qAbs(qAlpha(a) - qAlpha(b)) <= 3;
 }
 
+// The contrast of what changed between two pictures of the same area: the pixels that differ are
+// the letters or the mark. Their colour is the one furthest from what lies under it; the ratio is
+// that of the median changed pixel. Returns 0 when too little changed.
+double changeContrast(const QImage &with, const QImage &without, QString *colours)
+{
+    if (with.size() != without.size())
+        return 0;
+    const auto distance = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+    };
+    QVector<QPoint> letters;
+    QPoint core;
+    int furthest = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            const int d = distance(with.pixel(x, y), without.pixel(x, y));
+            if (d < 12)
+                continue;
+            letters.append(QPoint(x, y));
+            if (d > furthest) {
+                furthest = d;
+                core = QPoint(x, y);
+            }
+        }
+    }
+    if (letters.size() < 4)
+        return 0;
+    const QColor letter = QColor::fromRgb(with.pixel(core));
+    QVector<double> ratios;
+    ratios.reserve(letters.size());
+    for (const QPoint &p : qAsConst(letters))
+        ratios.append(contrastRatio(letter, QColor::fromRgb(without.pixel(p))));
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    *colours = letter.name() + QStringLiteral(" on ") + QColor::fromRgb(without.pixel(core)).name();
+    return ratios.at(ratios.size() / 2);
+}
+
+QImage picture(QWidget *window, const QRect &area)
+{
+    return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The text's contrast as drawn: the window's picture of the widget with its text and without it
+// (the layout is not run in between). A button's icon is taken away for both pictures, and a
+// hand-painted button's caption is measured the same way. Returns 0 when the widget draws no text.
+double drawnContrast(QWidget *window, QWidget *widget, QString *colours)
+{
+    auto *label = qobject_cast<QLabel *>(widget);
+    auto *custom = qobject_cast<CustomButton *>(widget);
+    auto *button = custom ? nullptr : qobject_cast<QAbstractButton *>(widget);
+    QString text;
+    if (label)
+        text = label->text();
+    else if (custom)
+        text = custom->caption();
+    else if (button)
+        text = button->text();
+    if (text.trimmed().isEmpty())
+        return 0;
+    const QRect area(widget->mapTo(window, QPoint()), widget->size());
+    const auto setText = [&](const QString &value) {
+        if (label)
+            label->setText(value);
+        else if (custom)
+            custom->setIconAndText(QString(), value);
+        else
+            button->setText(value);
+    };
+    const QIcon icon = button ? button->icon() : QIcon();
+    const QString iconPath = custom ? custom->iconPath() : QString();
+    if (!icon.isNull())
+        button->setIcon(QIcon());
+    setText(text);
+    const QImage with = picture(window, area);
+    setText(QString());
+    const QImage without = picture(window, area);
+    if (custom)
+        custom->setIconAndText(iconPath, text);
+    else
+        setText(text);
+    if (!icon.isNull())
+        button->setIcon(icon);
+    return changeContrast(with, without, colours);
+}
+
+// A control's mark: a check box's or a radio button's box and tick, or the picture of a button that
+// has neither text nor icon (the lighting direction arrows). The window's picture of the control,
+// its text taken away, and of the same area with the control fully transparent. Returns 0 for
+// other widgets and where nothing shows.
+double markContrast(QWidget *window, QWidget *widget, QString *colours)
+{
+    auto *button = qobject_cast<QAbstractButton *>(widget);
+    if (!button)
+        return 0;
+    const bool box = qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget);
+    if (!box
+        && (!button->text().isEmpty() || !button->icon().isNull() || qobject_cast<CustomButton *>(widget)
+            || !button->styleSheet().contains(QLatin1String("url("))))
+        return 0;
+    const QString text = button->text();
+    button->setText(QString());
+    const QRect area(widget->mapTo(window, QPoint()), widget->size());
+    const QImage with = picture(window, area);
+    auto *clear = new QGraphicsOpacityEffect(widget);
+    clear->setOpacity(0);
+    widget->setGraphicsEffect(clear);
+    const QImage without = picture(window, area);
+    widget->setGraphicsEffect(nullptr);
+    button->setText(text);
+    // As for letters, but the mark's colour is the one that stands furthest from what lies under
+    // it in contrast: a light mark on a dark panel, or the dark rim of the same mark on a light one.
+    if (with.size() != without.size())
+        return 0;
+    QVector<QPoint> drawn;
+    QPoint core;
+    double strongest = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            const QRgb a = with.pixel(x, y);
+            const QRgb b = without.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) < 12)
+                continue;
+            drawn.append(QPoint(x, y));
+            const double ratio = contrastRatio(QColor::fromRgb(a), QColor::fromRgb(b));
+            if (ratio > strongest) {
+                strongest = ratio;
+                core = QPoint(x, y);
+            }
+        }
+    }
+    if (drawn.size() < 4)
+        return 0;
+    const QColor mark = QColor::fromRgb(with.pixel(core));
+    QVector<double> ratios;
+    ratios.reserve(drawn.size());
+    for (const QPoint &p : qAsConst(drawn))
+        ratios.append(contrastRatio(mark, QColor::fromRgb(without.pixel(p))));
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    *colours = mark.name() + QStringLiteral(" on ") + QColor::fromRgb(without.pixel(core)).name();
+    return ratios.at(ratios.size() / 2);
+}
+
 }  // namespace
 
 class tst_ThemeSheets : public QObject
@@ -62,8 +222,13 @@ private slots:
 private:
     // Checks the window as it shows now; where names what shows, for the messages.
     void checkShown(QWidget *window, const QString &where);
+    // The dialogs the user meets, made under the current theme.
+    void checkDialogs(QWidget *window, const QString &tag);
 
     int m_areasChecked = 0;
+    int m_textsChecked = 0;
+    int m_marksChecked = 0;
+    QSet<QString> m_unreadable;
     QSet<QString> m_areasSeen;
 };
 
@@ -115,6 +280,61 @@ void tst_ThemeSheets::checkShown(QWidget *window, const QString &where)
     for (const auto &area : qAsConst(taken))
         area.first->setStyleSheet(area.second);
     m_areasChecked += checked;
+
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->visibleRegion().isEmpty())
+            continue;
+        QString colours;
+        const double ratio = drawnContrast(window, widget, &colours);
+        if (ratio != 0) {
+            ++m_textsChecked;
+            if (ratio < 4.5)
+                m_unreadable.insert(QStringLiteral("%1: %2 \"%3\" %4, %5:1")
+                                        .arg(where.section(QLatin1Char(' '), 0, 3), widget->objectName(),
+                                             widget->property("text").toString().left(30), colours)
+                                        .arg(ratio, 0, 'f', 1));
+        }
+        const double mark = markContrast(window, widget, &colours);
+        if (mark != 0) {
+            ++m_marksChecked;
+            if (mark < 4.5)
+                m_unreadable.insert(QStringLiteral("%1: %2 mark %3, %4:1")
+                                        .arg(where.section(QLatin1Char(' '), 0, 3), widget->objectName(), colours)
+                                        .arg(mark, 0, 'f', 1));
+        }
+    }
+}
+
+void tst_ThemeSheets::checkDialogs(QWidget *window, const QString &tag)
+{
+    const auto check = [&](QWidget *dialog, const QString &name) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        checkShown(dialog, tag + QStringLiteral(" dialog ") + name);
+        dialog->close();
+    };
+    // The settings dialog deletes itself when it closes.
+    QTemporaryDir folder;
+    QPointer<DSettingsDia> settings = new DSettingsDia(folder.filePath(QStringLiteral("settings.ini")), nullptr);
+    settings->setAttribute(Qt::WA_DeleteOnClose, false);
+    check(settings, QStringLiteral("settings"));
+    settings->findChild<QAbstractButton *>(QStringLiteral("pushButton_About"))->click();
+    check(settings, QStringLiteral("settings-about"));
+    delete settings;
+
+    DUpdateFirmwareDia update;
+    HidDeviceInfo record;
+    qstrncpy(record.hidName, "ZELKA Vega 87", sizeof(record.hidName));
+    qstrncpy(record.version, "V1.01", sizeof(record.version));
+    qstrncpy(record.newVersion, "V1.02", sizeof(record.newVersion));
+    update.addWaitingDevice(record, QStringLiteral("SN0001"));
+    check(&update, QStringLiteral("update"));
+
+    DTipInfoDia tip(window);
+    check(&tip, QStringLiteral("tip"));
+    DFirwareInfoShow info;
+    info.setFirmwareInfoMap({{QStringLiteral("1-A,ZK87A"), QStringLiteral("ZK87A V1.02---2024/3/14 10:22:33")}});
+    check(&info, QStringLiteral("firmware-information"));
 }
 
 void tst_ThemeSheets::everyPageEveryTheme()
@@ -150,6 +370,38 @@ void tst_ThemeSheets::everyPageEveryTheme()
                 if (QTest::currentTestFailed())
                     return;
             }
+            // The keyboard's lighting page with Wave and its direction arrows, and its performance page.
+            emit home->sigHomePage(keyboard);
+            QTRY_COMPARE_WITH_TIMEOUT(page->currentHidPath(), keyboard, kWaitMs);
+            const auto button = [&](const char *name) {
+                return window->findChild<QAbstractButton *>(QLatin1String(name));
+            };
+            QVERIFY(button("pushButton_Led") && button("toolButton_Wave") && button("pushButton_Custom")
+                    && button("pushButton_PerformanceChang"));
+            button("pushButton_Led")->click();
+            button("toolButton_Wave")->click();
+            auto *arrow = window->findChild<QWidget *>(QStringLiteral("pushButton_Left"));
+            QVERIFY(arrow);
+            QTRY_VERIFY(arrow->isVisible());
+            checkShown(window.get(), tag + QStringLiteral(" device lighting"));
+            page->clearLightChanged();
+            button("pushButton_PerformanceChang")->click();
+            checkShown(window.get(), tag + QStringLiteral(" device performance"));
+            button("pushButton_Custom")->click();
+            // The on-board explanation, in its arrow popup, as the pointer rests on its button.
+            QWidget *explain = button("toolButton_Explain");
+            QVERIFY(explain);
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(explain, &enter);
+            QWidget *popup = page->explainPopup();
+            QVERIFY(popup);
+            QVERIFY(QTest::qWaitForWindowExposed(popup));
+            checkShown(popup, tag + QStringLiteral(" popup explanation"));
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(explain, &leave);
+            checkDialogs(window.get(), tag);
+            if (QTest::currentTestFailed())
+                return;
             for (int i = 0; i < pages->count(); ++i) {
                 pages->setCurrentIndex(i);
                 checkShown(window.get(), tag + QStringLiteral(" page ") + pages->widget(i)->objectName());
@@ -164,6 +416,15 @@ void tst_ThemeSheets::everyPageEveryTheme()
     QStringList seen = m_areasSeen.values();
     seen.sort();
     QVERIFY2(m_areasChecked >= 2 * kThemes, qPrintable(QString::number(m_areasChecked) + seen.join(' ')));
+
+    QStringList unreadable = m_unreadable.values();
+    unreadable.sort();
+    for (const QString &text : qAsConst(unreadable))
+        qWarning("%s", qPrintable(text));
+    qInfo("%d texts and %d marks measured, %d unreadable", m_textsChecked, m_marksChecked, int(unreadable.size()));
+    QVERIFY(m_textsChecked > 1000);
+    QVERIFY(m_marksChecked > 100);
+    QVERIFY2(unreadable.isEmpty(), "texts or marks that do not read, listed above");
 }
 
 QTEST_MAIN(tst_ThemeSheets)

@@ -34,6 +34,7 @@ ThemeColorConfig theme(bool withAlpha)
     t.TextCheckedColor = QStringLiteral("41,42,43");
     t.DeviceBorderColor = QStringLiteral("51,52,53");
     t.HomeScrollBarBgColor = QStringLiteral("61,62,63");
+    t.AllBgColor = QStringLiteral("250,250,250");
     t.TextFont = QStringLiteral("Test Family");
     return t;
 }
@@ -64,13 +65,13 @@ void tst_ThemeStyleSheets::sheets_data()
         QTest::newRow(qPrintable("tab buttons" + tag))
             << stylesheets::tabButtons(t)
             << QStringList{"background-color: " + stylesheets::colour(t.DeviceControlDefaultColor),
-                           "rgba(21,22,23,0.5098)", "color: rgb(41,42,43)", "font: 75 12pt \"Test Family\""};
+                           "rgba(21,22,23,0.5098)", "color: rgb(41,42,43)", "font: bold 12pt \"Test Family\""};
         QTest::newRow(qPrintable("scroll bar" + tag))
             << stylesheets::scrollBar(t) << QStringList{"background: rgb(61,62,63)", "width: 3px"};
         QTest::newRow(qPrintable("push buttons" + tag))
             << stylesheets::pushButtons(t, 8)
             << QStringList{"border-radius: 8px", "border: 1px solid rgb(51,52,53)", "rgba(21,22,23,0.5098)",
-                           "font: 75 10pt \"Test Family\""};
+                           "font: bold 10pt \"Test Family\""};
         QTest::newRow(qPrintable("combo box" + tag))
             << stylesheets::comboBox(t)
             << QStringList{"publicIco/comboxDef.png", "publicIco/comboxSel.png", "height: 40px",
@@ -81,6 +82,10 @@ void tst_ThemeStyleSheets::sheets_data()
         QTest::newRow(qPrintable("check boxes" + tag))
             << stylesheets::checkBoxes(t.TextDefaultColor, t.TextCheckedColor)
             << QStringList{"publicIco/checkBoxDef.png", "publicIco/checkBoxSel.png", "width: 13px; height: 13px"};
+        QTest::newRow(qPrintable("radio buttons" + tag))
+            << stylesheets::radioIndicators(t.TextDefaultColor, t.TextCheckedColor)
+            << QStringList{"border: 2px solid " + stylesheets::colour(t.TextDefaultColor),
+                           "QRadioButton::indicator:checked{background-color: rgb(41,42,43);}"};
     }
 }
 
@@ -123,7 +128,7 @@ void tst_ThemeStyleSheets::checkBoxOptions()
 
     const QString styled = stylesheets::checkBoxes(QStringLiteral("1,2,3"), QStringLiteral("4,5,6"),
                                                    stylesheets::boldFont(12, QStringLiteral("Family")), QSize(12, 11));
-    QVERIFY(styled.contains(QStringLiteral("font: 75 12pt \"Family\";")));
+    QVERIFY(styled.contains(QStringLiteral("font: bold 12pt \"Family\";")));
     QVERIFY(styled.contains(QStringLiteral("width: 12px; height: 11px;")));
 }
 
@@ -153,7 +158,8 @@ void tst_ThemeStyleSheets::popupTextReads()
         return QColor(p.value(0).toInt(), p.value(1).toInt(), p.value(2).toInt());
     };
     const QColor background = rgb(t.AllBgColor);
-    for (const QString &text : {stylesheets::popupText(t), stylesheets::popupAccent(t, t.TextCheckedColor)})
+    for (const QString &text :
+         {stylesheets::popupText(t), stylesheets::popupAccent(t, t.TextCheckedColor), stylesheets::accentText(t)})
         QVERIFY2(contrastRatio(rgb(text), background) >= 4.5, qPrintable(text + QStringLiteral(" on ") + t.AllBgColor));
     QCOMPARE(stylesheets::readableColour(QStringLiteral("0,0,0"), QStringLiteral("255,255,255")),
              QStringLiteral("0,0,0"));

@@ -15,7 +15,7 @@ DFirwareInfoItem::DFirwareInfoItem(QWidget *parent)
     ui->label_DataTimeInfo->setTextFormat(Qt::PlainText);
     const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
     const QString label =
-        QStringLiteral("color: %1; font-weight: 75; font-size: 12pt; font-family: \"Microsoft YaHei\";")
+        QStringLiteral("color: %1; font-weight: bold; font-size: 12pt; font-family: \"Microsoft YaHei\";")
             .arg(stylesheets::colour(theme.TextDefaultColor));
     ui->label_HidInfo->setStyleSheet(QStringLiteral("QLabel#label_HidInfo{%1}").arg(label));
     ui->label_DataTimeInfo->setStyleSheet(QStringLiteral("QLabel#label_DataTimeInfo{%1}").arg(label));

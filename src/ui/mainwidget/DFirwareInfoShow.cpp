@@ -19,7 +19,7 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     ui->frame_26->setStyleSheet(
         QStringLiteral(
             "QFrame#frame_26{background-color: %1; border: none; border-bottom: 2px solid %2;}"
-            "QLabel#label_10{color: %3; font-weight: 75; font-size: 12pt; font-family: \"Microsoft YaHei\";}")
+            "QLabel#label_10{color: %3; font-weight: bold; font-size: 12pt; font-family: \"Microsoft YaHei\";}")
             .arg(stylesheets::colour(theme.SettingsBgColor), stylesheets::colour(theme.SettingsBorderColor),
                  stylesheets::colour(theme.TextDefaultColor)));
     ui->frame_2->setStyleSheet(QStringLiteral("QFrame#frame_2{border: none; border-top: 2px solid %1;}")

@@ -41,7 +41,8 @@ DHomeDeviceListItem::DHomeDeviceListItem(QWidget *parent)
                                       stylesheets::colour(theme.HomeDeviceItemBorderColor)));
     ui->frame_3->setStyleSheet(QStringLiteral("QLabel#label_ProductName{ color: %1; }\t\t\t\t\t\t\t"
                                               "QLabel#label_DeviceName{  color: %2; }\t")
-                                   .arg(stylesheets::colour(theme.HomeDeviceItemProductTextColor),
+                                   .arg(stylesheets::colour(stylesheets::readableColour(
+                                            theme.HomeDeviceItemProductTextColor, theme.AllBgColor)),
                                         stylesheets::colour(theme.HomeDeviceItemNameTextColor)));
 }
 

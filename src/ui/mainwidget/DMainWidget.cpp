@@ -1198,8 +1198,12 @@ void DMainWidget::applyTheme(int index)
     QFont nameFont = dataManager->getFont(0);
     nameFont.setPointSize(16);
     ui->label_AppName->setFont(nameFont);
+    // The title's accent reads at both ends of its gradient.
+    const QString titleAccent = stylesheets::readableColour(
+        stylesheets::readableColour(theme.TextCheckedColor, theme.MainWidgetTitleColorStart),
+        theme.MainWidgetTitleColorStop);
     ui->label_AppName->setStyleSheet(
-        QStringLiteral("QLabel#label_AppName{color: %1;}").arg(stylesheets::colour(theme.TextCheckedColor)));
+        QStringLiteral("QLabel#label_AppName{color: %1;}").arg(stylesheets::colour(titleAccent)));
 
     ui->frame_ChangPage->setStyleSheet(
         QStringLiteral("QPushButton{\tbackground-color:transparent;\tcolor: %1;\tborder: none;}\n"
@@ -1208,7 +1212,7 @@ void DMainWidget::applyTheme(int index)
                        "QPushButton::pressed{\tcolor: %3;\tborder: none;}\n"
                        "QPushButton::checked{\tcolor: %3;\tborder-bottom: 3px solid %3;}")
             .arg(stylesheets::colour(theme.TextDefaultColor), stylesheets::colour(theme.TextHoverColor),
-                 stylesheets::colour(theme.TextCheckedColor)));
+                 stylesheets::colour(titleAccent)));
 
     QFont buttonFont = dataManager->getFont(0);
     buttonFont.setPointSize(14);
@@ -1219,20 +1223,27 @@ void DMainWidget::applyTheme(int index)
     ui->pushButton->setStyleSheet(
         QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}").arg(name));
 
+    // The outer frame takes the theme in both modes; under a background picture its colour, like
+    // the title's and the main area's, is opaque: where the picture is missing or clear, the
+    // theme's own colours lie under the translucent panels and not the last theme's.
+    const QString titleGradient = QStringLiteral("background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "
+                                                 "x2:0.446909, y2:0, stop:0 %1, stop:1 %2);")
+                                      .arg(stylesheets::translucent(theme.MainWidgetTitleColorStart, 255),
+                                           stylesheets::translucent(theme.MainWidgetTitleColorStop, 255));
+    const QString mainBackground = stylesheets::translucent(theme.MainWidgetBgColor, 255);
+    ui->frame_Bg->setStyleSheet(
+        QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid %1;background-color: %2;}")
+            .arg(stylesheets::colour(theme.MainWidgetBorderColor), mainBackground));
     if (dataManager->getBgImageIsUsing()) {
         const QString dir = QCoreApplication::applicationDirPath();
-        ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{border-image:url(%1);}")
-                                           .arg(dir + QStringLiteral("/images/bgImageTitle_%1.png").arg(name)));
-        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{border-image:url(%1);}")
-                                          .arg(dir + QStringLiteral("/images/bgImageMain_%1.png").arg(name)));
-    } else {
         ui->frame_Title->setStyleSheet(
-            QStringLiteral("QFrame#frame_Title{background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "
-                           "x2:0.446909, y2:0, stop:0 rgba(%1, 255), stop:1 rgba(%2, 255));}")
-                .arg(theme.MainWidgetTitleColorStart, theme.MainWidgetTitleColorStop));
-        ui->frame_Bg->setStyleSheet(
-            QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid %1;background-color: %2;}")
-                .arg(stylesheets::colour(theme.MainWidgetBorderColor), stylesheets::colour(theme.MainWidgetBgColor)));
+            QStringLiteral("QFrame#frame_Title{border-image:url(%1); %2}")
+                .arg(dir + QStringLiteral("/images/bgImageTitle_%1.png").arg(name), titleGradient));
+        ui->frame_Main->setStyleSheet(
+            QStringLiteral("QFrame#frame_Main{border-image:url(%1); background-color: %2;}")
+                .arg(dir + QStringLiteral("/images/bgImageMain_%1.png").arg(name), mainBackground));
+    } else {
+        ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{%1}").arg(titleGradient));
         ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{\tbackground-color:%1; }")
                                           .arg(stylesheets::colour(theme.MainWidgetBgColor)));
     }

@@ -51,15 +51,15 @@ struct LanguageEntry {
 
 // The language box, in list order.
 const LanguageEntry kLanguages[] = {
-    {"简体中文", 1}, {"English", 3},   {"繁體中文", 2},       {"한국어", 5},   {"Русский", 6},
-    {"日本語", 4},   {"Español", 8},   {"Português", 9},      {"Deutsch", 10}, {"Italiano", 11},
-    {"Polski", 12},  {"Français", 13}, {"\xC2\xA0عربي ،", 7}, {"Україна", 14},
+    {"简体中文", 1}, {"English", 3},   {"繁體中文", 2},  {"한국어", 5},   {"Русский", 6},
+    {"日本語", 4},   {"Español", 8},   {"Português", 9}, {"Deutsch", 10}, {"Italiano", 11},
+    {"Polski", 12},  {"Français", 13}, {"العربية", 7},   {"Україна", 14},
 };
 
 // The order in which a box text is recognised.
 const LanguageEntry kRecognition[] = {
-    {"English", 3},   {"简体中文", 1}, {"繁體中文", 2},  {"한국어", 5},         {"Русский", 6},
-    {"日本語", 4},    {"Español", 8},  {"Português", 9}, {"\xC2\xA0عربي ،", 7}, {"Deutsch", 10},
+    {"English", 3},   {"简体中文", 1}, {"繁體中文", 2},  {"한국어", 5},   {"Русский", 6},
+    {"日本語", 4},    {"Español", 8},  {"Português", 9}, {"العربية", 7},  {"Deutsch", 10},
     {"Italiano", 11}, {"Polski", 12},  {"Français", 13}, {"Україна", 14},
 };
 
@@ -388,7 +388,7 @@ QString DSettingsDia::linkText() const
     const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
     return tr("<span style=\"font-family:\"%3\";font-size:12pt; color:#ff6666;\"></span><a href=\"Company|%1|\">"
               "<span style=\"font-size:12pt; text-decoration:underline; color:rgb(%2);\">%1</span>")
-        .arg(m_companyName, theme.TextCheckedColor, theme.TextFont);
+        .arg(m_companyName, stylesheets::accentText(theme), theme.TextFont);
 }
 
 void DSettingsDia::onLickActivited(QString)
@@ -412,9 +412,10 @@ void DSettingsDia::applyTheme()
                                     .arg(stylesheets::colour(t.MainWidgetBorderColor)));
     ui->frame_Title->setStyleSheet(
         QStringLiteral("QFrame#frame_Title{background-color: %1; border:none; border-bottom:3px solid %2;}\n"
-                       "QLabel#label_Title{color: %3; font: 75 13pt \"%4\";}")
+                       "QLabel#label_Title{color: %3; font: bold 13pt \"%4\";}")
             .arg(stylesheets::colour(t.SettingsTitleColorStart), stylesheets::colour(t.SettingsBorderColor),
-                 stylesheets::colour(t.TextCheckedColor), t.TextFont));
+                 stylesheets::colour(stylesheets::readableColour(t.TextCheckedColor, t.SettingsTitleColorStart)),
+                 t.TextFont));
     ui->frame_LogoSet->setStyleSheet(QStringLiteral("QFrame{border-image: url(%1);}").arg(kLogo));
     ui->frame_Bg->setStyleSheet(
         QStringLiteral("QFrame#frame_Bg{background-color: %1;}").arg(stylesheets::colour(t.SettingsBgColor)));
@@ -422,19 +423,19 @@ void DSettingsDia::applyTheme()
                                    .arg(stylesheets::colour(t.SettingsBorderColor)));
     ui->frame_4->setStyleSheet(
         QStringLiteral("QPushButton{border:0px solid rgb(20, 20, 20); background-color: %1; color: %4;"
-                       " font: 75 11pt \"%6\";}\n"
+                       " font: bold 11pt \"%6\";}\n"
                        "QPushButton:hover{background-color: %2;}\n"
                        "QPushButton:pressed{color: %5; background-color: %3;}\n"
-                       "QPushButton::unchecked{color: %4; font: 75 11pt \"%6\";}\n"
+                       "QPushButton::unchecked{color: %4; font: bold 11pt \"%6\";}\n"
                        "QPushButton::checked{color: %5; background-color: %3;}")
             .arg(stylesheets::colour(t.SettingsControlDefaultColor), stylesheets::colour(t.SettingsControlHoverBgColor),
                  stylesheets::colour(t.SettingsControlSelectedBgColor), stylesheets::colour(t.TextDefaultColor),
-                 stylesheets::colour(t.TextCheckedColor), t.TextFont));
+                 stylesheets::colour(stylesheets::accentText(t)), t.TextFont));
     ui->page_Settings->setStyleSheet(
         QStringLiteral(
-            "QLabel{color: %4; font: 75 10pt \"%5\";}\n"
+            "QLabel{color: %4; font: bold 10pt \"%5\";}\n"
             "QComboBox{background-color: %1; padding-left: 5px; border: 1px solid %2;"
-            " font: 75 10pt \"%5\"; color: %3;}\n"
+            " font: bold 10pt \"%5\"; color: %3;}\n"
             "QComboBox:hover{border: 1px solid %4;}\n"
             "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}\n"
             "QComboBox::down-arrow{width: 10px; height: 10px; image: url(:/images/publicIco/comboxDef.png);}\n"
@@ -445,31 +446,32 @@ void DSettingsDia::applyTheme()
             " subcontrol-position: top right; top: 0px; right: 0px;}\n"
             "QComboBox QAbstractItemView{outline: 0px;}")
             .arg(stylesheets::colour(t.SettingsControlDefaultColor), stylesheets::colour(t.TextDefaultColor),
-                 stylesheets::colour(t.TextDefaultColor), stylesheets::colour(t.TextCheckedColor), t.TextFont));
+                 stylesheets::colour(t.TextDefaultColor), stylesheets::colour(stylesheets::accentText(t)), t.TextFont));
     const QString checkBoxStyle =
-        QStringLiteral("QCheckBox, QCheckBox:unchecked{color: %1; font: 75 10pt \"%3\";}\n"
+        QStringLiteral("QCheckBox, QCheckBox:unchecked{color: %1; font: bold 10pt \"%3\";}\n"
                        "QCheckBox:checked{color: %2;}\n"
                        "QCheckBox::indicator{width: 13px; height: 13px;}\n"
                        "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}\n"
                        "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
-            .arg(stylesheets::colour(t.TextDefaultColor), stylesheets::colour(t.TextCheckedColor), t.TextFont);
+            .arg(stylesheets::colour(t.TextDefaultColor), stylesheets::colour(stylesheets::accentText(t)), t.TextFont);
     ui->frame_7->setStyleSheet(checkBoxStyle);
     ui->checkBox_UsingBgImage->setStyleSheet(checkBoxStyle);
-    ui->label_AppName->setStyleSheet(
-        QStringLiteral("color: %1; font: 75 16pt \"%2\";").arg(stylesheets::colour(t.TextCheckedColor), t.TextFont));
-    ui->label_APP->setStyleSheet(
-        QStringLiteral("color: %1; font: 75 12pt \"%2\";").arg(stylesheets::colour(t.TextCheckedColor), t.TextFont));
-    ui->label_Copyright->setStyleSheet(
-        QStringLiteral("color: %1; font: 75 10pt \"%2\";").arg(stylesheets::colour(t.TextCheckedColor), t.TextFont));
-    ui->label_AppVersion->setStyleSheet(QStringLiteral("color: %1;").arg(stylesheets::colour(t.TextCheckedColor)));
+    ui->label_AppName->setStyleSheet(QStringLiteral("color: %1; font: bold 16pt \"%2\";")
+                                         .arg(stylesheets::colour(stylesheets::accentText(t)), t.TextFont));
+    ui->label_APP->setStyleSheet(QStringLiteral("color: %1; font: bold 12pt \"%2\";")
+                                     .arg(stylesheets::colour(stylesheets::accentText(t)), t.TextFont));
+    ui->label_Copyright->setStyleSheet(QStringLiteral("color: %1; font: bold 10pt \"%2\";")
+                                           .arg(stylesheets::colour(stylesheets::accentText(t)), t.TextFont));
+    ui->label_AppVersion->setStyleSheet(
+        QStringLiteral("color: %1;").arg(stylesheets::colour(stylesheets::accentText(t))));
     const QString buttonStyle =
         QStringLiteral("QPushButton{border-radius: 8px; border: 1px solid %1; background-color: %2;"
-                       " color: %4; font: 75 10pt \"%6\";}\n"
+                       " color: %4; font: bold 10pt \"%6\";}\n"
                        "QPushButton:hover{background-color: %7; border: 1px solid %5;}\n"
                        "QPushButton:pressed{color: %5; background-color: %3; border: 1px solid %5;}")
             .arg(stylesheets::colour(t.SettingsControlBorderColor), stylesheets::colour(t.SettingsControlDefaultColor),
                  stylesheets::colour(t.SettingsControlHoverBgColor), stylesheets::colour(t.TextDefaultColor),
-                 stylesheets::colour(t.TextCheckedColor), t.TextFont,
+                 stylesheets::colour(stylesheets::accentText(t)), t.TextFont,
                  stylesheets::translucent(t.SettingsControlHoverBgColor, kHoverAlpha));
     for (QPushButton *button : {ui->pushButton_CheckUpdate, ui->pushButton_UpgradeCheck, ui->pushButton_feedbock,
                                 ui->pushButton_support, ui->pushButton_feedbock02, ui->pushButton_support02})

@@ -96,10 +96,10 @@ void DDeviceListItem::applyTheme()
     ui->frame->setStyleSheet(
         QStringLiteral("QFrame#frame{ background-color: %1; }").arg(stylesheets::colour(QStringLiteral("18,18,18"))));
     // A theme colour with an alpha (background image in use) needs rgba().
-    ui->frame_Device->setStyleSheet(QStringLiteral("QFrame#frame_Device:hover{ background-color: %1; }"
-                                                   "QLabel{ color: %2; }")
-                                        .arg(stylesheets::colour(theme.DeviceListItemHoverBgColor),
-                                             stylesheets::colour(QStringLiteral("18,18,18"))));
+    ui->frame_Device->setStyleSheet(
+        QStringLiteral("QFrame#frame_Device:hover{ background-color: %1; }"
+                       "QLabel{ color: %2; }")
+            .arg(stylesheets::colour(theme.DeviceListItemHoverBgColor), stylesheets::colour(QStringLiteral("0,0,0"))));
     QFont productFont = dataManager->getFont(0);
     productFont.setPointSize(12);
     ui->label_ProductName->setFont(productFont);

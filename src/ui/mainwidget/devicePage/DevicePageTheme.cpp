@@ -122,8 +122,7 @@ void DevicePageTheme::applySheets(const ThemeColorConfig &theme)
     ui->scrollArea->setStyleSheet(transparentBackground("QScrollArea#scrollArea"));
     ui->scrollAreaWidgetContents->setStyleSheet(
         background("QWidget#scrollAreaWidgetContents", theme.DeviceListAreaDefaultBgColor));
-    ui->label_currentProfileName->setStyleSheet(
-        QStringLiteral("QLabel#label_currentProfileName{color: rgb(18,18,18);}"));
+    ui->label_currentProfileName->setStyleSheet(QStringLiteral("QLabel#label_currentProfileName{color: rgb(0,0,0);}"));
     ui->label_currentProfileName->setFont(boldAt(12));
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color: %1; border: none;"
                                             " border-right: 2px solid %2;}")
@@ -137,11 +136,11 @@ void DevicePageTheme::applySheets(const ThemeColorConfig &theme)
                                               "QLabel#label_ProductName{color: %3;}"
                                               "QLabel#label_DeviceName{color: %4;}")
                                    .arg(colour(theme.MainWidgetBgColor), colour(theme.DeviceBorderColor),
-                                        colour(theme.TextCheckedColor), colour(theme.TextDefaultColor)));
+                                        colour(accentText(theme)), colour(theme.TextDefaultColor)));
     ui->label_ProductName->setFont(boldAt(14));
     ui->label_DeviceName->setFont(boldAt(14));
     ui->frame_19->setStyleSheet(tabButtons(theme));
-    ui->lightOperateFrame->setStyleSheet(checkBoxes(theme.TextDefaultColor, theme.TextCheckedColor));
+    ui->lightOperateFrame->setStyleSheet(checkBoxes(theme.TextDefaultColor, accentText(theme)));
     ui->checkBox_LightSynchronize->setFont(boldAt(11));
     ui->label_2->setStyleSheet(QStringLiteral("QLabel#label_2{color: %1;}").arg(colour(theme.TextDefaultColor)));
     ui->label_2->setFont(boldAt(11));
@@ -207,7 +206,8 @@ void DevicePageTheme::applyCustomButtonColors(const ThemeColorConfig &theme)
     const QColor hover = themeColor(theme.DeviceLeftAreaItemHoverColor, imageInUse);
     const QColor normal = themeColor(theme.DeviceLeftBgColor, false, 1);
     const QColor text = themeColor(theme.DeviceLeftAreaItemTextDefaultColor, false);
-    const QColor selectedText = themeColor(theme.DeviceLeftAreaItemTextSelectedColor, false);
+    const QColor selectedText =
+        themeColor(stylesheets::readableColour(theme.DeviceLeftAreaItemTextSelectedColor, theme.AllBgColor), false);
 
     auto colourTable = [&](const auto &table) {
         for (const DevicePageTables::ButtonEntry &entry : table) {

@@ -134,6 +134,21 @@ QString scrollBar(const ThemeColorConfig &theme)
         .arg(colour(theme.HomeScrollBarBgColor));
 }
 
+QString visibleScrollBar(const ThemeColorConfig &theme)
+{
+    const QString handle = readableColour(theme.TextDefaultColor, theme.AllBgColor);
+    return QStringLiteral("QScrollBar:vertical{background: transparent; width: 6px; margin: 3px 0px 3px 0px;}\n"
+                          "QScrollBar::handle:vertical{background: %1; min-height: 20px; border-radius: 3px;}\n"
+                          "QScrollBar::handle:vertical:hover{background: %2;}\n"
+                          "QScrollBar::add-line:vertical{height: 0px; subcontrol-position: bottom;"
+                          " subcontrol-origin: margin;}\n"
+                          "QScrollBar::sub-line:vertical{height: 0px; subcontrol-position: top;"
+                          " subcontrol-origin: margin;}\n"
+                          "QScrollBar::add-page:vertical, QScrollBar:sub-page:vertical{background: %3;"
+                          " border-radius: 3px;}")
+        .arg(colour(handle), colour(accentText(theme)), colour(theme.HomeScrollBarBgColor));
+}
+
 QString pushButtons(const ThemeColorConfig &theme, int radius)
 {
     return QStringLiteral("QPushButton{border-radius: %7px; border: 1px solid %1; background-color: %2;"

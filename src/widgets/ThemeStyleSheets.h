@@ -17,6 +17,9 @@ QString tabButtons(const ThemeColorConfig &theme);
 
 // A thin vertical scroll bar without arrows, its track in the theme's scroll-bar colour.
 QString scrollBar(const ThemeColorConfig &theme);
+// The same bar where it is the only way to reach what a column holds: 6 pixels wide, its handle
+// in the page's text colour, so it reads on its track and on the panel as text does.
+QString visibleScrollBar(const ThemeColorConfig &theme);
 
 // Framed push buttons, corners rounded by radius pixels (0 for square ones).
 QString pushButtons(const ThemeColorConfig &theme, int radius);

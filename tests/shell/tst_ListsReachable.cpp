@@ -2,6 +2,7 @@
 // At the main window's default size (1280 x 715) every row of a list that can outgrow its area can
 // be brought into view: its list scrolls.
 
+#include "Contrast.h"
 #include "DCustomLightListItem.h"
 #include "DDevicePage.h"
 #include "DDpiConfigListItem.h"
@@ -160,14 +161,18 @@ void tst_ListsReachable::customLightRowsOnScreenAtDefaultSize()
         QVERIFY2(bar->width() >= 3, qPrintable(QStringLiteral("a scroll bar %1 px wide").arg(bar->width())));
         const QImage shot = screen();
         const QRect drawn(bar->mapTo(window.get(), QPoint(0, 0)), bar->size());
-        int spread = 0;
+        // The handle stands out from its track as a control must (a contrast of at least 3).
+        QColor darkest(Qt::white);
+        QColor lightest(Qt::black);
         for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
-            const QRgb first = shot.pixel(drawn.center().x(), drawn.top());
-            const QRgb here = shot.pixel(drawn.center().x(), y);
-            spread = qMax(spread, qAbs(qRed(here) - qRed(first)) + qAbs(qGreen(here) - qGreen(first))
-                                      + qAbs(qBlue(here) - qBlue(first)));
+            const QColor here = QColor::fromRgb(shot.pixel(drawn.center().x(), y));
+            if (relativeLuminance(here) < relativeLuminance(darkest))
+                darkest = here;
+            if (relativeLuminance(here) > relativeLuminance(lightest))
+                lightest = here;
         }
-        QVERIFY2(spread >= 10, qPrintable(QStringLiteral("the scroll bar draws no handle (%1)").arg(spread)));
+        const double handle = contrastRatio(darkest, lightest);
+        QVERIFY2(handle >= 3.0, qPrintable(QStringLiteral("the scroll bar's handle hardly shows (%1:1)").arg(handle)));
         // Beside the list, not over its rows.
         QVERIFY(!QRect(row->mapTo(window.get(), QPoint(0, 0)), row->size()).intersects(drawn));
         area->ensureWidgetVisible(row, 0, 0);

@@ -148,9 +148,10 @@ void DevicePageTheme::applySheets(const ThemeColorConfig &theme)
     ui->scrollArea_3->setStyleSheet(transparentBackground("QScrollArea#scrollArea_3"));
     ui->scrollAreaWidgetContents_3->setStyleSheet(transparentBackground("QWidget#scrollAreaWidgetContents_3"));
     // The keyboard effects and the custom lightings under them scroll as one column, its scroll bar
-    // beside the buttons rather than over them.
+    // beside the buttons rather than over them. It is the one way to the rows below the fold, so
+    // its bar is one a user sees.
     ui->scrollArea_KeyboardLed->setStyleSheet(
-        scrollBar(theme) + QLatin1Char('\n') + transparentBackground("QScrollArea#scrollArea_KeyboardLed")
+        visibleScrollBar(theme) + QLatin1Char('\n') + transparentBackground("QScrollArea#scrollArea_KeyboardLed")
         + QLatin1Char('\n') + transparentBackground("QWidget#scrollAreaWidgetContents_KeyboardLed"));
     const int effectBar = ui->scrollArea_KeyboardLed->verticalScrollBar()->sizeHint().width();
     ui->scrollArea_KeyboardLed->setMinimumWidth(ui->frame_18->minimumWidth() + effectBar);

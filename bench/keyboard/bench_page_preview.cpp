@@ -152,6 +152,7 @@ int main(int argc, char *argv[])
     Figures shown;
     double leastExtra = 1e9;
     double mostExtra = -1e9;
+    QStringList roundLines;
     PaintCount count;
     view->installEventFilter(&count);
     int shownPaints = 0;
@@ -173,6 +174,13 @@ int main(int argc, char *argv[])
         const double extra = (v.program + v.xServer) - (h.program + h.xServer);
         leastExtra = qMin(leastExtra, extra);
         mostExtra = qMax(mostExtra, extra);
+        // A busy moment of the machine shows in the sleeper's cost of the same seconds.
+        roundLines << QStringLiteral("  round %1: shown costs %2 points above hidden; the sleeper took %3 % hidden, "
+                                     "%4 % shown")
+                          .arg(round + 1)
+                          .arg(extra, 0, 'f', 2)
+                          .arg(h.sleeper, 0, 'f', 2)
+                          .arg(v.sleeper, 0, 'f', 2);
         for (auto [sum, one] : {std::pair{&hidden, h}, std::pair{&shown, v}}) {
             sum->program += one.program / kRounds;
             sum->xServer += one.xServer / kRounds;
@@ -199,6 +207,8 @@ int main(int argc, char *argv[])
         if (it.value() >= 1)
             std::printf(" %s %.0f", qPrintable(it.key()), it.value());
     std::printf("\n");
+    for (const QString &line : qAsConst(roundLines))
+        std::printf("%s\n", qPrintable(line));
     std::printf("  the view painted %.1f times a second\n", 1000.0 * shownPaints / shownMs);
     std::printf("  shown costs %.2f points above hidden (rounds %.2f-%.2f; limit %.1f): %s\n", extra, leastExtra,
                 mostExtra, kMaxExtraPoints, ok ? "ok" : "OVER");

@@ -2,8 +2,11 @@
 // The cost of Musical Rhythm with the PulseAudio capture, against a private sound server:
 //   tests/run-isolated.sh tests/lighting/with-sound-server.sh build/bench/bench_sound_capture
 // The engine streams to an emulated keyboard with light synchronisation on, the preview off, a
-// tone playing on the server's null sink; 30 s with effect 100, beside 30 s with the effect off.
+// tone playing on the server's null sink; 30 s with effect 100, beside 30 s with the effect off,
+// and 30 s with effect 100 chosen while nothing takes its frames (the stream off, no preview:
+// the capture must not run then).
 
+#include "../support/ProcThreads.h"
 #include "DSoundCardAudioCapture.h"
 #include "Emulator.h"
 #include "lightDealMain.h"
@@ -117,12 +120,14 @@ void BM_MusicalRhythmCpu(benchmark::State &state)
     auto measure = [&](const char *prefix) {
         const qint64 process = processCpuNs();
         const qint64 capture = threadCpuNs(QLatin1String(DSoundCardAudioCapture::threadName()));
+        const qint64 wakeups = ProcThreads::wakeups();
         const auto start = Clock::now();
         runEventLoop(std::chrono::seconds(30));
         const double wall = double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
         state.counters[std::string(prefix) + "_process_cpu_pct"] = 100.0 * double(processCpuNs() - process) / wall;
         state.counters[std::string(prefix) + "_capture_thread_cpu_pct"] =
             100.0 * double(threadCpuNs(QLatin1String(DSoundCardAudioCapture::threadName())) - capture) / wall;
+        state.counters[std::string(prefix) + "_wakeups_per_s"] = double(ProcThreads::wakeups() - wakeups) / wall * 1e9;
     };
     for (auto _ : state) {
         engine.setKeyboardLightConfig(still);
@@ -130,6 +135,9 @@ void BM_MusicalRhythmCpu(benchmark::State &state)
         engine.setKeyboardLightConfig(rhythm);
         engine.setAudioCaptureRunning(true);
         measure("rhythm");
+        engine.setHidSendThreadRunning(false);
+        measure("rhythm_no_consumer");
+        engine.setHidSendThreadRunning(true);
         engine.setAudioCaptureRunning(false);
     }
     engine.setHidSendThreadRunning(false);

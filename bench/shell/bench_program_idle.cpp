@@ -6,6 +6,9 @@
 // the yardstick. Runs:
 // - a first start (fresh home) with the devices up to date (ZELKA_DEMO_NO_UPDATE);
 // - a later start (the same home again);
+// - a later start with the keyboard's device page open (ZELKA_DEMO_OPEN_KEYBOARD) in its
+//   key-assignment look, where a user leaves the program after assigning keys: no light is
+//   drawn there, so it is held to the same limits;
 // - a first start with an update offered: the update window opens over the home page, and its
 //   warning line moves every 20 ms while it is on screen. Somebody looks at that window, so
 //   its figures are printed beside the others but held to no limit.
@@ -40,20 +43,46 @@ void wait(int milliseconds)
 }
 
 enum class Update { NotOffered, Offered };
+enum class Page { Home, KeyboardKeys };
+
+// Waits until the program prints `line`; false when it does not within the time.
+bool waitForLine(QProcess &program, const QByteArray &line, int milliseconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < milliseconds) {
+        if (program.canReadLine() || program.waitForReadyRead(200)) {
+            while (program.canReadLine())
+                if (program.readLine().trimmed() == line)
+                    return true;
+        }
+        if (program.state() != QProcess::Running)
+            return false;
+    }
+    return false;
+}
 
 // One run; returns false when a limit is exceeded.
-bool run(const char *label, const QString &home, Update update, int seconds, int settleSeconds)
+bool run(const char *label, const QString &home, Update update, Page page, int seconds, int settleSeconds)
 {
     QProcess program;
     QProcessEnvironment environment = DemoProcess::environment(home);
     if (update == Update::NotOffered)
         environment.insert(QStringLiteral("ZELKA_DEMO_NO_UPDATE"), QStringLiteral("1"));
+    if (page == Page::KeyboardKeys)
+        environment.insert(QStringLiteral("ZELKA_DEMO_OPEN_KEYBOARD"), QStringLiteral("1"));
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.setStandardOutputFile(QProcess::nullDevice());
+    if (page == Page::Home)
+        program.setStandardOutputFile(QProcess::nullDevice());
     program.start(DemoProcess::programPath(QStringLiteral("zelka-demo")), QStringList());
     if (!program.waitForStarted(10000)) {
         std::fprintf(stderr, "FATAL: zelka-demo did not start\n");
+        std::exit(2);
+    }
+    // The settling time counts from the page being open.
+    if (page == Page::KeyboardKeys && !waitForLine(program, "keyboard page", 30000)) {
+        std::fprintf(stderr, "FATAL: zelka-demo did not open the keyboard's page\n");
         std::exit(2);
     }
     wait(settleSeconds * 1000);
@@ -89,12 +118,12 @@ bool run(const char *label, const QString &home, Update update, int seconds, int
     const bool limited = update == Update::NotOffered;
     const bool ok = !limited || (wakeupsPerS <= kMaxWakeupsPerSecond && share <= kMaxShareOfSleeper);
     if (limited)
-        std::printf("%-28s %5.1f wake-ups/s (limit %.0f), CPU %.3f %% of a core = %.2fx the 1 ms sleeper's %.3f %% "
+        std::printf("%-30s %5.1f wake-ups/s (limit %.0f), CPU %.3f %% of a core = %.2fx the 1 ms sleeper's %.3f %% "
                     "(limit %.2fx) over %.1f s: %s\n",
                     label, wakeupsPerS, kMaxWakeupsPerSecond, cpuPct, share, sleeperPct, kMaxShareOfSleeper, wallS,
                     ok ? "ok" : "OVER");
     else
-        std::printf("%-28s %5.1f wake-ups/s, CPU %.3f %% of a core = %.2fx the 1 ms sleeper's %.3f %% over %.1f s "
+        std::printf("%-30s %5.1f wake-ups/s, CPU %.3f %% of a core = %.2fx the 1 ms sleeper's %.3f %% over %.1f s "
                     "(a window on screen: no limit)\n",
                     label, wakeupsPerS, cpuPct, share, sleeperPct, wallS);
     std::fflush(stdout);
@@ -114,8 +143,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "FATAL: no temporary home\n");
         return 2;
     }
-    bool ok = run("first start", home.path(), Update::NotOffered, seconds, settle);
-    ok = run("later start", home.path(), Update::NotOffered, seconds, settle) && ok;
-    run("first start, update offered", otherHome.path(), Update::Offered, seconds, settle);
+    bool ok = run("first start", home.path(), Update::NotOffered, Page::Home, seconds, settle);
+    ok = run("later start", home.path(), Update::NotOffered, Page::Home, seconds, settle) && ok;
+    ok = run("keyboard page, key assignment", home.path(), Update::NotOffered, Page::KeyboardKeys, seconds, settle)
+         && ok;
+    run("first start, update offered", otherHome.path(), Update::Offered, Page::Home, seconds, settle);
     return ok ? 0 : 1;
 }

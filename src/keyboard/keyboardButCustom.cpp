@@ -89,15 +89,21 @@ void keyboardButCustom::setThemeColor(const QColor &first, const QColor &second)
 
 void keyboardButCustom::setKeyColor(const QColor &color)
 {
+    if (takeFrameColor(color))
+        emit sigLightColorChanged(this);
+}
+
+bool keyboardButCustom::takeFrameColor(const QColor &color)
+{
     if (color == m_ledColor)
-        return;
+        return false;
     m_ledColor = color;
     if (!m_colourRepaint)
-        return;
+        return false;
     if (m_lightPaintedByView)
-        emit sigLightColorChanged(this);
-    else
-        update();
+        return true;
+    update();
+    return false;
 }
 
 void keyboardButCustom::setPaintColor(const QColor &color)

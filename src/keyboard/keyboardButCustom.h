@@ -32,6 +32,9 @@ public:
     void setThemeColor(const QColor &first, const QColor &second);
     // The key's lighting colour; repainted at once only while colour repaint is on.
     void setKeyColor(const QColor &color) override;
+    // The same for a colour of a frame the view takes whole: true when the view is to paint the
+    // key, which then sends no signal of its own.
+    bool takeFrameColor(const QColor &color);
     // The colour painted on the key in the custom light editor; the preview may show it dimmed.
     void setPaintColor(const QColor &color);
     QColor paintColor() const { return m_paintColor; }

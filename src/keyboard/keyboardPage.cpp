@@ -164,6 +164,19 @@ void keyboardPage::onKeyLightChanged(keyboardButCustom *key)
     queueLightUpdate();
 }
 
+void keyboardPage::setKeyLightFrame(const QVector<QColor> &colors)
+{
+    const int count = std::min(int(m_keyMatrix.size()), colors.size());
+    const int before = m_frameKeys.size();
+    for (int i = 0; i < count; ++i) {
+        keyboardButCustom *key = m_keyMatrix[size_t(i)];
+        if (key && key->takeFrameColor(colors.at(i)))
+            m_frameKeys.append(key);
+    }
+    if (m_frameKeys.size() != before)
+        queueLightUpdate();
+}
+
 void keyboardPage::onSideLightChanged(sideLightButtonCustom *led)
 {
     if (led->isHidden())
@@ -368,9 +381,12 @@ void keyboardPage::setKeyNameMap(const QMap<int, QString> &map)
 
 void keyboardPage::setLightMode(bool on)
 {
+    const bool changed = on != m_isLightMode;
     m_isLightMode = on;
     if (on)
         hideKeyToolTips();
+    if (changed)
+        emit sigLightModeChanged(on);
 }
 
 void keyboardPage::setCustomLightMode(bool on)

@@ -67,7 +67,9 @@ public:
     QList<keyboardButCustom *> getKeyButtons() const;
     keyboardButCustom *selectedKeyButton() const { return m_selectedKeyButton; }
 
+    // The lighting look: the view previews the lighting only while it is on.
     void setLightMode(bool on);
+    bool isLightMode() const { return m_isLightMode; }
     void setCustomLightMode(bool on);
     void setKeyCustomView(bool selectCurrent, bool on);
     // Colour repaint of every key: on while the lighting is previewed on the keys.
@@ -88,6 +90,7 @@ signals:
     void sigKeyboardAlreadyLoad();
     void sigKeyboardClicked(int keyDec, const QString &keyCharacter);
     void sigUpdateCustomLight();
+    void sigLightModeChanged(bool on);
 
 public slots:
     void onKeyButtonClicked();
@@ -95,6 +98,9 @@ public slots:
     void onCustomButMouseLeave();
     void onDragArea(int startX, int startY, int endX, int endY);
     void onDragAreaMousePress();
+    // One preview frame of the key colours in matrix order (row × 22 + column): the changed
+    // keys are painted together, in one update.
+    void setKeyLightFrame(const QVector<QColor> &colors);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

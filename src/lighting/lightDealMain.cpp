@@ -19,6 +19,7 @@
 #include "updateLightMainThreadSide.h"
 #include "updateLightMainThreadUI.h"
 
+#include <QMetaMethod>
 #include <QTimer>
 
 #include <algorithm>
@@ -83,9 +84,7 @@ lightDealMain::lightDealMain(const LightEffectTable &effects, QObject *parent)
     connect(m_sideEffectThread, &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide, this,
             &lightDealMain::onDviceUpdateAllSideLightColor);
     connect(m_previewThread, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
-            &lightDealMain::onDviceUpdateAllKeyColorUI);
-    connect(m_previewThread, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
-            &lightDealMain::onDviceUpdateAllSideLightColorUI);
+            &lightDealMain::onPreviewTick);
     connect(m_frameSendThread, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, this,
             &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
 
@@ -111,6 +110,7 @@ lightDealMain::lightDealMain(const LightEffectTable &effects, QObject *parent)
                                    SLOT(onSpectrumChanged(FrequencySpectrum)));
     if (!connected)
         qFatal("CHECKED_CONNECT failed: lightDealMain::lightDealMain");
+    m_previewFrame.resize(kKeys);
     m_audioDeviceWatchTimer = new QTimer(this);
     m_audioDeviceWatchTimer->setInterval(kAudioWatchIntervalMs);
     connect(m_audioDeviceWatchTimer, &QTimer::timeout, this, &lightDealMain::onAudioOutputDevListChanging);
@@ -281,6 +281,10 @@ void lightDealMain::setPreviewShown(bool shown)
     if (shown == m_previewShown)
         return;
     m_previewShown = shown;
+    // Shapes that presses started move on while somebody looks; a view that goes leaves them
+    // where they stand, and they go on from there when it comes back.
+    if (!shown)
+        m_keyShapesMoving = false;
     // The next preview tick paints the frame the effect stands at. (A view just shown may not
     // have handed its buttons over yet, so nothing is painted here.)
     updateTickers();
@@ -390,23 +394,41 @@ void lightDealMain::initMusicalRhythm(int keyNum, int bandCount, double minFrequ
 void lightDealMain::setAudioCaptureRunning(bool running)
 {
     m_audioCaptureRunning = running;
-    if (running) {
-        if (m_audioCapture->isRunning())
-            return;
+    if (!running) {
+        m_lastFailedStart.invalidate();
+        m_captureFailureLogged = false;
+    }
+    updateAudioCapture();
+}
+
+// The capture and its analysis run only while the effect has someone who takes its frames: the
+// device's stream or the preview on screen. Sound taken for nobody costs a thread's wake-ups
+// and the spectrum's work. When a consumer comes back the capture starts again at once, or
+// with the watch's next try after a start that failed a moment ago.
+void lightDealMain::updateAudioCapture()
+{
+    const bool consumer = m_frameSendThread->isRunning() || (m_previewShown && m_previewEnabled);
+    const bool capture = m_audioCaptureRunning && consumer;
+    if (capture == m_audioCaptureActive)
+        return;
+    m_audioCaptureActive = capture;
+    if (capture) {
         m_lastOutputDeviceName.clear();
         m_audioDeviceWatchTimer->start();
+        if (m_audioCapture->isRunning())
+            return;
         clearLed_WaveFullColor_TabSaveUpdateAll();
         m_spectrumAnalyser->cancel();
-        startAudioCapture();
+        if (!m_lastFailedStart.isValid() || m_lastFailedStart.elapsed() >= kCaptureRetryMs)
+            startAudioCapture();
         return;
     }
     m_audioDeviceWatchTimer->stop();
-    m_lastFailedStart.invalidate();
-    m_captureFailureLogged = false;
     if (!m_audioCapture->isRunning())
         return;
     m_audioCapture->stop();
     m_spectrumAnalyser->cancel();
+    m_audioBuffer.clear();
     clearLed_WaveFullColor_TabSaveUpdateAll();
 }
 
@@ -439,7 +461,7 @@ void lightDealMain::onAudioCaptureEnded()
 
 void lightDealMain::onSendCaptureAudioData(QByteArray data)
 {
-    if (!m_audioCaptureRunning)
+    if (!m_audioCaptureActive)
         return;
     m_audioBuffer.append(data);
     if (m_audioBuffer.size() <= kAnalysisBlockBytes)
@@ -467,7 +489,7 @@ int lightDealMain::bandIndexOf(double frequency) const
 
 void lightDealMain::onSpectrumChanged(const FrequencySpectrum &spectrum)
 {
-    if (!m_audioCaptureRunning)
+    if (!m_audioCaptureActive)
         return;
     m_spectrumBusy = true;
     m_lastSpectrum = spectrum;
@@ -499,7 +521,7 @@ void lightDealMain::updateRhythmBars()
 
 void lightDealMain::onAudioOutputDevListChanging()
 {
-    if (!m_audioCaptureRunning)
+    if (!m_audioCaptureActive)
         return;
     if (!m_audioCapture->isRunning()) {
         // A capture that ended or never started: start it, after a failed start once per while.
@@ -528,6 +550,8 @@ void lightDealMain::initKeyEffect()
 {
     m_currentKeyEffect = m_key.params.ledType;
     m_keyFrame = 0;
+    // The shapes of the effect before are gone with it.
+    m_keyShapesMoving = false;
     const KeyEffectEntry *entry = m_effects.keyEffect(m_currentKeyEffect);
     if (!entry || !entry->initialise)
         return;
@@ -643,24 +667,58 @@ void lightDealMain::updateTickers()
     const bool preview = m_previewShown && m_previewEnabled;
     if (!m_keyEffectRunning)
         m_keyShapesMoving = false;
-    m_keyEffectThread->setRunning(m_keyEffectRunning && (frames || preview || m_keyShapesMoving));
-    m_sideEffectThread->setRunning(m_sideEffectRunning && m_sideLightPresent && (frames || preview));
-    m_previewThread->setRunning(m_previewWanted && preview && (m_keyEffectRunning || m_sideEffectRunning));
+    const bool previewTicks = m_previewWanted && preview && (m_keyEffectRunning || m_sideEffectRunning);
+    if (previewTicks && !m_previewThread->isRunning()) {
+        m_previewClock.start();
+        m_keyStepDueMs = 0;
+        m_sideStepDueMs = 0;
+    }
+    // While the preview ticks, its tick steps the effects as well: the GUI thread wakes once a
+    // frame, not once for each ticker.
+    m_keyEffectThread->setRunning(!previewTicks && m_keyEffectRunning && (frames || preview || m_keyShapesMoving));
+    m_sideEffectThread->setRunning(!previewTicks && m_sideEffectRunning && m_sideLightPresent && (frames || preview));
+    m_previewThread->setRunning(previewTicks);
+    updateAudioCapture();
 }
 
 bool lightDealMain::isKeyTicking() const
 {
-    return m_keyEffectThread->isRunning();
+    return m_keyEffectThread->isRunning() || (m_previewThread->isRunning() && m_keyEffectRunning);
 }
 
 bool lightDealMain::isSideTicking() const
 {
-    return m_sideEffectThread->isRunning();
+    return m_sideEffectThread->isRunning()
+           || (m_previewThread->isRunning() && m_sideEffectRunning && m_sideLightPresent);
 }
 
 bool lightDealMain::isPreviewTicking() const
 {
     return m_previewThread->isRunning();
+}
+
+// The effect steps that came due since the last preview tick, each at its own ticker's period.
+// A GUI thread that was held up gets a few steps, not a burst: the ticker drops late ticks too.
+void lightDealMain::stepEffectsForPreview()
+{
+    const qint64 elapsed = std::min<qint64>(m_previewClock.restart(), kPreviewCatchUpMs);
+    m_keyStepDueMs += elapsed;
+    const int keyInterval = std::max(1, m_keyEffectThread->intervalMs());
+    for (; m_keyStepDueMs >= keyInterval; m_keyStepDueMs -= keyInterval)
+        onDviceUpdateAllKeyColor();
+    if (!m_sideLightPresent)
+        return;
+    m_sideStepDueMs += elapsed;
+    const int sideInterval = std::max(1, m_sideEffectThread->intervalMs());
+    for (; m_sideStepDueMs >= sideInterval; m_sideStepDueMs -= sideInterval)
+        onDviceUpdateAllSideLightColor();
+}
+
+void lightDealMain::onPreviewTick()
+{
+    stepEffectsForPreview();
+    onDviceUpdateAllKeyColorUI();
+    onDviceUpdateAllSideLightColorUI();
 }
 
 void lightDealMain::startEffectThreads()
@@ -734,6 +792,13 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
 {
     if (!m_keyEffectRunning || !m_previewEnabled)
         return;
+    // A view that takes the frame whole gets it in one call, the changed keys together.
+    static const QMetaMethod frameSignal = QMetaMethod::fromSignal(&lightDealMain::sigKeyLightFrame);
+    if (isSignalConnected(frameSignal)) {
+        std::copy(std::begin(m_key.colors), std::end(m_key.colors), m_previewFrame.begin());
+        emit sigKeyLightFrame(m_previewFrame);
+        return;
+    }
     for (int i = 0; i < kKeys; ++i)
         if (KeyLightButtonInterface *button = keyButtons[i / kColumns][i % kColumns])
             button->setKeyColor(m_key.colors[i]);

@@ -151,13 +151,19 @@ public:
     const QVector<int> &columnsPerBand() const { return m_columnsPerBand; }
     const QMap<int, int> &bandOfColumn() const { return m_bandOfColumn; }
     int audioBufferSize() const { return m_audioBuffer.size(); }
+    // The capture is wanted (Musical Rhythm chosen); it runs only while the effect has a consumer.
     bool isAudioCaptureRunning() const { return m_audioCaptureRunning; }
+    bool isAudioCaptureActive() const { return m_audioCaptureActive; }
     bool isAudioWatchRunning() const;
     // The capture is wanted but could not start (no sound server); it is tried again meanwhile.
     bool isAudioCaptureFailing() const { return m_audioCaptureRunning && m_captureFailureLogged; }
     QString lastOutputDeviceName() const { return m_lastOutputDeviceName; }
 
 signals:
+    // One preview frame of the key colours in matrix order (row × 22 + column), for a view
+    // that takes a frame whole. While one is connected the preview does not set the key buttons
+    // one by one.
+    void sigKeyLightFrame(const QVector<QColor> &colors);
     // The loopback capture could not start where it was wanted: once per run of failed starts.
     void sigAudioCaptureUnavailable();
 
@@ -173,6 +179,11 @@ public slots:
     void onAudioOutputDevListChanging();
 
 private:
+    void onPreviewTick();
+    void stepEffectsForPreview();
+    void updateAudioCapture();
+    // At most this much time is caught up in one preview tick.
+    static constexpr int kPreviewCatchUpMs = 120;
     void applyKeyboardRecord(const colorInfoData &record);
     void applySideRecord(const colorInfoData &record);
     void initKeyEffect();
@@ -219,6 +230,12 @@ private:
     // the frame before is kept to see when they have settled.
     bool m_keyShapesMoving = false;
     QColor m_settleColors[kKeys];
+    // The preview's tick steps the effects while it runs: the time since the last tick, and
+    // what of it has not yet made a step of each effect.
+    QElapsedTimer m_previewClock;
+    qint64 m_keyStepDueMs = 0;
+    qint64 m_sideStepDueMs = 0;
+    QVector<QColor> m_previewFrame;
     colorInfoData m_keyboardLightConfig;
     colorInfoData m_sideLightConfig;
 
@@ -260,6 +277,8 @@ private:
     bool m_spectrumBusy = false;
     bool m_rhythmBarsOn = true;
     bool m_audioCaptureRunning = false;
+    // The capture runs: it is wanted and the effect has a consumer.
+    bool m_audioCaptureActive = false;
     QTimer *m_audioDeviceWatchTimer = nullptr;
     QString m_lastOutputDeviceName;
     bool m_outputDeviceChanged = false;

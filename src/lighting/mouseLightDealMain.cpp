@@ -150,6 +150,8 @@ void mouseLightDealMain::setAroundLightConfig(colorInfoData config)
             button->setColor(kLedBlank);
         m_state.colors[n] = kLedBlank;
     }
+    // The press shapes of the effect before are gone with it.
+    m_pressMoving = false;
     initAroundEffect();
     startZoneThreads();
 }
@@ -242,6 +244,9 @@ void mouseLightDealMain::setPreviewShown(bool shown)
     if (shown == m_previewShown)
         return;
     m_previewShown = shown;
+    // A press's shapes stand still while nobody looks and go on when the view comes back.
+    if (!shown)
+        m_pressMoving = false;
     // The next preview tick paints the frame the effects stand at.
     updateTickers();
 }

@@ -144,6 +144,7 @@ private slots:
     void remapAfterOnboardVisitKeepsTheProfile();
     void keyboardSwitchesShowAndStore();
     void customListShowsWhatWasSavedMeanwhile();
+    void keyClicksKeepAnUnchangedList();
     void softKeyboardFollowsTheKeyPage_data();
     void softKeyboardFollowsTheKeyPage();
     void profilePanelFromLightingLeavesTheLightingLook();
@@ -242,6 +243,50 @@ void tst_DeviceJourneys::customListShowsWhatWasSavedMeanwhile()
     for (DCustomEventListItem *tile : list->items())
         codes << tile->getKeyDec();
     QCOMPARE(codes, QList<int>{kKeyA});
+}
+
+void tst_DeviceJourneys::keyClicksKeepAnUnchangedList()
+{
+    JourneyFixture f;
+    QVERIFY(f.plug());
+    const auto disableKey = [&](int keyCode) {
+        f.clickKey(keyCode);
+        f.click("toolButton_Disable");
+        f.page->findChild<DKeyDisablePage *>()->findChild<QAbstractButton *>(QStringLiteral("pushButton_OK"))->click();
+    };
+    const auto listed = [&] {
+        QList<int> codes;
+        if (DCustomEventWidget *list = f.page->findChild<DCustomEventListPage *>()->eventWidget())
+            for (DCustomEventListItem *tile : list->items())
+                codes << tile->getKeyDec();
+        return codes;
+    };
+    disableKey(kKeyA);
+    QCOMPARE(f.toolPage(), QStringLiteral("page_CustomList"));
+    QCOMPARE(listed(), QList<int>{kKeyA});
+
+    // Clicks on keys, assigned or not, show the same list: no tile is made anew.
+    const auto tilesMade = [&] { return f.page->findChildren<DCustomEventListItem *>().size(); };
+    QPointer<DCustomEventWidget> tiles = f.page->findChild<DCustomEventListPage *>()->eventWidget();
+    QPointer<DCustomEventListItem> tileA = tiles->items().value(0);
+    const int made = tilesMade();
+    f.clickKey(kKeyB);
+    f.clickKey(kKeyA);
+    f.clickKey(kKeyB);
+    QCOMPARE(f.toolPage(), QStringLiteral("page_CustomList"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(tiles && tileA);
+    QCOMPARE(f.page->findChild<DCustomEventListPage *>()->eventWidget(), tiles.data());
+    QCOMPARE(tilesMade(), made);
+
+    // A changed assignment is shown at once.
+    disableKey(kKeyB);
+    QCOMPARE(listed(), (QList<int>{kKeyA, kKeyB}));
+    // So is a file another hand changed, when the list shows next.
+    f.click("pushButton_Performance");
+    QVERIFY(f.xml.replaceKeyMapItem(f.path().constData(), "1", "6", "C", "5", "1", "1", "0"));
+    f.clickKey(kKeyA);
+    QCOMPARE(listed(), (QList<int>{kKeyA, kKeyB, 6}));
 }
 
 void tst_DeviceJourneys::softKeyboardFollowsTheKeyPage_data()

@@ -2,11 +2,16 @@
 // The lighting tickers tick only for someone who takes their ticks: the device's frames, the
 // preview on screen, or a key press whose shapes still move. A paused effect goes on from
 // the step it stood at.
+#include "FakeLoopbackAudio.h"
+#include "keyboardPage.h"
+#include "KeyPreviewWatch.h"
 #include "LightTestSupport.h"
 #include "mouseLightDealMain.h"
 #include "MouseLightTestSupport.h"
 #include "OnScreenWatch.h"
+#include "SpectrumAnalyser.h"
 
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
 #include <QWidget>
@@ -96,6 +101,9 @@ private slots:
     void pressedShapesTickUntilTheyHaveSettled();
     void mouseTicksOnlyForAConsumer();
     void minimisedOrHiddenViewStopsTheTicks();
+    void assignmentLookStartsNoTicker();
+    void pressThenAnotherEffectStopsOnceHidden();
+    void captureStopsWithoutAConsumer();
 };
 
 void LightConsumersTest::keyboardTicksOnlyForAConsumer()
@@ -276,6 +284,105 @@ void LightConsumersTest::minimisedOrHiddenViewStopsTheTicks()
     QVERIFY(rig.engine.isKeyTicking());
     window.hide();
     QVERIFY(!rig.engine.isKeyTicking() && !rig.engine.isPreviewTicking());
+}
+
+void LightConsumersTest::assignmentLookStartsNoTicker()
+{
+    // The key view on screen in its key assignment look shows no light: nothing ticks for it.
+    QWidget window;
+    auto *view = new keyboardPage(104, &window);
+    KeyboardRig rig;
+    auto *watch = new KeyPreviewWatch(view, view);
+    connect(watch, &KeyPreviewWatch::shownChanged, &rig.engine, &lightDealMain::setPreviewShown);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    rig.engine.setPreviewShown(watch->isShown());
+    QVERIFY(!rig.engine.isKeyTicking() && !rig.engine.isSideTicking() && !rig.engine.isPreviewTicking());
+
+    // The lighting look previews; back in the assignment look nothing ticks again.
+    view->setLightMode(true);
+    QVERIFY(rig.engine.isKeyTicking() && rig.engine.isPreviewTicking());
+    view->setLightMode(false);
+    QVERIFY(!rig.engine.isKeyTicking() && !rig.engine.isSideTicking() && !rig.engine.isPreviewTicking());
+}
+
+void LightConsumersTest::pressThenAnotherEffectStopsOnceHidden()
+{
+    // Keys: a press under a press effect, then an effect whose frames never stand still.
+    {
+        KeyboardRig rig(false, 6);
+        lightDealMain &engine = rig.engine;
+        engine.setPreviewShown(true);
+        engine.keyPressLight(2, 3);
+        engine.setKeyboardLightConfig(lightRecord(0, 0));
+        engine.setPreviewShown(false);
+        QVERIFY(!engine.isKeyTicking());
+        QTest::qWait(100);
+        QVERIFY(!engine.isKeyTicking());
+
+        // The same with the view hidden already: the new effect ends the press's ticks.
+        engine.setKeyboardLightConfig(lightRecord(0, 6));
+        engine.keyPressLight(2, 3);
+        QVERIFY(engine.isKeyTicking());
+        engine.setKeyboardLightConfig(lightRecord(0, 0));
+        QVERIFY(!engine.isKeyTicking());
+
+        // A view that goes leaves a press's shapes where they stand.
+        engine.setKeyboardLightConfig(lightRecord(0, 6));
+        engine.setPreviewShown(true);
+        engine.keyPressLight(1, 1);
+        engine.setPreviewShown(false);
+        QVERIFY(!engine.isKeyTicking());
+    }
+    // The mouse: a Speed Respond press, then Wave.
+    FakeMouseLeds leds;
+    mouseLightDealMain engine;
+    setMouseMaxima(engine);
+    leds.attach(engine);
+    engine.setAroundLightConfig(mouseRecord(0, 8));
+    engine.keyPressLight();
+    QVERIFY(engine.isAroundTicking());
+    engine.setAroundLightConfig(mouseRecord(0, 2));
+    QVERIFY(!engine.isAroundTicking());
+    engine.setAroundLightConfig(mouseRecord(0, 8));
+    engine.setPreviewShown(true);
+    engine.keyPressLight();
+    engine.setPreviewShown(false);
+    QVERIFY(!engine.isAroundTicking());
+    engine.stopAllLightThreads();
+}
+
+void LightConsumersTest::captureStopsWithoutAConsumer()
+{
+    FakeAudioLog log;
+    KeyboardRig rig(false);
+    lightDealMain &engine = rig.engine;
+    colorInfoData rhythm = lightRecord(0, 100);
+    engine.setKeyboardLightConfig(rhythm);
+    // Chosen, but nobody takes the effect's frames: no sound is taken.
+    engine.setAudioCaptureRunning(true);
+    QVERIFY(engine.isAudioCaptureRunning());
+    QCOMPARE(log.starts, 0);
+    QVERIFY(!engine.isAudioWatchRunning());
+
+    // The preview comes: the capture starts at once, and stops when the view goes.
+    engine.setPreviewShown(true);
+    QCOMPARE(log.starts, 1);
+    QVERIFY(log.last && log.last->isRunning() && engine.isAudioWatchRunning());
+    engine.setPreviewShown(false);
+    QVERIFY(!log.last->isRunning() && !engine.isAudioWatchRunning());
+    // The device's stream is a consumer too.
+    engine.setHidSendThreadRunning(true);
+    QCOMPARE(log.starts, 2);
+    QVERIFY(log.last->isRunning());
+    engine.setHidSendThreadRunning(false);
+    QVERIFY(!log.last->isRunning());
+    // Packets still on their way are not analysed.
+    QSignalSpy analyses(engine.spectrumAnalyser(), &SpectrumAnalyser::spectrumChanged);
+    log.last->packet(QByteArray(lightDealMain::kAnalysisBlockBytes + 4, '\1'));
+    QCOMPARE(engine.audioBufferSize(), 0);
+    QTest::qWait(50);
+    QCOMPARE(analyses.count(), 0);
 }
 
 QTEST_MAIN(LightConsumersTest)

@@ -128,6 +128,7 @@ void LoopbackCaptureTest::toneReachesItsBand()
     QTest::qWait(1000);
 
     lightDealMain engine;
+    engine.setPreviewShown(true);  // the effect has a consumer: the capture runs for it
     engine.initMusicalRhythm(104, 11, 30.0, 930.0);
     engine.setKeyboardLightConfig(rhythmRecord());
     QVector<QVector<double>> spectra;
@@ -157,6 +158,7 @@ void LoopbackCaptureTest::toneReachesItsBand()
 void LoopbackCaptureTest::serverChanges()
 {
     lightDealMain engine;
+    engine.setPreviewShown(true);  // the effect has a consumer: the capture runs for it
     engine.initMusicalRhythm(104, 11, 30.0, 930.0);
     engine.setKeyboardLightConfig(rhythmRecord());
     engine.setAudioCaptureRunning(true);

@@ -82,6 +82,7 @@ void MusicalRhythmTest::packetsMakeBlocks()
 {
     FakeAudioLog log;
     lightDealMain engine;
+    engine.setPreviewShown(true);  // the effect has a consumer: the capture runs for it
     engine.initMusicalRhythm(104, 11, 30.0, 930.0);
     engine.setKeyboardLightConfig(rhythmRecord(true));
     engine.setAudioCaptureRunning(true);
@@ -130,6 +131,7 @@ void MusicalRhythmTest::blockLinesOnlyWhenAsked()
             QLoggingCategory::setFilterRules(QStringLiteral("zelka.audio.blocks.debug=true"));
         FakeAudioLog log;
         lightDealMain engine;
+        engine.setPreviewShown(true);  // the effect has a consumer: the capture runs for it
         engine.initMusicalRhythm(104, 11, 30.0, 930.0);
         engine.setKeyboardLightConfig(rhythmRecord(true));
         engine.setAudioCaptureRunning(true);
@@ -153,6 +155,7 @@ void MusicalRhythmTest::bandsFromSpectra()
 {
     FakeAudioLog log;
     lightDealMain engine;
+    engine.setPreviewShown(true);  // the effect has a consumer: the capture runs for it
     engine.initMusicalRhythm(104, 11, 30.0, 930.0);
     engine.setKeyboardLightConfig(rhythmRecord(false));
     engine.setAudioCaptureRunning(true);
@@ -254,6 +257,7 @@ void MusicalRhythmTest::watchRestartsTheCapture()
 {
     FakeAudioLog log;
     lightDealMain engine;
+    engine.setPreviewShown(true);  // the effect has a consumer: the capture runs for it
     engine.setAudioCaptureRunning(true);
     QVERIFY(engine.isAudioWatchRunning());
     QCOMPARE(log.starts, 1);
@@ -297,6 +301,7 @@ void MusicalRhythmTest::nothingOnceOff()
     FakeAudioLog log;
     {
         lightDealMain engine;
+        engine.setPreviewShown(true);  // the effect has a consumer: the capture runs for it
         engine.initMusicalRhythm(104, 11, 30.0, 930.0);
         engine.setKeyboardLightConfig(rhythmRecord(false));
         engine.setAudioCaptureRunning(true);

@@ -62,6 +62,7 @@ void DevicePageApply::applyKeyboardProfile(int profileIndex)
     xml->getProfileInfo(file, key.constData(), &profile);
     p->m_strCurProfileName = QString::fromUtf8(recordText(profile.name));
     ui->label_currentProfileName->setText(p->m_strCurProfileName);
+    m_keys->markCustomEventListStale();
     m_keys->refreshCustomEventList();
 
     for (DKeyAssignPage *page : m_keys->keyPages())

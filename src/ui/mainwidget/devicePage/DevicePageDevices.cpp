@@ -17,6 +17,7 @@
 #include "keyboardButCustom.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
+#include "KeyPreviewWatch.h"
 #include "lightDealMain.h"
 #include "LogCategories.h"
 #include "MainHidInterFace.h"
@@ -647,6 +648,17 @@ void DevicePageDevices::releaseViews(bool keyboardViews, bool mouseViews)
     }
 }
 
+// The key view previews the lighting only in its lighting look and while it is on screen, and
+// takes each preview frame whole.
+void DevicePageDevices::watchKeyPreview()
+{
+    lightDealMain *engine = p->m_lightDealMain.get();
+    auto *watch = new KeyPreviewWatch(p->m_keyboardPage, p->m_keyboardArea);
+    connect(watch, &KeyPreviewWatch::shownChanged, engine, &lightDealMain::setPreviewShown);
+    engine->setPreviewShown(watch->isShown());
+    connect(engine, &lightDealMain::sigKeyLightFrame, p->m_keyboardPage, &keyboardPage::setKeyLightFrame);
+}
+
 void DevicePageDevices::openDeviceView(const hidStructInfo &info)
 {
     const QString model = QString::fromLatin1(info.hidName);
@@ -685,7 +697,7 @@ void DevicePageDevices::openDeviceView(const hidStructInfo &info)
         p->m_keyboardImagePage->lower();
         p->m_keyboardImagePage->setKeyboardModel(model);
         p->m_keyboardPage->setKeyboardModel(model);
-        watchPreview(p->m_keyboardArea, p->m_lightDealMain.get(), &lightDealMain::setPreviewShown);
+        watchKeyPreview();
     } else if (info.deviceType == 1) {
         p->m_mousePage = new DMousePage(model, p->ui->hidDeviceShowFrame);
         connect(p->m_mousePage, &DMousePage::sigMouseButtonClicked, p, &DDevicePage::onMouseButtonClicked);

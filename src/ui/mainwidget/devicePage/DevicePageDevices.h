@@ -66,6 +66,7 @@ private:
     // The key view reads the hover cards' assignments from the file the load settled on.
     void handKeyViewProfile();
     void releaseViews(bool keyboardViews, bool mouseViews);
+    void watchKeyPreview();
     void clearCurrentDevice();
     void showNoDevice();
     bool waitForInquiry(DDeviceKeyboardLink *link);

@@ -7,6 +7,7 @@
 #include "DChangeKeyPage.h"
 #include "DChangProfilePage.h"
 #include "DCustomEventListPage.h"
+#include "DCustomEventWidget.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DevicePageTables.h"
@@ -477,9 +478,21 @@ void DevicePageKeys::refreshCustomEventList()
     Ui::DDevicePage *ui = p->ui.get();
     if (ui->stackedWidget_Tool->currentWidget() != ui->page_CustomList || !p->m_customEventListPage)
         return;
+    // A file saved since is seen by its stamp, whoever wrote it.
+    const FileStamp stamp = FileStamp::ofPath(QString::fromLocal8Bit(p->m_profileXmlPath));
+    if (!m_customListStale && m_customListTiles && m_customListTiles == p->m_customEventListPage->eventWidget()
+        && stamp.isValid() && stamp == m_customListStamp && m_customListFile == p->m_profileXmlPath
+        && m_customListProfile == p->m_curProfileIndex && m_customListKeyNames == p->m_keyNameMap)
+        return;
     qCDebug(lcUi) << "------------------------ *** Into CustomList *** ------------------------";
     p->m_customEventListPage->updateCustomEventList(p->m_xml, p->m_profileXmlPath.constData(), p->m_curProfileIndex,
                                                     p->m_keyNameMap);
+    m_customListStale = false;
+    m_customListStamp = stamp;
+    m_customListFile = p->m_profileXmlPath;
+    m_customListProfile = p->m_curProfileIndex;
+    m_customListKeyNames = p->m_keyNameMap;
+    m_customListTiles = p->m_customEventListPage->eventWidget();
 }
 
 // ---- One key changed
@@ -506,6 +519,7 @@ void DevicePageKeys::onShoudUpdateKeyboard(int keyDec)
     if (!p->m_listCustomKeyCode.contains(code))
         p->m_listCustomKeyCode.append(code);
     markKey(keyDec, true);
+    markCustomEventListStale();
     refreshCustomEventList();
 }
 
@@ -524,6 +538,7 @@ void DevicePageKeys::onKeyboardAlreadyLoad(int keyDec)
         return;
     p->m_listCustomKeyCode.removeAll(QString::number(keyDec));
     markKey(keyDec, false);
+    markCustomEventListStale();
     refreshCustomEventList();
 }
 

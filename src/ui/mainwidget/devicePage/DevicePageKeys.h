@@ -5,13 +5,17 @@
 // and the key hook to the key-entry pages, the profiles' copies of a changed macro, and applying
 // a whole profile (or one changed key) to the key view, the mouse picture and the key pages.
 
+#include "FileStamp.h"
 #include "XmlRecords.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+class DCustomEventWidget;
 class DDevicePage;
 class DKeyAssignPage;
 
@@ -50,9 +54,14 @@ public:
     // The page type shown for a key operation id.
     static int pageTypeForOperation(int operation);
 
-    // Marks or unmarks a key of the keyboard view; rebuilds the custom event list when it shows.
+    // Marks or unmarks a key of the keyboard view.
     void markKey(int keyDec, bool marked);
+    // Rebuilds the custom event list when it shows and what it lists may have changed since it
+    // was built: an assignment or the profile changed, or the profile file, the profile or the
+    // key names are others. A key click shows the list again without rebuilding it.
     void refreshCustomEventList();
+    // What the list shows is out of date (an assignment or the profile changed).
+    void markCustomEventListStale() { m_customListStale = true; }
     // The key's record in a profile; keyCode "-1" when it has none.
     CustomKeyInfo readKey(const QByteArray &file, int profileIndex, int keyCode) const;
 
@@ -62,4 +71,12 @@ private:
     QByteArray currentLayerFile() const;
 
     DDevicePage *p;
+    // What the custom event list was last built from.
+    bool m_customListStale = true;
+    QByteArray m_customListFile;
+    int m_customListProfile = -1;
+    FileStamp m_customListStamp;
+    QMap<int, QString> m_customListKeyNames;
+    // The list's tile area then; another rebuild or a reset of the list replaces it.
+    QPointer<DCustomEventWidget> m_customListTiles;
 };

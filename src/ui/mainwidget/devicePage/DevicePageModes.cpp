@@ -237,8 +237,8 @@ void DevicePageModes::onCurIndexChangedOperate(int selIndex)
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
         break;
     case 1:
-        // Built anew each time it is opened: assignments saved while another tool page showed
-        // did not reach it.
+        // Built anew when it is opened after a change: assignments saved while another tool page
+        // showed did not reach it.
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_CustomList);
         p->m_keys->refreshCustomEventList();
         break;

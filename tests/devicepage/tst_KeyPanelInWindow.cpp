@@ -12,15 +12,14 @@
 #include "DMultimediaPage.h"
 #include "DOnboardPage.h"
 #include "DResetDefaultPage.h"
-#include "EmulatedStartOptions.h"
 #include "Emulator.h"
 #include "FileWatch.h"
-#include "FirstEnumeration.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "profileListItem.h"
 #include "QtLinguist.h"
 #include "RecordText.h"
+#include "SmallestMainWindow.h"
 #include "SoftKeyboardButCustom.h"
 #include "xmlInterface.h"
 
@@ -53,16 +52,8 @@ struct Window {
         spec.serial = QByteArray(32, 'k');
         keyboard = emu::plug(spec);
         mouse = emu::plug(emu::mouseSpec());
-        DMainWidget::StartOptions options = emulatedStartOptions();
-        options.trayAvailable = [] { return false; };
-        window = std::make_unique<DMainWidget>(options);
-        if (!firstEnumeration::applied(*window))
-            return QStringLiteral("the first enumeration was not applied");
-        window->move(0, 0);
-        window->resize(1280, 715);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get(), kTimeoutMs))
-            return QStringLiteral("the window was not shown");
+        if (const QString failed = showSmallestMainWindow(window, kTimeoutMs); !failed.isEmpty())
+            return failed;
         page = window->findChild<DDevicePage *>();
         if (!page || !QTest::qWaitFor([this] { return page->linkedHidPaths().size() == 2; }, kTimeoutMs))
             return QStringLiteral("the devices were not linked");

@@ -7,9 +7,8 @@
 #include "DDevicePage.h"
 #include "DDpiConfigListItem.h"
 #include "DMainWidget.h"
-#include "EmulatedStartOptions.h"
 #include "Emulator.h"
-#include "FirstEnumeration.h"
+#include "SmallestMainWindow.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -85,12 +84,9 @@ private slots:
 void tst_ListsReachable::customLightRowsAtDefaultSize()
 {
     emu::plug(emu::keyboardSpec());
-    DMainWidget::StartOptions options = emulatedStartOptions();
-    options.trayAvailable = [] { return false; };
-    auto window = std::make_unique<DMainWidget>(options);
-    QVERIFY(firstEnumeration::applied(*window));
-    window->resize(1280, 715);
-    window->show();
+    std::unique_ptr<DMainWidget> window;
+    const QString failed = showSmallestMainWindow(window);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     DDevicePage *page = window->findChild<DDevicePage *>();
     QVERIFY(page);
     QTRY_VERIFY_WITH_TIMEOUT(!page->profileXmlPath().isEmpty(), kWaitMs);
@@ -117,13 +113,9 @@ void tst_ListsReachable::customLightRowsAtDefaultSize()
 void tst_ListsReachable::customLightRowsOnScreenAtDefaultSize()
 {
     emu::plug(emu::keyboardSpec());
-    DMainWidget::StartOptions options = emulatedStartOptions();
-    options.trayAvailable = [] { return false; };
-    auto window = std::make_unique<DMainWidget>(options);
-    QVERIFY(firstEnumeration::applied(*window));
-    window->resize(1280, 715);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    std::unique_ptr<DMainWidget> window;
+    const QString failed = showSmallestMainWindow(window);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     QCOMPARE(window->size(), QSize(1280, 715));
     DDevicePage *page = window->findChild<DDevicePage *>();
     QVERIFY(page);
@@ -184,12 +176,9 @@ void tst_ListsReachable::customLightRowsOnScreenAtDefaultSize()
 void tst_ListsReachable::dpiRowsAtDefaultSize()
 {
     emu::plug(emu::mouseSpec());
-    DMainWidget::StartOptions options = emulatedStartOptions();
-    options.trayAvailable = [] { return false; };
-    auto window = std::make_unique<DMainWidget>(options);
-    QVERIFY(firstEnumeration::applied(*window));
-    window->resize(1280, 715);
-    window->show();
+    std::unique_ptr<DMainWidget> window;
+    const QString failed = showSmallestMainWindow(window);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     DDevicePage *page = window->findChild<DDevicePage *>();
     QVERIFY(page);
     QTRY_VERIFY_WITH_TIMEOUT(!page->profileXmlPath().isEmpty(), kWaitMs);

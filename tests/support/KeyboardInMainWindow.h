@@ -6,9 +6,8 @@
 #include "DDevicePage.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
-#include "EmulatedStartOptions.h"
 #include "Emulator.h"
-#include "FirstEnumeration.h"
+#include "SmallestMainWindow.h"
 
 #include <QString>
 #include <QTest>
@@ -29,16 +28,8 @@ struct KeyboardInMainWindow {
         keyboard = emu::plug(spec);
         path = emu::configurationPath(keyboard);
 
-        DMainWidget::StartOptions options = emulatedStartOptions();
-        options.trayAvailable = [] { return false; };
-        window = std::make_unique<DMainWidget>(options);
-        if (!firstEnumeration::applied(*window))
-            return QStringLiteral("the first enumeration was not applied");
-        window->move(0, 0);
-        window->resize(1280, 715);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get(), timeoutMs))
-            return QStringLiteral("the window was not shown");
+        if (const QString failed = showSmallestMainWindow(window, timeoutMs); !failed.isEmpty())
+            return failed;
         page = window->findChild<DDevicePage *>();
         if (!page || !QTest::qWaitFor([this] { return page->linkedHidPaths().contains(path); }, timeoutMs))
             return QStringLiteral("the keyboard was not linked");

@@ -9,8 +9,7 @@
 //
 //   bench/support/run-on-xvfb.sh bench_keyboard_preview [seconds of each, in four rounds]
 
-#include "../support/BareSleeper.h"
-#include "../support/ProcThreads.h"
+#include "../support/PreviewPhase.h"
 #include "keyboardButCustom.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
@@ -47,42 +46,11 @@ public:
     }
 };
 
-struct Figures {
-    double program = 0;  // percent of a core, without the sleeper
-    double xServer = 0;
-    double sleeper = 0;
-};
-
-Figures measure(int milliseconds, const QString &xServer)
-{
-    const QStringList everyThread{QString()};
-    // The sleeper's thread is not there at either reading of this process's threads.
-    const qint64 selfBefore = ProcThreads::cpuNs(everyThread);
-    BareSleeper sleeper;
-    sleeper.start();
-    const qint64 xBefore = xServer.isEmpty() ? 0 : ProcThreads::cpuNs(everyThread, xServer);
-    QElapsedTimer wall;
-    wall.start();
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-    const qint64 sleeperNs = sleeper.finish();
-    const double wallNs = double(wall.nsecsElapsed());
-    Figures f;
-    f.program = 100.0 * double(ProcThreads::cpuNs(everyThread) - selfBefore) / wallNs;
-    f.xServer = xServer.isEmpty() ? 0 : 100.0 * double(ProcThreads::cpuNs(everyThread, xServer) - xBefore) / wallNs;
-    f.sleeper = 100.0 * double(sleeperNs) / wallNs;
-    return f;
-}
-
-void settle(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 }  // namespace
+
+using previewphase::Figures;
+using previewphase::measure;
+using previewphase::settle;
 
 int main(int argc, char *argv[])
 {

@@ -10,8 +10,7 @@
 //
 //   ZELKA_XVFB_SIZE=1600x900 bench/support/run-on-xvfb.sh bench_page_preview [seconds of each, in four rounds]
 
-#include "../support/BareSleeper.h"
-#include "../support/ProcThreads.h"
+#include "../support/PreviewPhase.h"
 #include "KeyboardInMainWindow.h"
 #include "keyboardPage.h"
 
@@ -45,66 +44,6 @@ public:
     }
 };
 
-// Wake-ups of this process's threads so far, by thread name.
-QMap<QString, qint64> wakeupsByThread()
-{
-    QMap<QString, qint64> byName;
-    const QDir tasks(ProcThreads::taskDir(QStringLiteral("self")));
-    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
-        if (!status.open(QIODevice::ReadOnly))
-            continue;
-        qint64 &sum = byName[ProcThreads::threadName(tasks, tid)];
-        for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
-                sum += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
-    }
-    return byName;
-}
-
-struct Figures {
-    double program = 0;  // percent of a core, without the sleeper
-    double xServer = 0;
-    double sleeper = 0;
-    double wakeups = 0;                   // the program's, a second
-    QMap<QString, double> threadWakeups;  // the same by thread name
-};
-
-Figures measure(int milliseconds, const QString &xServer)
-{
-    const QStringList everyThread{QString()};
-    // The sleeper's thread is not there at either reading of this process's threads.
-    const qint64 selfBefore = ProcThreads::cpuNs(everyThread);
-    const qint64 wakeupsBefore = ProcThreads::wakeups();
-    const QMap<QString, qint64> threadsBefore = wakeupsByThread();
-    BareSleeper sleeper;
-    sleeper.start();
-    const qint64 xBefore = xServer.isEmpty() ? 0 : ProcThreads::cpuNs(everyThread, xServer);
-    QElapsedTimer wall;
-    wall.start();
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-    const qint64 sleeperNs = sleeper.finish();
-    const double wallNs = double(wall.nsecsElapsed());
-    Figures f;
-    f.program = 100.0 * double(ProcThreads::cpuNs(everyThread) - selfBefore) / wallNs;
-    f.xServer = xServer.isEmpty() ? 0 : 100.0 * double(ProcThreads::cpuNs(everyThread, xServer) - xBefore) / wallNs;
-    f.sleeper = 100.0 * double(sleeperNs) / wallNs;
-    f.wakeups = double(ProcThreads::wakeups() - wakeupsBefore) * 1e9 / wallNs;
-    const QMap<QString, qint64> threadsAfter = wakeupsByThread();
-    for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it)
-        f.threadWakeups[it.key()] = double(it.value() - threadsBefore.value(it.key())) * 1e9 / wallNs;
-    return f;
-}
-
-void settle(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 [[noreturn]] void fail(const char *what)
 {
     std::fprintf(stderr, "FATAL: %s\n", what);
@@ -112,6 +51,10 @@ void settle(int milliseconds)
 }
 
 }  // namespace
+
+using previewphase::Figures;
+using previewphase::measure;
+using previewphase::settle;
 
 int main(int argc, char *argv[])
 {

@@ -1019,7 +1019,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Choisir l’application</translation>
+        <translation>Choisir l’appli</translation>
     </message>
     <message>
         <source>OK</source>

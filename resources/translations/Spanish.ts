@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Seleccionar aplicación</translation>
+        <translation>Elegir aplicación</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1019,7 +1019,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Seleccionar aplicación</translation>
+        <translation>Elegir aplicación</translation>
     </message>
     <message>
         <source>OK</source>

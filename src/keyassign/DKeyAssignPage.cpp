@@ -101,7 +101,7 @@ void DKeyAssignPage::clearChecked(const QList<QAbstractButton *> &buttons)
 
 QString DKeyAssignPage::okCancelStyle(const ThemeColorConfig &theme)
 {
-    return QStringLiteral("QPushButton{border-radius:8px;border:1px solid %1;background-color:%2;"
+    return QStringLiteral("QPushButton{border-radius:8px;border:1px solid %1;padding:0px 6px;background-color:%2;"
                           "color:%4;font-family:\"%6\";font-weight:bold;font-size:10pt;}"
                           "QPushButton:hover{background-color:%7;border:1px solid %5;}"
                           "QPushButton:pressed{color:%5;border:1px solid %5;background-color:%3;}")

@@ -34,10 +34,11 @@ void DTipInfoDia::applyTheme()
     ui->label_TipMessage->setStyleSheet(QStringLiteral("QLabel#label_TipMessage{color: %1; font: bold 10pt \"%2\";}")
                                             .arg(stylesheets::colour(theme.TextCheckedColor), theme.TextFont));
     ui->frame_3->setStyleSheet(
-        QStringLiteral("QPushButton{border-radius:8px; border: 1px solid %1; background-color: %2; color: %4;"
-                       " font: bold 10pt \"%6\";}"
-                       "QPushButton:hover{background-color: %3; border: 1px solid %5;}"
-                       "QPushButton:pressed{color: %5; background-color: %7; border: 1px solid %5;}")
+        QStringLiteral(
+            "QPushButton{border-radius:8px; border: 1px solid %1; padding: 0px 6px; background-color: %2; color: %4;"
+            " font: bold 10pt \"%6\";}"
+            "QPushButton:hover{background-color: %3; border: 1px solid %5;}"
+            "QPushButton:pressed{color: %5; background-color: %7; border: 1px solid %5;}")
             .arg(stylesheets::colour(theme.DeviceBorderColor), stylesheets::colour(theme.DeviceControlDefaultColor),
                  stylesheets::translucent(theme.DeviceControlHoverColor, 130),
                  stylesheets::colour(theme.TextDefaultColor), stylesheets::colour(theme.TextCheckedColor),

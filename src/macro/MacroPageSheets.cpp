@@ -48,10 +48,11 @@ QString MacroPageSheets::panel(const char *frame, bool delaySettings, const Them
 
 QString MacroPageSheets::commandButton(const ThemeColorConfig &t)
 {
-    return QStringLiteral("QPushButton{border-radius: 8px; border: 1px solid %1; background-color: %2; "
-                          "color: %3;}"
-                          "QPushButton:hover{background-color: %4; border: 1px solid %6;}"
-                          "QPushButton:pressed{color: %6; background-color: %5; border: 1px solid %6;}")
+    return QStringLiteral(
+               "QPushButton{border-radius: 8px; border: 1px solid %1; padding: 0px 6px; background-color: %2; "
+               "color: %3;}"
+               "QPushButton:hover{background-color: %4; border: 1px solid %6;}"
+               "QPushButton:pressed{color: %6; background-color: %5; border: 1px solid %6;}")
         .arg(stylesheets::colour(t.MacroBorderColor), stylesheets::colour(t.MacroRightBgColor),
              stylesheets::colour(t.TextDefaultColor), stylesheets::colour(t.MacroListItemSelectedColor),
              stylesheets::colour(t.MacroListItemHoverColor), stylesheets::colour(stylesheets::accentText(t)));

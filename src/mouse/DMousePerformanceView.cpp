@@ -134,10 +134,11 @@ void DMousePerformanceView::applyTheme()
             .arg(stylesheets::colour(theme.DeviceColorToolSliderTopColor),
                  stylesheets::colour(theme.DeviceColorToolSliderBottomColor)));
     ui->frame_5->setStyleSheet(
-        QStringLiteral("QPushButton { border-radius: 8px; border: 1px solid %1; background-color: %2; "
-                       "color: %4; font: bold 10pt \"%6\"; }"
-                       "QPushButton:hover { background-color: %7; border: 1px solid %5; }"
-                       "QPushButton:pressed { color: %5; background-color: %3; border: 1px solid %5; }")
+        QStringLiteral(
+            "QPushButton { border-radius: 8px; border: 1px solid %1; padding: 0px 6px; background-color: %2; "
+            "color: %4; font: bold 10pt \"%6\"; }"
+            "QPushButton:hover { background-color: %7; border: 1px solid %5; }"
+            "QPushButton:pressed { color: %5; background-color: %3; border: 1px solid %5; }")
             .arg(stylesheets::colour(theme.DeviceBorderColor), stylesheets::colour(theme.DeviceControlDefaultColor),
                  stylesheets::colour(theme.DeviceControlHoverColor), stylesheets::colour(theme.TextDefaultColor),
                  stylesheets::colour(stylesheets::accentText(theme)), theme.TextFont,

@@ -151,10 +151,11 @@ QString visibleScrollBar(const ThemeColorConfig &theme)
 
 QString pushButtons(const ThemeColorConfig &theme, int radius)
 {
-    return QStringLiteral("QPushButton{border-radius: %7px; border: 1px solid %1; background-color: %2;"
-                          " color: %4; font: %6;}\n"
-                          "QPushButton:hover{background-color: %8; border: 1px solid %5;}\n"
-                          "QPushButton:pressed{color: %5; background-color: %3; border: 1px solid %5;}")
+    return QStringLiteral(
+               "QPushButton{border-radius: %7px; border: 1px solid %1; padding: 0px 6px; background-color: %2;"
+               " color: %4; font: %6;}\n"
+               "QPushButton:hover{background-color: %8; border: 1px solid %5;}\n"
+               "QPushButton:pressed{color: %5; background-color: %3; border: 1px solid %5;}")
         .arg(colour(theme.DeviceBorderColor), colour(theme.DeviceControlDefaultColor),
              colour(theme.DeviceControlHoverColor), colour(theme.TextDefaultColor), colour(accentText(theme)),
              boldFont(10, theme.TextFont), QString::number(radius),
@@ -163,7 +164,7 @@ QString pushButtons(const ThemeColorConfig &theme, int radius)
 
 QString comboBox(const ThemeColorConfig &theme)
 {
-    return QStringLiteral("QComboBox{background-color: %1; padding-left: 5px; border: 1px solid %2;"
+    return QStringLiteral("QComboBox{background-color: %1; padding-left: 5px; padding-right: 5px; border: 1px solid %2;"
                           " font: %5; color: %3;}\n"
                           "QComboBox:hover{border: 1px solid %4;}\n"
                           "QComboBox QAbstractItemView::item{height: 40px; left: 10px;}\n"
@@ -181,13 +182,15 @@ QString comboBox(const ThemeColorConfig &theme)
 
 QString roundedButtons(const ThemeColorConfig &theme, const QString &selector)
 {
-    return QStringLiteral("%7{border-radius: 6px; border: 1px solid %2; background-color: %1;"
+    // Push buttons keep their text off the frame; tool buttons lay out their own icon and text.
+    const QString padding = selector == QLatin1String("QPushButton") ? QStringLiteral(" padding: 0px 6px;") : QString();
+    return QStringLiteral("%7{border-radius: 6px; border: 1px solid %2;%9 background-color: %1;"
                           " color: %3; font: %6;}\n"
                           "%7:hover{background-color: %8; border: 1px solid %5;}\n"
                           "%7:pressed{color: %5; background-color: %4; border: 1px solid %5;}")
         .arg(colour(theme.DeviceControlDefaultColor), colour(theme.DeviceBorderColor), colour(theme.TextDefaultColor),
              colour(theme.DeviceControlHoverColor), colour(accentText(theme)), boldFont(10, theme.TextFont), selector,
-             translucent(theme.DeviceControlHoverColor, kHoverAlpha));
+             translucent(theme.DeviceControlHoverColor, kHoverAlpha), padding);
 }
 
 QString checkBoxes(const QString &textColor, const QString &checkedColor, const QString &font, QSize indicator)

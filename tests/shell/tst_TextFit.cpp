@@ -41,6 +41,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QTextDocument>
@@ -148,6 +149,25 @@ Need labelNeed(QLabel *label)
     return need;
 }
 
+constexpr int kFrameWidth = 1;  // the framed buttons' sheets draw a 1 px border
+constexpr int kBreath = 3;
+
+// A push button whose style sheet draws a frame around it: the nearest sheet, its own or an
+// ancestor's, that has a rule for push buttons gives them a 1 px border.
+bool framedBySheet(const QAbstractButton *button)
+{
+    if (!qobject_cast<const QPushButton *>(button))
+        return false;
+    static const QRegularExpression buttonRule(QStringLiteral("QPushButton\\s*\\{([^}]*)\\}"));
+    static const QRegularExpression border(QStringLiteral("border\\s*:\\s*1px"));
+    for (const QWidget *w = button; w; w = w->parentWidget()) {
+        const QRegularExpressionMatch rule = buttonRule.match(w->styleSheet());
+        if (rule.hasMatch())
+            return border.match(rule.captured(1)).hasMatch();
+    }
+    return false;
+}
+
 Need buttonNeed(QAbstractButton *button)
 {
     Need need;
@@ -163,6 +183,12 @@ Need buttonNeed(QAbstractButton *button)
         contents = QStyle::SE_CheckBoxContents;
     else if (qobject_cast<QRadioButton *>(button))
         contents = QStyle::SE_RadioButtonContents;
+    if (framedBySheet(button)) {
+        // Text in a frame keeps some room from it on either side, in every language.
+        need.room = button->width() - 2 * kFrameWidth;
+        need.width = text + icon + 2 * kBreath;
+        return need;
+    }
     if (qobject_cast<QToolButton *>(button)) {
         // A tool button draws its label across the whole button, less a frame of two pixels.
         need.room = button->width() - 4;

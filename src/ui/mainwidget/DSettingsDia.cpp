@@ -434,7 +434,7 @@ void DSettingsDia::applyTheme()
     ui->page_Settings->setStyleSheet(
         QStringLiteral(
             "QLabel{color: %4; font: bold 10pt \"%5\";}\n"
-            "QComboBox{background-color: %1; padding-left: 5px; border: 1px solid %2;"
+            "QComboBox{background-color: %1; padding-left: 5px; padding-right: 5px; border: 1px solid %2;"
             " font: bold 10pt \"%5\"; color: %3;}\n"
             "QComboBox:hover{border: 1px solid %4;}\n"
             "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}\n"
@@ -465,7 +465,7 @@ void DSettingsDia::applyTheme()
     ui->label_AppVersion->setStyleSheet(
         QStringLiteral("color: %1;").arg(stylesheets::colour(stylesheets::accentText(t))));
     const QString buttonStyle =
-        QStringLiteral("QPushButton{border-radius: 8px; border: 1px solid %1; background-color: %2;"
+        QStringLiteral("QPushButton{border-radius: 8px; border: 1px solid %1; padding: 0px 6px; background-color: %2;"
                        " color: %4; font: bold 10pt \"%6\";}\n"
                        "QPushButton:hover{background-color: %7; border: 1px solid %5;}\n"
                        "QPushButton:pressed{color: %5; background-color: %3; border: 1px solid %5;}")

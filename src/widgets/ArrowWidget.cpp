@@ -2,6 +2,7 @@
 #include "ArrowWidget.h"
 
 #include "DDataManager.h"
+#include "DesktopCompositing.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -31,11 +32,11 @@ ArrowWidget::ArrowWidget(int arrowKind, QWidget *parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowOpacity(0.9);
 
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setColor(Qt::gray);
-    shadow->setBlurRadius(15);
-    setGraphicsEffect(shadow);
+    m_shadow = new QGraphicsDropShadowEffect(this);
+    m_shadow->setOffset(0, 0);
+    m_shadow->setColor(Qt::gray);
+    m_shadow->setBlurRadius(15);
+    setGraphicsEffect(m_shadow);
 
     installEventFilter(this);
 
@@ -50,6 +51,8 @@ void ArrowWidget::setSize(int width, int height)
 void ArrowWidget::setArrowX(int x)
 {
     m_arrowX = x;
+    if (isVisible())
+        updateShape();
 }
 
 void ArrowWidget::setContentWidget(QWidget *content)
@@ -60,13 +63,8 @@ void ArrowWidget::setContentWidget(QWidget *content)
     layout->setContentsMargins(15, m_arrowKind == ArrowUp ? 25 : 15, 15, 15);
 }
 
-void ArrowWidget::paintEvent(QPaintEvent *)
+QPainterPath ArrowWidget::outline() const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_backgroundColor);
-
     const int w = width();
     const int h = height();
     const int x = m_arrowX;
@@ -83,7 +81,46 @@ void ArrowWidget::paintEvent(QPaintEvent *)
     }
     if (!arrow.isEmpty())
         path.addPolygon(arrow);
-    painter.drawPath(path);
+    return path;
+}
+
+// Where no compositing manager blends the window with the desktop, its clear margin (the
+// shadow's room) would show black: the window is cut to the body and the arrow instead.
+void ArrowWidget::updateShape()
+{
+    const bool blended = desktopcompositing::isRunning();
+    // The shadow lies in the margin; cut away, it has nothing to show (and an effect would draw
+    // the window offset inside its cut).
+    m_shadow->setEnabled(blended);
+    if (blended) {
+        if (!mask().isEmpty())
+            clearMask();
+        return;
+    }
+    QPainterPath path = outline();
+    path.setFillRule(Qt::WindingFill);
+    setMask(QRegion(path.simplified().toFillPolygon().toPolygon()));
+}
+
+void ArrowWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_backgroundColor);
+    painter.drawPath(outline());
+}
+
+void ArrowWidget::showEvent(QShowEvent *event)
+{
+    updateShape();
+    QDialog::showEvent(event);
+}
+
+void ArrowWidget::resizeEvent(QResizeEvent *event)
+{
+    updateShape();
+    QDialog::resizeEvent(event);
 }
 
 bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)

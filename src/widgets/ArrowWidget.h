@@ -3,6 +3,9 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QPainterPath>
+
+class QGraphicsDropShadowEffect;
 
 // The floating frame in which a page shows a small panel beside the control that opened it:
 // a rounded body in the theme's background colour, an optional arrow pointing at the control and
@@ -27,10 +30,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The body and the arrow, in the widget's coordinates.
+    QPainterPath outline() const;
+    void updateShape();
+
     int m_arrowKind;
     int m_arrowX = 50;
     QColor m_backgroundColor;
+    QGraphicsDropShadowEffect *m_shadow = nullptr;
 };

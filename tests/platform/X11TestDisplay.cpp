@@ -5,6 +5,8 @@
 // After Xlib, which they build on.
 #include <X11/XKBlib.h>
 
+#include <string>
+
 X11TestDisplay::X11TestDisplay()
     : m_display(XOpenDisplay(nullptr))
 {
@@ -45,4 +47,14 @@ void X11TestDisplay::ungrabKeyboard()
 {
     XUngrabKeyboard(m_display, CurrentTime);
     XSync(m_display, False);
+}
+
+bool X11TestDisplay::claimCompositingManager()
+{
+    const std::string name = "_NET_WM_CM_S" + std::to_string(DefaultScreen(m_display));
+    const Atom selection = XInternAtom(m_display, name.c_str(), False);
+    const Window owner = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(m_display, selection, owner, CurrentTime);
+    XSync(m_display, False);
+    return XGetSelectionOwner(m_display, selection) == owner;
 }

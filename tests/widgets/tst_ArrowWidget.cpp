@@ -2,7 +2,9 @@
 #include "ArrowWidget.h"
 
 #include "DDataManager.h"
+#include "DesktopCompositing.h"
 
+#include <QGraphicsEffect>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -32,6 +34,8 @@ private slots:
     void contentFillsTheBody();
     void hidesWhenDeactivated();
     void deletingThePopupTakesItsContent();
+    void cutToItsOutlineWithoutACompositor_data();
+    void cutToItsOutlineWithoutACompositor();
 };
 
 void TestArrowWidget::paintsBodyAndArrow_data()
@@ -160,6 +164,45 @@ void TestArrowWidget::deletingThePopupTakesItsContent()
     delete popup;
     QVERIFY(!contentGuard);
     QVERIFY(owner.findChildren<QWidget *>().isEmpty());
+}
+
+// A desktop that does not blend shows a translucent window's clear pixels black: there the popup
+// is cut to its body and arrow, so the shadow's margin shows the desktop. A blending desktop gets
+// the whole window, shadow and all.
+void TestArrowWidget::cutToItsOutlineWithoutACompositor_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("compositing");
+    QTest::newRow("arrow down, no compositor") << int(ArrowWidget::ArrowDown) << false;
+    QTest::newRow("arrow up, no compositor") << int(ArrowWidget::ArrowUp) << false;
+    QTest::newRow("arrow down, compositor") << int(ArrowWidget::ArrowDown) << true;
+}
+
+void TestArrowWidget::cutToItsOutlineWithoutACompositor()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, compositing);
+    desktopcompositing::setOverride(compositing);
+    ArrowWidget popup(kind);
+    popup.setSize(200, 120);
+    popup.setArrowX(60);
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    // The shadow's effect would draw the window offset inside the cut.
+    QCOMPARE(popup.graphicsEffect()->isEnabled(), compositing);
+    if (compositing) {
+        QVERIFY(popup.mask().isEmpty());
+    } else {
+        const QRegion shape = popup.mask();
+        QVERIFY(!shape.isEmpty());
+        QVERIFY(!shape.contains(QPoint(2, 2)));  // the shadow's margin
+        QVERIFY(!shape.contains(QPoint(198, 60)));
+        QVERIFY(shape.contains(QPoint(100, 60)));  // the body
+        const QPoint tip = kind == ArrowWidget::ArrowUp ? QPoint(67, 18) : QPoint(67, 117);
+        QVERIFY(shape.contains(tip));  // the arrow
+        QVERIFY(!shape.contains(QPoint(150, tip.y())));
+    }
+    desktopcompositing::setOverride(std::nullopt);
 }
 
 QTEST_MAIN(TestArrowWidget)

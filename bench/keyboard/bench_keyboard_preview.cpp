@@ -33,23 +33,11 @@ namespace {
 
 constexpr double kMaxExtraPoints = 1.5;
 
-// Counts the view's paints.
-class PaintCount : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 }  // namespace
 
 using previewphase::Figures;
 using previewphase::measure;
+using previewphase::PaintCount;
 using previewphase::settle;
 
 int main(int argc, char *argv[])

@@ -31,19 +31,6 @@ namespace {
 constexpr double kMaxExtraPoints = 1.5;
 constexpr int kTimeoutMs = 30000;
 
-// Counts the view's paints.
-class PaintCount : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 [[noreturn]] void fail(const char *what)
 {
     std::fprintf(stderr, "FATAL: %s\n", what);
@@ -54,6 +41,7 @@ public:
 
 using previewphase::Figures;
 using previewphase::measure;
+using previewphase::PaintCount;
 using previewphase::settle;
 
 int main(int argc, char *argv[])

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QMap>
@@ -17,6 +18,19 @@
 #include <QTimer>
 
 namespace previewphase {
+
+// Counts the paints of the widget it filters.
+class PaintCount : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 
 // Wake-ups of this process's threads so far, by thread name.
 inline QMap<QString, qint64> wakeupsByThread()

@@ -69,6 +69,19 @@ bool shownWhole(QWidget *window, QWidget *widget)
     return true;
 }
 
+// The keyboard's lighting panel with the custom effect chosen, as a user opens it; null when the
+// keyboard's page did not load.
+DDevicePage *openCustomLighting(DMainWidget &window)
+{
+    DDevicePage *page = window.findChild<DDevicePage *>();
+    if (!page || !QTest::qWaitFor([page] { return !page->profileXmlPath().isEmpty(); }, kWaitMs))
+        return nullptr;
+    window.findChild<QPushButton *>(QStringLiteral("pushButton_Device"))->click();
+    page->findChild<QPushButton *>(QStringLiteral("pushButton_Led"))->click();
+    page->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomLed"))->click();
+    return page;
+}
+
 }  // namespace
 
 class tst_ListsReachable : public QObject
@@ -87,12 +100,8 @@ void tst_ListsReachable::customLightRowsAtDefaultSize()
     std::unique_ptr<DMainWidget> window;
     const QString failed = showSmallestMainWindow(window);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    DDevicePage *page = window->findChild<DDevicePage *>();
+    DDevicePage *page = openCustomLighting(*window);
     QVERIFY(page);
-    QTRY_VERIFY_WITH_TIMEOUT(!page->profileXmlPath().isEmpty(), kWaitMs);
-    window->findChild<QPushButton *>(QStringLiteral("pushButton_Device"))->click();
-    page->findChild<QPushButton *>(QStringLiteral("pushButton_Led"))->click();
-    page->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomLed"))->click();
     QCoreApplication::processEvents();
 
     const QList<DCustomLightListItem *> rows = page->findChildren<DCustomLightListItem *>();
@@ -117,12 +126,8 @@ void tst_ListsReachable::customLightRowsOnScreenAtDefaultSize()
     const QString failed = showSmallestMainWindow(window);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     QCOMPARE(window->size(), QSize(1280, 715));
-    DDevicePage *page = window->findChild<DDevicePage *>();
+    DDevicePage *page = openCustomLighting(*window);
     QVERIFY(page);
-    QTRY_VERIFY_WITH_TIMEOUT(!page->profileXmlPath().isEmpty(), kWaitMs);
-    window->findChild<QPushButton *>(QStringLiteral("pushButton_Device"))->click();
-    page->findChild<QPushButton *>(QStringLiteral("pushButton_Led"))->click();
-    page->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomLed"))->click();
     QTest::qWait(100);  // the layout settles
 
     QList<DCustomLightListItem *> rows;

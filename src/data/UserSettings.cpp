@@ -52,6 +52,10 @@ QString UserSettings::checkedPath(const QString &path)
 {
     CheckedFiles &files = checkedFiles();
     QMutexLocker locker(&files.mutex);
+    // Unchanged since it was last found safe: nothing to read again.
+    const auto known = files.safe.constFind(path);
+    if (known != files.safe.constEnd() && known.value() == FileStamp::ofPath(path))
+        return path;
     QByteArray text;
     FileStamp stamp;
     QString error;
@@ -62,7 +66,7 @@ QString UserSettings::checkedPath(const QString &path)
     case RegularFile::Status::Denied:  // Qt reads nothing either; the file is left as it is
         return path;
     case RegularFile::Status::Ok:
-        if (files.safe.value(path) == stamp || SettingsFileCheck::isSafe(text, &reason)) {
+        if (SettingsFileCheck::isSafe(text, &reason)) {
             files.safe.insert(path, stamp);
             return path;
         }

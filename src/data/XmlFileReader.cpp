@@ -322,14 +322,18 @@ QByteArray unknownReference(const QByteArray &text)
 {
     static const QRegularExpression known(QStringLiteral("^&(amp|lt|gt|quot|apos|#[0-9]+|#x[0-9A-Fa-f]+);"));
     const int n = text.size();
+    const auto startsAt = [&text, n](int at, const char *what) {
+        const int length = int(qstrlen(what));
+        return at + length <= n && std::memcmp(text.constData() + at, what, size_t(length)) == 0;
+    };
     int i = 0;
     while (i < n) {
         const char c = text.at(i);
         if (c == '<') {
             const char *end = ">";
-            if (text.mid(i, 4) == "<!--")
+            if (startsAt(i, "<!--"))
                 end = "-->";
-            else if (text.mid(i, 9) == "<![CDATA[")
+            else if (startsAt(i, "<![CDATA["))
                 end = "]]>";
             else if (i + 1 < n && (text.at(i + 1) == '!' || text.at(i + 1) == '?'))
                 end = ">";

@@ -39,9 +39,8 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     ui->widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));
     // The warning's amber, darkened on a light page until it reads there.
-    const QStringList warning =
-        stylesheets::readableColour(QStringLiteral("255,200,0"), theme.UpgradeBgColor).split(QLatin1Char(','));
-    ui->widget_Tip->setForeground(QColor(warning.value(0).toInt(), warning.value(1).toInt(), warning.value(2).toInt()));
+    ui->widget_Tip->setForeground(
+        stylesheets::rgbOf(stylesheets::readableColour(QStringLiteral("255,200,0"), theme.UpgradeBgColor)));
     ui->widget_Tip->setText(tr("If the firmware is being upgraded, do not unplug the device!"));
 
     connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, &DUpdateFirmwareDia::onUpgradeFirmwareSuc);

@@ -221,6 +221,19 @@ int MainHidInterFace::queueCommand(unsigned char *data, quint64 ticket)
     return 0;
 }
 
+namespace {
+
+// One off a count that never goes below zero; false when it was zero.
+bool takeOne(std::atomic<int> &count)
+{
+    int expected = count.load();
+    while (expected > 0 && !count.compare_exchange_weak(expected, expected - 1)) {
+    }
+    return expected > 0;
+}
+
+}  // namespace
+
 std::atomic<int> *MainHidInterFace::answersDue(unsigned char command)
 {
     switch (command) {
@@ -247,10 +260,7 @@ bool MainHidInterFace::takeAnswer(const unsigned char *report, int count)
                       << int(report[1]) << "acknowledges nothing";
         return false;
     }
-    int expected = due->load();
-    while (expected > 0 && !due->compare_exchange_weak(expected, expected - 1)) {
-    }
-    if (expected > 0)
+    if (takeOne(*due))
         return true;
     qCInfo(lcHid) << "an answer to command" << Qt::hex << int(report[1]) << "that no written report waits for";
     return false;
@@ -398,11 +408,8 @@ bool MainHidInterFace::writeOne(hid_device *handle)
             ++*due;
         const int written = write(command.report);
         if (written < 0) {
-            if (due) {
-                int expected = due->load();
-                while (expected > 0 && !due->compare_exchange_weak(expected, expected - 1)) {
-                }
-            }
+            if (due)
+                takeOne(*due);  // it will not be answered
             const QString text = failure(QStringLiteral("hid_write command ERROR:[%1] %2"), written);
             if (command.ticket)
                 qCWarning(lcHid).noquote() << text;

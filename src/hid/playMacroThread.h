@@ -13,6 +13,7 @@
 // let a user make (a repeat count of at most 255, delays of at most 65535 ms, at most as many
 // steps as the macro page's event list holds).
 
+#include "MacroLimits.h"
 #include "ThreadEnd.h"
 
 #include <QByteArray>
@@ -40,9 +41,9 @@ public:
     static constexpr int kShortDelayMs = 5;
     static constexpr int kMinimumDelayMs = 10;
     // The most the key and macro pages let a user set.
-    static constexpr int kMaxRepeat = 255;
-    static constexpr int kMaxDelayMs = 65535;
-    static constexpr int kMaxSteps = 41;
+    static constexpr int kMaxRepeat = macrolimits::kMaxRepeat;
+    static constexpr int kMaxDelayMs = macrolimits::kMaxDelayMs;
+    static constexpr int kMaxSteps = macrolimits::kMaxSteps;
 
     explicit playMacroThread(QObject *parent = nullptr);
     // Ends a play that still runs (at its next wait) and waits for it.

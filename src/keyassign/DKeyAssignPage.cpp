@@ -66,7 +66,7 @@ bool DKeyAssignPage::saveKeyRecord(const char *operateType, const QByteArray &re
         return false;
     }
     const bool saved =
-        m_xml && m_keyCode >= 0
+        m_xml
         && m_xml->replaceKeyMapItem(profileFilePath(), profileKey().constData(), keyCodeText().constData(),
                                     m_keyName.toUtf8().constData(), operateType, repeatNum.constData(),
                                     mode.constData(), value.constData());

@@ -4,6 +4,7 @@
 
 #include "DDataManager.h"
 #include "LogCategories.h"
+#include "MacroLimits.h"
 #include "RecordNumber.h"
 #include "RecordText.h"
 #include "ThemeStyleSheets.h"
@@ -17,7 +18,7 @@ DMacroCmdPage::DMacroCmdPage(QWidget *parent)
     , ui(std::make_unique<Ui::DMacroCmdPage>())
 {
     ui->setupUi(this);
-    ui->lineEdit_playMany->setValidator(new QIntValidator(1, 255, ui->lineEdit_playMany));
+    ui->lineEdit_playMany->setValidator(new QIntValidator(1, macrolimits::kMaxRepeat, ui->lineEdit_playMany));
     ui->frame_5->hide();
     setToolTips();
     applyTheme();

@@ -8,6 +8,7 @@
 // While the page is not the current one, hooked keys go on to the device page.
 
 #include "MacroKeyMap.h"
+#include "MacroLimits.h"
 #include "WindowsHookInterface.h"
 #include "XmlRecords.h"
 
@@ -101,7 +102,7 @@ public:
     // The most rows the event list holds.
     static constexpr int kMaxRows = 40;
     static constexpr int kMaxDowns = 20;
-    static constexpr int kMaxImportRows = 41;
+    static constexpr int kMaxImportRows = macrolimits::kMaxSteps;
     static constexpr qint64 kMaxImportBytes = 1024 * 1024;
 
 signals:

@@ -3,13 +3,14 @@
 // The words and numbers a macro's events are written with, shared by the macro page and its
 // helpers: the event kinds and directions, the mouse messages of the hooks, the longest delay.
 
+#include "MacroLimits.h"
 #include "XmlRecords.h"
 
 #include <QString>
 
 namespace macrowords {
 
-constexpr int kMaxDelay = 65535;
+constexpr int kMaxDelay = macrolimits::kMaxDelayMs;
 inline const QString kKey = QStringLiteral("key");
 inline const QString kMouse = QStringLiteral("mouse");
 inline const QString kDown = QStringLiteral("down");

@@ -14,18 +14,28 @@ namespace {
 
 std::optional<bool> g_override;
 
-// One connection of our own for the question, opened at the first one and kept: a compositing
-// manager can start or stop at any time, so the selection's owner is asked each time.
-Display *ownDisplay()
+// One connection of our own for the question and the manager's selection, both made at the
+// first question and kept: a compositing manager can start or stop at any time, so the
+// selection's owner is asked each time (one round trip).
+struct Question {
+    Display *display = nullptr;
+    Atom selection = None;
+};
+
+const Question &question()
 {
-    static Display *display = nullptr;
+    static Question asked;
     static std::once_flag opened;
     std::call_once(opened, [] {
-        display = XOpenDisplay(nullptr);
-        if (!display)
+        asked.display = XOpenDisplay(nullptr);
+        if (!asked.display) {
             qCWarning(lcPlatform) << "the X display cannot be opened to ask for a compositing manager";
+            return;
+        }
+        const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(asked.display));
+        asked.selection = XInternAtom(asked.display, name.constData(), False);
     });
-    return display;
+    return asked;
 }
 
 }  // namespace
@@ -38,12 +48,10 @@ bool isRunning()
         return *g_override;
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return true;
-    Display *display = ownDisplay();
-    if (!display)
+    const Question &asked = question();
+    if (!asked.display)
         return true;  // nothing known: draw as before
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display));
-    const Atom selection = XInternAtom(display, name.constData(), False);
-    return XGetSelectionOwner(display, selection) != None;
+    return XGetSelectionOwner(asked.display, asked.selection) != None;
 }
 
 void setOverride(std::optional<bool> running)

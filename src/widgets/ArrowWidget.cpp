@@ -3,6 +3,7 @@
 
 #include "DDataManager.h"
 #include "DesktopCompositing.h"
+#include "ThemeStyleSheets.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -11,18 +12,6 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <QStringList>
-
-namespace {
-
-// "r,g,b" or "r,g,b,a" from the theme, always opaque; a part that is not a number gives 0.
-QColor opaqueThemeColor(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    auto component = [&parts](int i) { return qBound(0, parts.value(i).trimmed().toInt(), 255); };
-    return QColor(component(0), component(1), component(2), 255);
-}
-
-}  // namespace
 
 ArrowWidget::ArrowWidget(int arrowKind, QWidget *parent)
     : QDialog(parent)
@@ -40,7 +29,7 @@ ArrowWidget::ArrowWidget(int arrowKind, QWidget *parent)
 
     installEventFilter(this);
 
-    m_backgroundColor = opaqueThemeColor(DDataManager::getInstance()->getThemeColor().AllBgColor);
+    m_backgroundColor = stylesheets::rgbOf(DDataManager::getInstance()->getThemeColor().AllBgColor);
 }
 
 void ArrowWidget::setSize(int width, int height)
@@ -119,7 +108,8 @@ void ArrowWidget::showEvent(QShowEvent *event)
 
 void ArrowWidget::resizeEvent(QResizeEvent *event)
 {
-    updateShape();
+    if (isVisible())  // a hidden popup gets its shape when it shows
+        updateShape();
     QDialog::resizeEvent(event);
 }
 

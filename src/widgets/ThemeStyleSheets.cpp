@@ -35,14 +35,14 @@ QString translucent(const QString &themeColour, int alpha)
     return colour(QStringLiteral("%1,%2").arg(parts.mid(0, 3).join(QLatin1Char(','))).arg(alpha));
 }
 
-namespace {
-
 QColor rgbOf(const QString &themeColour)
 {
     const QStringList parts = themeColour.split(QLatin1Char(','));
     const auto part = [&](int i) { return qBound(0, parts.value(i).trimmed().toInt(), 255); };
     return QColor(part(0), part(1), part(2));
 }
+
+namespace {
 
 double luminance(const QColor &c)
 {
@@ -119,34 +119,36 @@ QString tabButtons(const ThemeColorConfig &theme)
              translucent(theme.DeviceControlHoverColor, kHoverAlpha));
 }
 
-QString scrollBar(const ThemeColorConfig &theme)
+namespace {
+
+// A vertical scroll bar without arrows on a transparent groove, its pages in the track colour.
+QString verticalBar(int width, const QString &handle, int handleRadius, const QString &hover, const QString &track)
 {
-    return QStringLiteral("QScrollBar:vertical{background: transparent; width: 3px; margin: 3px 0px 3px 0px;}\n"
-                          "QScrollBar::handle:vertical{background: rgba(0, 0, 0, 20%); min-height: 20px;"
-                          " border-radius: 1px;}\n"
-                          "QScrollBar::handle:vertical:hover{background: rgba(0, 0, 0, 30%);}\n"
+    return QStringLiteral("QScrollBar:vertical{background: transparent; width: %1px; margin: 3px 0px 3px 0px;}\n"
+                          "QScrollBar::handle:vertical{background: %2; min-height: 20px;"
+                          " border-radius: %3px;}\n"
+                          "QScrollBar::handle:vertical:hover{background: %4;}\n"
                           "QScrollBar::add-line:vertical{height: 0px; subcontrol-position: bottom;"
                           " subcontrol-origin: margin;}\n"
                           "QScrollBar::sub-line:vertical{height: 0px; subcontrol-position: top;"
                           " subcontrol-origin: margin;}\n"
-                          "QScrollBar::add-page:vertical, QScrollBar:sub-page:vertical{background: %1;"
+                          "QScrollBar::add-page:vertical, QScrollBar:sub-page:vertical{background: %5;"
                           " border-radius: 3px;}")
-        .arg(colour(theme.HomeScrollBarBgColor));
+        .arg(QString::number(width), handle, QString::number(handleRadius), hover, track);
+}
+
+}  // namespace
+
+QString scrollBar(const ThemeColorConfig &theme)
+{
+    return verticalBar(3, QStringLiteral("rgba(0, 0, 0, 20%)"), 1, QStringLiteral("rgba(0, 0, 0, 30%)"),
+                       colour(theme.HomeScrollBarBgColor));
 }
 
 QString visibleScrollBar(const ThemeColorConfig &theme)
 {
-    const QString handle = readableColour(theme.TextDefaultColor, theme.AllBgColor);
-    return QStringLiteral("QScrollBar:vertical{background: transparent; width: 6px; margin: 3px 0px 3px 0px;}\n"
-                          "QScrollBar::handle:vertical{background: %1; min-height: 20px; border-radius: 3px;}\n"
-                          "QScrollBar::handle:vertical:hover{background: %2;}\n"
-                          "QScrollBar::add-line:vertical{height: 0px; subcontrol-position: bottom;"
-                          " subcontrol-origin: margin;}\n"
-                          "QScrollBar::sub-line:vertical{height: 0px; subcontrol-position: top;"
-                          " subcontrol-origin: margin;}\n"
-                          "QScrollBar::add-page:vertical, QScrollBar:sub-page:vertical{background: %3;"
-                          " border-radius: 3px;}")
-        .arg(colour(handle), colour(accentText(theme)), colour(theme.HomeScrollBarBgColor));
+    return verticalBar(6, colour(readableColour(theme.TextDefaultColor, theme.AllBgColor)), 3,
+                       colour(accentText(theme)), colour(theme.HomeScrollBarBgColor));
 }
 
 QString pushButtons(const ThemeColorConfig &theme, int radius)

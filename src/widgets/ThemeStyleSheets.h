@@ -5,6 +5,7 @@
 // rgb() or rgba() (Qt reads an alpha only in rgba(), and there 0 and 1 as fractions); a hover
 // background gets a fixed alpha of 130.
 
+#include <QColor>
 #include <QSize>
 #include <QString>
 
@@ -33,6 +34,8 @@ QString roundedButtons(const ThemeColorConfig &theme, const QString &selector);
 // A theme colour text as a style-sheet colour: "r,g,b" as rgb(r,g,b), "r,g,b,a" (alpha 0-255) as
 // rgba() with the alpha as a fraction. Every sheet that takes a theme colour writes it through here.
 QString colour(const QString &themeColour);
+// The colour's red, green and blue, opaque (a part that is not a number gives 0).
+QColor rgbOf(const QString &themeColour);
 // The colour's red, green and blue with this alpha (0-255), as rgba().
 QString translucent(const QString &themeColour, int alpha);
 

@@ -339,14 +339,6 @@ void DevicePageProfiles::makeCurrent(profileListItem *row, const QString &index)
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
         if (p->m_keyboardPage)
             p->m_keyboardPage->clearKeySelection();
-        if (p->m_resetDefaultPage)
-            p->m_resetDefaultPage->setCurrentKey(qMakePair(-1, QString()));
-        p->m_curKeyDec = -1;
-        p->m_curKeyCharacter.clear();
-        p->resetKeyOperationButtons();
-        p->m_curKeyPageType = 10;
-        ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
-        ui->toolButton_Default->setSelected(true);
     } else {
         p->applyMouseProfile(number);
         ui->pushButton_MouseDpiConfig->setChecked(true);

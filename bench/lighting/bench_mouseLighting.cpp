@@ -4,8 +4,8 @@
 
 #include "Emulator.h"
 #include "lightDealMain.h"
+#include "LightTickClock.h"
 #include "MainHidInterFace.h"
-#include "MillisecondTicker.h"
 #include "MouseEffectTable.h"
 #include "MouseLightButtonInterface.h"
 #include "mouseLightDealMain.h"
@@ -219,7 +219,8 @@ void BM_KeyboardAndMouseCpu(benchmark::State &state)
     mouseEngine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4, 4, 4);
     runEventLoop(1s);
 
-    // The transport's write and read threads, and the shared tick thread.
+    // The transport's write and read threads, the shared tick thread (the transport's timers), and
+    // the wake-ups of the lighting clock, which ticks the engines in this thread.
     const QStringList transportThreads = {QStringLiteral("zelka-hid-")};
     const QStringList tickThread = {QStringLiteral("zelka-tick")};
     ProcThreads::requireThreads(transportThreads);
@@ -227,7 +228,7 @@ void BM_KeyboardAndMouseCpu(benchmark::State &state)
         const qint64 process = processCpuNs();
         const qint64 io = threadCpuNs(transportThreads);
         const qint64 tick = threadCpuNs(tickThread);
-        const unsigned long long wakeUps = MillisecondTicker::instance().wakeUpCount();
+        const unsigned long long wakeUps = LightTickClock::forThisThread()->wakeUpCount();
         const auto start = Clock::now();
         runEventLoop(10s);
         const double wall = double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
@@ -236,7 +237,7 @@ void BM_KeyboardAndMouseCpu(benchmark::State &state)
             100.0 * double(threadCpuNs(transportThreads) - io) / wall;
         state.counters[std::string(prefix) + "_tick_cpu_pct"] = 100.0 * double(threadCpuNs(tickThread) - tick) / wall;
         state.counters[std::string(prefix) + "_tick_wakeups_per_s"] =
-            1e9 * double(MillisecondTicker::instance().wakeUpCount() - wakeUps) / wall;
+            1e9 * double(LightTickClock::forThisThread()->wakeUpCount() - wakeUps) / wall;
     };
     colorInfoData wave = record(0, 2, 4);
     for (auto _ : state) {

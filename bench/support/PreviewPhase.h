@@ -32,21 +32,30 @@ public:
     }
 };
 
-// Wake-ups of this process's threads so far, by thread name.
-inline QMap<QString, qint64> wakeupsByThread()
+// Wake-ups and CPU nanoseconds of this process's threads so far, by thread name.
+struct ThreadTotals {
+    QMap<QString, qint64> wakeups;
+    QMap<QString, qint64> cpuNs;
+};
+
+inline ThreadTotals totalsByThread()
 {
-    QMap<QString, qint64> byName;
+    ThreadTotals totals;
     const QDir tasks(ProcThreads::taskDir(QStringLiteral("self")));
     for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString name = ProcThreads::threadName(tasks, tid);
         QFile status(tasks.filePath(tid + QStringLiteral("/status")));
-        if (!status.open(QIODevice::ReadOnly))
-            continue;
-        qint64 &sum = byName[ProcThreads::threadName(tasks, tid)];
-        for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
-                sum += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        if (status.open(QIODevice::ReadOnly)) {
+            qint64 &sum = totals.wakeups[name];
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                    sum += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+        QFile stat(tasks.filePath(tid + QStringLiteral("/schedstat")));
+        if (stat.open(QIODevice::ReadOnly))
+            totals.cpuNs[name] += stat.readAll().split(' ').value(0).toLongLong();
     }
-    return byName;
+    return totals;
 }
 
 struct Figures {
@@ -55,6 +64,7 @@ struct Figures {
     double sleeper = 0;
     double wakeups = 0;                   // the program's, a second
     QMap<QString, double> threadWakeups;  // the same by thread name
+    QMap<QString, double> threadCpu;      // percent of a core, by thread name
 };
 
 inline Figures measure(int milliseconds, const QString &xServer)
@@ -63,7 +73,7 @@ inline Figures measure(int milliseconds, const QString &xServer)
     // The sleeper's thread is not there at either reading of this process's threads.
     const qint64 selfBefore = ProcThreads::cpuNs(everyThread);
     const qint64 wakeupsBefore = ProcThreads::wakeups();
-    const QMap<QString, qint64> threadsBefore = wakeupsByThread();
+    const ThreadTotals threadsBefore = totalsByThread();
     BareSleeper sleeper;
     sleeper.start();
     const qint64 xBefore = xServer.isEmpty() ? 0 : ProcThreads::cpuNs(everyThread, xServer);
@@ -79,9 +89,12 @@ inline Figures measure(int milliseconds, const QString &xServer)
     f.xServer = xServer.isEmpty() ? 0 : 100.0 * double(ProcThreads::cpuNs(everyThread, xServer) - xBefore) / wallNs;
     f.sleeper = 100.0 * double(sleeperNs) / wallNs;
     f.wakeups = double(ProcThreads::wakeups() - wakeupsBefore) * 1e9 / wallNs;
-    const QMap<QString, qint64> threadsAfter = wakeupsByThread();
-    for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it)
-        f.threadWakeups[it.key()] = double(it.value() - threadsBefore.value(it.key())) * 1e9 / wallNs;
+    const ThreadTotals threadsAfter = totalsByThread();
+    for (auto it = threadsAfter.wakeups.cbegin(); it != threadsAfter.wakeups.cend(); ++it)
+        f.threadWakeups[it.key()] = double(it.value() - threadsBefore.wakeups.value(it.key())) * 1e9 / wallNs;
+    // The sleeper's thread has ended by now and is in neither reading.
+    for (auto it = threadsAfter.cpuNs.cbegin(); it != threadsAfter.cpuNs.cend(); ++it)
+        f.threadCpu[it.key()] = 100.0 * double(it.value() - threadsBefore.cpuNs.value(it.key())) / wallNs;
     return f;
 }
 

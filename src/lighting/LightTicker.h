@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The pacing of one lighting activity. A ticker registers with the process-wide millisecond
-// ticker thread while it runs; that thread only hands a tick over to the GUI thread, where
-// the ticker emits its signal. At most one tick waits in the GUI thread: a tick that finds
-// the previous one not yet taken is dropped, so a GUI that was busy for a while gets one
-// tick, not a burst. Once setRunning(false) returns no further tick is emitted, not even one
-// that was already on its way, and a start that follows at once is never lost. Tickers of one
-// interval share their ticks' instants (the first tick comes one to two intervals after the
-// start), so the keyboard's and the mouse's tickers wake the process together, and the ticks
-// of one wake-up reach the GUI thread as one batch, in the order they came due.
+// The pacing of one lighting activity: while it runs, the ticker emits its signal every interval,
+// in its own thread, from that thread's lighting clock (LightTickClock), so a tick wakes only the
+// thread that does the work. A thread that was busy for a while gets one tick, not a burst. Once
+// setRunning(false) returns no further tick is emitted, and a start that follows at once is never
+// lost. Tickers of one interval share their ticks' instants (the first tick comes one to two
+// intervals after the start), so the keyboard's and the mouse's tickers wake the process together,
+// in the order they came due.
 
 #include <QObject>
+#include <QPointer>
 
-#include <atomic>
+class LightTickClock;
 
 class LightTicker : public QObject
 {
@@ -24,10 +23,6 @@ public:
     bool isRunning() const { return m_running; }
     int intervalMs() const { return m_intervalMs; }
 
-signals:
-    // Emitted on the ticker thread; connected queued to deliverTick.
-    void sigTickArrived(unsigned int generation);
-
 protected:
     LightTicker(int intervalMs, QObject *parent);
     // Changes the period, in place while running.
@@ -36,15 +31,11 @@ protected:
     virtual void emitTick() = 0;
 
 private:
-    // Tick thread: queues the ticker's tick with the others of the same wake-up.
-    static void handOver(LightTicker *ticker, unsigned int generation);
-    // Application thread: delivers every tick handed over so far.
-    static void deliverPending();
-    void deliverTick(unsigned int generation);
+    friend class LightTickClock;
+    void deliverTick();
 
     bool m_running = false;
     int m_intervalMs = 0;
     unsigned int m_registration = 0;
-    unsigned int m_generation = 0;  // GUI thread; the ticker thread gets a copy per run
-    std::atomic<bool> m_tickWaiting{false};
+    QPointer<LightTickClock> m_clock;  // the clock the running ticker is registered with
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LightTestSupport.h"
+#include "LightTickClock.h"
 #include "MillisecondTicker.h"
 #include "sendLightUpdataThread.h"
 #include "updateLightMainThread.h"
@@ -87,6 +88,9 @@ private slots:
     void alignedCadence();
     void tickEndsAnotherTicker_data();
     void tickEndsAnotherTicker();
+    void tickersShareTheClocksWakeUps_data();
+    void tickersShareTheClocksWakeUps();
+    void tickerOfAnotherThreadTicksThere();
 };
 
 void LightTickersTest::construction()
@@ -387,6 +391,80 @@ void LightTickersTest::tickEndsAnotherTicker()
     key.setRunning(false);
     QCOMPARE(aroundTicks, aroundTicksAtEnd);
     QVERIFY(aroundTicks >= 1);
+}
+
+void LightTickersTest::tickersShareTheClocksWakeUps_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");  // a multiple of first
+    QTest::newRow("equal") << 8 << 8;
+    QTest::newRow("double") << 8 << 16;
+    QTest::newRow("the longest and its half") << 14 << 28;
+}
+
+void LightTickersTest::tickersShareTheClocksWakeUps()
+{
+    // Tickers of one interval, or of a multiple of it, started apart, are ticked in the same
+    // wake-ups of the thread's clock, and the clock wakes only for a tick.
+    QFETCH(int, first);
+    QFETCH(int, second);
+    const LightTickClock *clock = LightTickClock::forThisThread();
+    updateLightMainThread key;
+    updateLightMainThreadSide side;
+    key.setInterval(first);
+    side.setInterval(28);
+    std::vector<unsigned long long> keyWakeUps;
+    std::vector<unsigned long long> sideWakeUps;
+    connect(&key, &updateLightMainThread::sigDviceUpdateAllKeyColor, this,
+            [&] { keyWakeUps.push_back(clock->wakeUpCount()); });
+    connect(&side, &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide, this,
+            [&] { sideWakeUps.push_back(clock->wakeUpCount()); });
+    const unsigned long long before = clock->wakeUpCount();
+    key.setRunning(true);
+    QThread::msleep(3);  // off the first one's phase
+    side.setRunning(true);
+    QTest::qWait(5);
+    side.setInterval(second);  // in place, onto the new interval's grid
+    QTest::qWait(40 * second);
+    side.setRunning(false);
+    key.setRunning(false);
+
+    QVERIFY2(sideWakeUps.size() >= 5, qPrintable(QString::number(sideWakeUps.size())));
+    const std::set<unsigned long long> keySet(keyWakeUps.cbegin(), keyWakeUps.cend());
+    for (unsigned long long wakeUp : sideWakeUps) {
+        if (wakeUp < keyWakeUps.front())
+            continue;  // a changed interval may bring the side's tick before the key's first
+        QVERIFY2(keySet.count(wakeUp) == 1, qPrintable(QStringLiteral("wake-up %1 ticked the side alone").arg(wakeUp)));
+    }
+    QCOMPARE(keySet.size(), keyWakeUps.size());  // one tick a wake-up and ticker
+    // No wake-up without a tick: every one ticked the key ticker, save those the side had alone
+    // before the key's first.
+    const auto sideAlone = std::count_if(sideWakeUps.cbegin(), sideWakeUps.cend(),
+                                         [&](unsigned long long w) { return w < keyWakeUps.front(); });
+    QCOMPARE(clock->wakeUpCount() - before, keyWakeUps.size() + size_t(sideAlone));
+}
+
+void LightTickersTest::tickerOfAnotherThreadTicksThere()
+{
+    // A ticker living in a thread of its own is ticked by that thread's clock, in that thread;
+    // the clock ends with the thread.
+    QThread worker;
+    worker.start();
+    auto *key = new updateLightMainThread;
+    key->setInterval(8);
+    key->moveToThread(&worker);
+    std::atomic<int> ticks{0};
+    std::atomic<bool> elsewhere{false};
+    connect(key, &updateLightMainThread::sigDviceUpdateAllKeyColor, key, [&] {
+        elsewhere = elsewhere || QThread::currentThread() != &worker;
+        ++ticks;
+    });
+    QMetaObject::invokeMethod(key, [key] { key->setRunning(true); });
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 5, 5000);
+    QMetaObject::invokeMethod(key, [key] { delete key; });
+    worker.quit();
+    QVERIFY(worker.wait(5000));
+    QVERIFY(!elsewhere);
 }
 
 QTEST_GUILESS_MAIN(LightTickersTest)

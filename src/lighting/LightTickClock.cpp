@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "LightTickClock.h"
+
+#include "LightTicker.h"
+#include "MillisecondTicker.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QThreadStorage>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// One grid for every clock of the process.
+LightTickClock::Clock::time_point gridEpoch()
+{
+    static const LightTickClock::Clock::time_point epoch = LightTickClock::Clock::now();
+    return epoch;
+}
+
+LightTickClock::Clock::time_point nextGridPoint(LightTickClock::Clock::duration interval,
+                                                LightTickClock::Clock::time_point after)
+{
+    return MillisecondTicker::gridPointAtOrAfter(gridEpoch(), interval, after + LightTickClock::Clock::duration(1));
+}
+
+}  // namespace
+
+LightTickClock *LightTickClock::forThisThread()
+{
+    static QThreadStorage<QPointer<LightTickClock>> clocks;
+    QPointer<LightTickClock> &clock = clocks.localData();
+    if (!clock) {
+        clock = new LightTickClock;
+        // It ends with its thread: the application's with the application object, another one
+        // when that thread finishes.
+        QThread *thread = QThread::currentThread();
+        QCoreApplication *application = QCoreApplication::instance();
+        if (application && application->thread() == thread)
+            clock->setParent(application);
+        else
+            connect(thread, &QThread::finished, clock, &QObject::deleteLater);
+    }
+    return clock;
+}
+
+LightTickClock::LightTickClock()
+{
+    gridEpoch();
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &LightTickClock::tick);
+}
+
+unsigned int LightTickClock::add(LightTicker *ticker, int intervalMs)
+{
+    if (intervalMs < 1 || !ticker)
+        return 0;
+    const unsigned int id = m_nextId++;
+    if (m_nextId == 0)
+        m_nextId = 1;
+    Entry entry;
+    entry.ticker = ticker;
+    entry.interval = std::chrono::milliseconds(intervalMs);
+    // At least one interval from now, on the interval's grid: less than two intervals away.
+    entry.due = MillisecondTicker::gridPointAtOrAfter(gridEpoch(), entry.interval, Clock::now() + entry.interval);
+    m_entries.emplace(id, entry);
+    arm();
+    return id;
+}
+
+void LightTickClock::remove(unsigned int id)
+{
+    if (m_entries.erase(id) != 0)
+        arm();
+}
+
+bool LightTickClock::setInterval(unsigned int id, int intervalMs)
+{
+    auto it = m_entries.find(id);
+    if (intervalMs < 1 || it == m_entries.end())
+        return false;
+    it->second.interval = std::chrono::milliseconds(intervalMs);
+    it->second.due = nextGridPoint(it->second.interval, Clock::now());
+    arm();
+    return true;
+}
+
+void LightTickClock::arm()
+{
+    if (m_entries.empty()) {
+        m_timer.stop();
+        return;
+    }
+    Clock::time_point next = Clock::time_point::max();
+    for (const auto &[id, entry] : m_entries)
+        next = std::min(next, entry.due);
+    // Whole milliseconds, rounded up: the timer never fires before the deadline, so a wake-up
+    // never finds nothing due.
+    const auto wait = std::max(Clock::duration::zero(), next - Clock::now());
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(wait);
+    m_timer.start(int(ms.count()));
+}
+
+void LightTickClock::tick()
+{
+    ++m_wakeUps;
+    const Clock::time_point now = Clock::now();
+    std::vector<std::pair<Clock::time_point, unsigned int>> due;
+    for (auto &[id, entry] : m_entries) {
+        if (entry.due > now)
+            continue;
+        due.emplace_back(entry.due, id);
+        entry.due += entry.interval;
+        // Held up past the next deadline too: one tick now, the next on the grid ahead.
+        if (entry.due <= now)
+            entry.due = nextGridPoint(entry.interval, now);
+    }
+    std::sort(due.begin(), due.end());
+    // A tick's slot may stop, start or destroy any ticker: each is looked up again.
+    for (const auto &[when, id] : due) {
+        auto it = m_entries.find(id);
+        if (it == m_entries.end())
+            continue;
+        if (LightTicker *ticker = it->second.ticker.data())
+            ticker->deliverTick();
+        else
+            m_entries.erase(it);
+    }
+    arm();
+}

@@ -247,7 +247,7 @@ void BM_StreamingCpu(benchmark::State &state)
     engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4);
     runEventLoop(1s);
 
-    // The transport's write and read threads, and the shared tick thread.
+    // The transport's write and read threads, and the shared tick thread (the transport's timers).
     const QStringList transportThreads = {QStringLiteral("zelka-hid-")};
     const QStringList tickThread = {QStringLiteral("zelka-tick")};
     ProcThreads::requireThreads(transportThreads);

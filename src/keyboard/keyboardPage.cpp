@@ -48,6 +48,7 @@ keyboardPage::keyboardPage(int, QWidget *parent)
     m_dragArea = new dragShowArea(ui->frame);
     ui->horizontalLayout->addWidget(m_dragArea);
     m_dragArea->hide();
+    showDragArea(false);
     connect(m_dragArea, &dragShowArea::sigDragAreaMousePress, this, &keyboardPage::onDragAreaMousePress);
     connect(m_dragArea, &dragShowArea::sigDragArea, this, &keyboardPage::onDragArea);
 
@@ -389,10 +390,18 @@ void keyboardPage::setLightMode(bool on)
         emit sigLightModeChanged(on);
 }
 
+// The frame over the keys only hosts the drag area and draws nothing itself: without the area it
+// is left out of the view's paints, which would otherwise paint it again for every light frame.
+void keyboardPage::showDragArea(bool on)
+{
+    ui->frame->setUpdatesEnabled(on);
+    m_dragArea->setVisible(on);
+}
+
 void keyboardPage::setCustomLightMode(bool on)
 {
     m_isCustomLightMode = on;
-    m_dragArea->setVisible(on);
+    showDragArea(on);
     if (!on)
         clearLightSelection();
     for (keyboardButCustom *cell : m_keyMatrix) {

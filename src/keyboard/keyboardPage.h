@@ -118,6 +118,7 @@ private:
     // updated once per frame.
     void onKeyLightChanged(keyboardButCustom *key);
     void onSideLightChanged(sideLightButtonCustom *led);
+    void showDragArea(bool on);
     void queueLightUpdate();
     void flushLightUpdate();
     static constexpr int kExactLightAreas = 16;

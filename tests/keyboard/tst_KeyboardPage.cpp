@@ -41,6 +41,17 @@ struct Fixture {
     keyboardButCustom *at(int row, int column) const { return page.getKeyButton(row, column); }
 };
 
+// Counts the paints of the widget it watches.
+struct PaintCount : QObject {
+    int paints = 0;
+    explicit PaintCount(QWidget *watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
 void verifyFullMatrix(const keyboardPage &page)
 {
     const QList<keyboardButCustom *> cells = page.getKeyButtons();
@@ -269,6 +280,37 @@ private slots:
             QVERIFY(!key->isSelected());
             QVERIFY(!key->hasDragMark());
         }
+    }
+
+    void onlyTheDragAreaPaintsOverTheKeys()
+    {
+        // The frame over the keys draws nothing of its own: a light frame paints the view alone
+        // (the frame was painted again with every frame), and the frame takes part in paints
+        // while it shows the drag area of the custom lighting.
+        Fixture f;
+        f.page.resize(680, 260);
+        f.page.setLightMode(true);
+        for (keyboardButCustom *key : f.page.getKeyButtons())
+            key->setStateValue(1);  // keys show their light, as the device page sets them
+        f.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.page));
+        auto *frame = f.page.findChild<QFrame *>(QStringLiteral("frame"));
+        QVERIFY(frame);
+        PaintCount framePaints(frame);
+        PaintCount viewPaints(&f.page);
+        for (int step = 1; step <= 3; ++step) {
+            f.page.setKeyLightFrame(QVector<QColor>(132, QColor(10 * step, 200, 30, 180)));
+            QTRY_COMPARE(viewPaints.paints, step);
+        }
+        QCOMPARE(framePaints.paints, 0);
+
+        f.page.setCustomLightMode(true);
+        QTRY_VERIFY(framePaints.paints > 0);
+        f.page.setCustomLightMode(false);
+        framePaints.paints = 0;
+        f.page.update();
+        QTRY_VERIFY(viewPaints.paints > 3);
+        QCOMPARE(framePaints.paints, 0);
     }
 
     void sideLights()

@@ -42,7 +42,8 @@ constexpr int kTimeoutMs = 30000;
     std::exit(2);
 }
 
-// A bare window that fills its whole area with a new colour every 30 ms.
+// A bare window that fills an area of its own with a new colour every 30 ms (the whole window
+// until it is told another).
 class Yardstick : public QWidget
 {
 public:
@@ -54,18 +55,24 @@ public:
         m_timer.setInterval(30);
         QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
             m_hue = (m_hue + 3) % 360;
-            update();
+            update(m_area.isEmpty() ? rect() : m_area);
         });
     }
+
+    void setArea(const QRect &area) { m_area = area; }
 
 protected:
     void showEvent(QShowEvent *) override { m_timer.start(); }
     void hideEvent(QHideEvent *) override { m_timer.stop(); }
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor::fromHsv(m_hue, 255, 200)); }
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter(this).fillRect(event->rect(), QColor::fromHsv(m_hue, 255, 200));
+    }
 
 private:
     QTimer m_timer;
     int m_hue = 0;
+    QRect m_area;
 };
 
 }  // namespace
@@ -110,11 +117,11 @@ int main(int argc, char *argv[])
     // a screen with a hardware pointer does not: the pointer waits in the screen's corner.
     QCursor::setPos(window->screen()->geometry().topLeft());
 
-    // The yardstick: a bare window over the view's place, as large as the view, that fills its
-    // whole area with a new colour every 30 ms from a precise timer. What it costs above hidden
-    // is what any animation of that area at the preview's rate costs with Qt on this X server
-    // (the wake-ups, the backing store's round trip and the copy to the screen) before any
-    // lighting is computed or drawn.
+    // The yardstick: a bare window over the view's place, as large as the view, that fills the
+    // area the preview paints with a new colour every 30 ms from a precise timer. What it costs
+    // above hidden is what any animation of that area at the preview's rate costs with Qt on this
+    // X server (the wake-ups, the backing store's round trip and the copy to the screen) before
+    // any lighting is computed or drawn.
     Yardstick yardstick;
     yardstick.setGeometry(QRect(view->mapToGlobal(QPoint(0, 0)), view->size()));
 
@@ -156,6 +163,8 @@ int main(int argc, char *argv[])
         shownMs += phaseMs;
         window->hide();
 
+        // The same area as the preview's paints (the keys whose light changed).
+        yardstick.setArea(count.lastArea);
         showAndSettle(&yardstick);
         const int yardstickBefore = yardstickCount.paints;
         const Figures y = measure(phaseMs, xServer);

@@ -14,20 +14,25 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMap>
+#include <QPaintEvent>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 
 namespace previewphase {
 
-// Counts the paints of the widget it filters.
+// Counts the paints of the widget it filters, and keeps the area the last one painted.
 class PaintCount : public QObject
 {
 public:
     int paints = 0;
+    QRect lastArea;
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++paints;
+            lastArea = static_cast<QPaintEvent *>(event)->rect();
+        }
         return false;
     }
 };

@@ -447,24 +447,34 @@ void LightTickersTest::tickersShareTheClocksWakeUps()
 void LightTickersTest::tickerOfAnotherThreadTicksThere()
 {
     // A ticker living in a thread of its own is ticked by that thread's clock, in that thread;
-    // the clock ends with the thread.
-    QThread worker;
+    // the clock ends with the thread. The ticker is made, run and destroyed in the worker.
+    class Worker : public QThread
+    {
+    public:
+        std::atomic<int> ticks{0};
+        std::atomic<bool> elsewhere{false};
+
+    protected:
+        void run() override
+        {
+            updateLightMainThread key;
+            key.setInterval(8);
+            QEventLoop loop;
+            connect(&key, &updateLightMainThread::sigDviceUpdateAllKeyColor, &loop, [&] {
+                elsewhere = elsewhere || QThread::currentThread() != this;
+                if (++ticks == 5)
+                    loop.quit();
+            });
+            QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+            key.setRunning(true);
+            loop.exec();
+        }
+    };
+    Worker worker;
     worker.start();
-    auto *key = new updateLightMainThread;
-    key->setInterval(8);
-    key->moveToThread(&worker);
-    std::atomic<int> ticks{0};
-    std::atomic<bool> elsewhere{false};
-    connect(key, &updateLightMainThread::sigDviceUpdateAllKeyColor, key, [&] {
-        elsewhere = elsewhere || QThread::currentThread() != &worker;
-        ++ticks;
-    });
-    QMetaObject::invokeMethod(key, [key] { key->setRunning(true); });
-    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 5, 5000);
-    QMetaObject::invokeMethod(key, [key] { delete key; });
-    worker.quit();
-    QVERIFY(worker.wait(5000));
-    QVERIFY(!elsewhere);
+    QVERIFY(worker.wait(10000));
+    QCOMPARE(worker.ticks.load(), 5);
+    QVERIFY(!worker.elsewhere);
 }
 
 QTEST_GUILESS_MAIN(LightTickersTest)

@@ -44,10 +44,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? qBound(1, QByteArray(argv[1]).toInt(), 600) : 10;
-    const QString xServer = qEnvironmentVariable("ZELKA_BENCH_X_SERVER_PID");
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || xServer.isEmpty())
-        std::fprintf(stderr, "note: platform %s, no X server measured (bench/support/run-on-xvfb.sh runs it on Xvfb)\n",
-                     qPrintable(QGuiApplication::platformName()));
+    const QString xServer = previewphase::xServerToMeasure();
 
     // As the device page holds it: the picture below, the view on top, the picture's size + 20.
     PreviewArea preview;

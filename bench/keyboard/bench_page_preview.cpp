@@ -87,10 +87,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("zelka.*.debug=false"));
     const int seconds = argc > 1 ? qBound(1, QByteArray(argv[1]).toInt(), 600) : 10;
-    const QString xServer = qEnvironmentVariable("ZELKA_BENCH_X_SERVER_PID");
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || xServer.isEmpty())
-        std::fprintf(stderr, "note: platform %s, no X server measured (bench/support/run-on-xvfb.sh runs it on Xvfb)\n",
-                     qPrintable(QGuiApplication::platformName()));
+    const QString xServer = previewphase::xServerToMeasure();
 
     KeyboardInMainWindow opened;
     const QString failure = opened.open('w', kTimeoutMs);

@@ -13,11 +13,14 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMap>
 #include <QPaintEvent>
 #include <QRect>
 #include <QString>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace previewphase {
 
@@ -101,6 +104,17 @@ inline Figures measure(int milliseconds, const QString &xServer)
     for (auto it = threadsAfter.cpuNs.cbegin(); it != threadsAfter.cpuNs.cend(); ++it)
         f.threadCpu[it.key()] = 100.0 * double(it.value() - threadsBefore.cpuNs.value(it.key())) / wallNs;
     return f;
+}
+
+// The X server's process id as bench/support/run-on-xvfb.sh hands it over, or empty (with a note)
+// when the benchmark runs elsewhere and only this process is measured.
+inline QString xServerToMeasure()
+{
+    const QString xServer = qEnvironmentVariable("ZELKA_BENCH_X_SERVER_PID");
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || xServer.isEmpty())
+        std::fprintf(stderr, "note: platform %s, no X server measured (bench/support/run-on-xvfb.sh runs it on Xvfb)\n",
+                     qPrintable(QGuiApplication::platformName()));
+    return xServer;
 }
 
 inline void settle(int milliseconds)

@@ -47,7 +47,6 @@ keyboardPage::keyboardPage(int, QWidget *parent)
 
     m_dragArea = new dragShowArea(ui->frame);
     ui->horizontalLayout->addWidget(m_dragArea);
-    m_dragArea->hide();
     showDragArea(false);
     connect(m_dragArea, &dragShowArea::sigDragAreaMousePress, this, &keyboardPage::onDragAreaMousePress);
     connect(m_dragArea, &dragShowArea::sigDragArea, this, &keyboardPage::onDragArea);

@@ -2,7 +2,6 @@
 #include "LightTickClock.h"
 
 #include "LightTicker.h"
-#include "MillisecondTicker.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -24,7 +23,7 @@ LightTickClock::Clock::time_point gridEpoch()
 LightTickClock::Clock::time_point nextGridPoint(LightTickClock::Clock::duration interval,
                                                 LightTickClock::Clock::time_point after)
 {
-    return MillisecondTicker::gridPointAtOrAfter(gridEpoch(), interval, after + LightTickClock::Clock::duration(1));
+    return LightTickClock::gridPointAtOrAfter(gridEpoch(), interval, after + LightTickClock::Clock::duration(1));
 }
 
 }  // namespace
@@ -47,6 +46,15 @@ LightTickClock *LightTickClock::forThisThread()
     return clock;
 }
 
+LightTickClock::Clock::time_point LightTickClock::gridPointAtOrAfter(Clock::time_point epoch, Clock::duration interval,
+                                                                     Clock::time_point time)
+{
+    if (time <= epoch)
+        return epoch;
+    const auto steps = (time - epoch + interval - Clock::duration(1)) / interval;
+    return epoch + steps * interval;
+}
+
 LightTickClock::LightTickClock()
 {
     gridEpoch();
@@ -66,7 +74,7 @@ unsigned int LightTickClock::add(LightTicker *ticker, int intervalMs)
     entry.ticker = ticker;
     entry.interval = std::chrono::milliseconds(intervalMs);
     // At least one interval from now, on the interval's grid: less than two intervals away.
-    entry.due = MillisecondTicker::gridPointAtOrAfter(gridEpoch(), entry.interval, Clock::now() + entry.interval);
+    entry.due = gridPointAtOrAfter(gridEpoch(), entry.interval, Clock::now() + entry.interval);
     m_entries.emplace(id, entry);
     arm();
     return id;

@@ -39,6 +39,11 @@ public:
     // Wake-ups of this clock: its timer's timeouts.
     unsigned long long wakeUpCount() const { return m_wakeUps; }
 
+    // The grid of one interval: the first point epoch + k * interval (k a whole number) at or
+    // after the given time.
+    static Clock::time_point gridPointAtOrAfter(Clock::time_point epoch, Clock::duration interval,
+                                                Clock::time_point time);
+
 private:
     LightTickClock();
     void arm();

@@ -23,16 +23,7 @@ MillisecondTicker::~MillisecondTicker()
         m_thread.join();
 }
 
-MillisecondTicker::Clock::time_point
-MillisecondTicker::gridPointAtOrAfter(Clock::time_point epoch, Clock::duration interval, Clock::time_point time)
-{
-    if (time <= epoch)
-        return epoch;
-    const auto steps = (time - epoch + interval - Clock::duration(1)) / interval;
-    return epoch + steps * interval;
-}
-
-unsigned int MillisecondTicker::add(int intervalMs, Callback callback, Phase phase)
+unsigned int MillisecondTicker::add(int intervalMs, Callback callback)
 {
     if (intervalMs < 1 || !callback)
         return 0;
@@ -42,10 +33,7 @@ unsigned int MillisecondTicker::add(int intervalMs, Callback callback, Phase pha
         m_nextId = 1;
     Entry entry;
     entry.interval = std::chrono::milliseconds(intervalMs);
-    entry.aligned = phase == Phase::Aligned;
     entry.due = Clock::now() + entry.interval;
-    if (entry.aligned)
-        entry.due = gridPointAtOrAfter(m_epoch, entry.interval, entry.due);
     entry.callback = std::move(callback);
     m_entries.emplace(id, std::move(entry));
     if (!m_thread.joinable()) {
@@ -68,27 +56,6 @@ void MillisecondTicker::remove(unsigned int id)
     }
     m_finished.wait(lock, [&] { return m_runningId != id; });
     m_entries.erase(id);
-}
-
-bool MillisecondTicker::setInterval(unsigned int id, int intervalMs)
-{
-    if (intervalMs < 1)
-        return false;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = m_entries.find(id);
-        if (it == m_entries.end() || it->second.removed)
-            return false;
-        Entry &entry = it->second;
-        entry.interval = std::chrono::milliseconds(intervalMs);
-        const Clock::time_point now = Clock::now();
-        if (entry.aligned)
-            entry.due = gridPointAtOrAfter(m_epoch, entry.interval, now + Clock::duration(1));
-        else
-            entry.due = std::min(entry.due, now + entry.interval);
-    }
-    m_wake.notify_all();  // the thread may be sleeping towards a later deadline
-    return true;
 }
 
 void MillisecondTicker::run()
@@ -121,14 +88,10 @@ void MillisecondTicker::run()
                 continue;
             entry.due += entry.interval;
             // After a long stall, skip the missed ticks rather than firing them in a burst.
-            if (entry.due <= now) {
-                entry.due = entry.aligned ? gridPointAtOrAfter(m_epoch, entry.interval, now + Clock::duration(1))
-                                          : now + entry.interval;
-            }
+            if (entry.due <= now)
+                entry.due = now + entry.interval;
             due.push_back(id);
         }
-        if (!due.empty())
-            m_wakeUps.fetch_add(1, std::memory_order_relaxed);
         for (unsigned int id : due) {
             auto it = m_entries.find(id);
             if (it == m_entries.end() || it->second.removed)

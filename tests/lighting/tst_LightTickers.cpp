@@ -1,23 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LightTestSupport.h"
 #include "LightTickClock.h"
-#include "MillisecondTicker.h"
 #include "sendLightUpdataThread.h"
 #include "updateLightMainThread.h"
 #include "updateLightMainThreadAround.h"
 #include "updateLightMainThreadSide.h"
 #include "updateLightMainThreadUI.h"
 
-#include <QElapsedTimer>
 #include <QThread>
 #include <QtTest>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <vector>
 
@@ -83,8 +79,6 @@ private slots:
     void runningEngineDestroyed();
     void gridPoints_data();
     void gridPoints();
-    void alignedIntervalsShareWakeUps_data();
-    void alignedIntervalsShareWakeUps();
     void alignedCadence();
     void tickEndsAnotherTicker_data();
     void tickEndsAnotherTicker();
@@ -196,26 +190,7 @@ void LightTickersTest::busyGuiGetsOneTickPerTicker()
 
 void LightTickersTest::intervalChangesWhileRunning()
 {
-    // The tick thread changes a registration's period in place.
-    std::atomic<int> calls{0};
-    MillisecondTicker &thread = MillisecondTicker::instance();
-    const unsigned int id = thread.add(100, [&] { ++calls; });
-    QVERIFY(id != 0);
-    QVERIFY(thread.setInterval(id, 2));
-    QVERIFY(!thread.setInterval(id, 0));
-    // 40 calls take 80 ms at 2 ms and four seconds at 100 ms; two seconds leave room for a
-    // loaded machine and the race detector.
-    QElapsedTimer timer;
-    timer.start();
-    while (calls < 40 && timer.elapsed() < 2000)
-        QThread::msleep(5);
-    const qint64 elapsedMs = timer.elapsed();
-    const int fast = calls;
-    thread.remove(id);
-    QVERIFY(!thread.setInterval(id, 5));  // gone
-    QVERIFY2(fast >= 40, qPrintable(QStringLiteral("%1 calls in %2 ms").arg(fast).arg(elapsedMs)));
-
-    // And a running ticker takes a new interval without a restart.
+    // A running ticker takes a new interval without a restart.
     updateLightMainThread key;
     int ticks = 0;
     connect(&key, &updateLightMainThread::sigDviceUpdateAllKeyColor, [&] { ++ticks; });
@@ -265,95 +240,33 @@ void LightTickersTest::gridPoints()
     QFETCH(qint64, intervalUs);
     QFETCH(qint64, timeUs);
     QFETCH(qint64, pointUs);
-    using Clock = MillisecondTicker::Clock;
+    using Clock = LightTickClock::Clock;
     const Clock::time_point epoch = Clock::now();
-    const Clock::time_point point = MillisecondTicker::gridPointAtOrAfter(epoch, std::chrono::microseconds(intervalUs),
-                                                                          epoch + std::chrono::microseconds(timeUs));
+    const Clock::time_point point = LightTickClock::gridPointAtOrAfter(epoch, std::chrono::microseconds(intervalUs),
+                                                                       epoch + std::chrono::microseconds(timeUs));
     QCOMPARE(qint64(std::chrono::duration_cast<std::chrono::microseconds>(point - epoch).count()), pointUs);
-}
-
-void LightTickersTest::alignedIntervalsShareWakeUps_data()
-{
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("second");         // a multiple of first
-    QTest::addColumn<int>("secondAtStart");  // second's interval before it is changed to second
-    QTest::newRow("equal") << 8 << 8 << 8;
-    QTest::newRow("equal, slow") << 30 << 30 << 30;
-    QTest::newRow("double") << 8 << 16 << 16;
-    QTest::newRow("equal after a change of interval") << 8 << 8 << 28;
-}
-
-void LightTickersTest::alignedIntervalsShareWakeUps()
-{
-    // Registrations of one interval, or of a multiple of it, started apart, come due in the same
-    // wake-ups of the tick thread: every wake-up that runs the second also runs the first.
-    QFETCH(int, first);
-    QFETCH(int, second);
-    QFETCH(int, secondAtStart);
-    MillisecondTicker &thread = MillisecondTicker::instance();
-    std::mutex mutex;
-    std::vector<unsigned long long> firstWakeUps;
-    std::vector<unsigned long long> secondWakeUps;
-    auto recordInto = [&](std::vector<unsigned long long> &wakeUps) {
-        return [&] {
-            std::lock_guard<std::mutex> lock(mutex);
-            wakeUps.push_back(thread.wakeUpCount());
-        };
-    };
-    const unsigned int a = thread.add(first, recordInto(firstWakeUps), MillisecondTicker::Phase::Aligned);
-    QThread::msleep(3);  // off the first one's phase
-    const unsigned int b = thread.add(secondAtStart, recordInto(secondWakeUps), MillisecondTicker::Phase::Aligned);
-    QVERIFY(a != 0 && b != 0);
-    if (secondAtStart != second) {
-        QThread::msleep(5);
-        QVERIFY(thread.setInterval(b, second));
-    }
-    QThread::msleep(40 * second);
-    thread.remove(b);
-    thread.remove(a);
-
-    std::lock_guard<std::mutex> lock(mutex);
-    QVERIFY2(secondWakeUps.size() >= 5, qPrintable(QString::number(secondWakeUps.size())));
-    QVERIFY(!firstWakeUps.empty());
-    const std::set<unsigned long long> firstSet(firstWakeUps.cbegin(), firstWakeUps.cend());
-    // A changed interval brings the second's next run within the new interval, which may be
-    // before the first's first run (that comes one to two intervals after its start).
-    for (unsigned long long wakeUp : secondWakeUps) {
-        if (wakeUp < firstWakeUps.front())
-            continue;
-        QVERIFY2(firstSet.count(wakeUp) == 1,
-                 qPrintable(QStringLiteral("wake-up %1 ran the second alone").arg(wakeUp)));
-    }
-    // One run per wake-up and registration.
-    QCOMPARE(firstSet.size(), firstWakeUps.size());
 }
 
 void LightTickersTest::alignedCadence()
 {
-    // Aligning keeps the cadence: the k-th run (from 0) never comes before k + 1 intervals after
-    // the registration (so never more runs than whole intervals), and the runs keep coming.
-    using Clock = MillisecondTicker::Clock;
+    // Aligning keeps the cadence: the k-th tick (from 0) never comes before k + 1 intervals after
+    // the start (so never more ticks than whole intervals), and the ticks keep coming.
+    using Clock = LightTickClock::Clock;
     constexpr int kIntervalMs = 8;
-    MillisecondTicker &thread = MillisecondTicker::instance();
-    std::mutex mutex;
-    std::vector<Clock::time_point> runs;
-    const Clock::time_point added = Clock::now();
-    const unsigned int id = thread.add(
-        kIntervalMs,
-        [&] {
-            std::lock_guard<std::mutex> lock(mutex);
-            runs.push_back(Clock::now());
-        },
-        MillisecondTicker::Phase::Aligned);
-    QVERIFY(id != 0);
-    QThread::msleep(400);
-    thread.remove(id);
+    updateLightMainThread key;
+    key.setInterval(kIntervalMs);
+    std::vector<Clock::time_point> ticks;
+    connect(&key, &updateLightMainThread::sigDviceUpdateAllKeyColor, this, [&] { ticks.push_back(Clock::now()); });
+    const Clock::time_point started = Clock::now();
+    key.setRunning(true);
+    QTest::qWait(400);
+    key.setRunning(false);
 
-    std::lock_guard<std::mutex> lock(mutex);
-    for (size_t k = 0; k < runs.size(); ++k)
-        QVERIFY2(runs[k] - added >= std::chrono::milliseconds(kIntervalMs) * (k + 1), qPrintable(QString::number(k)));
-    // About 50 runs in 400 ms; loose for a loaded machine.
-    QVERIFY2(runs.size() >= 12, qPrintable(QString::number(runs.size())));
+    for (size_t k = 0; k < ticks.size(); ++k)
+        QVERIFY2(ticks[k] - started >= std::chrono::milliseconds(kIntervalMs) * (k + 1),
+                 qPrintable(QString::number(k)));
+    // About 50 ticks in 400 ms; loose for a loaded machine.
+    QVERIFY2(ticks.size() >= 12, qPrintable(QString::number(ticks.size())));
 }
 
 void LightTickersTest::tickEndsAnotherTicker_data()
@@ -396,10 +309,13 @@ void LightTickersTest::tickEndsAnotherTicker()
 void LightTickersTest::tickersShareTheClocksWakeUps_data()
 {
     QTest::addColumn<int>("first");
-    QTest::addColumn<int>("second");  // a multiple of first
-    QTest::newRow("equal") << 8 << 8;
-    QTest::newRow("double") << 8 << 16;
-    QTest::newRow("the longest and its half") << 14 << 28;
+    QTest::addColumn<int>("second");         // a multiple of first
+    QTest::addColumn<int>("secondAtStart");  // second's interval before it is changed to second
+    QTest::newRow("equal") << 8 << 8 << 8;
+    QTest::newRow("equal, slow") << 28 << 28 << 28;
+    QTest::newRow("double") << 8 << 16 << 16;
+    QTest::newRow("the longest and its half") << 14 << 28 << 28;
+    QTest::newRow("equal after a change of interval") << 8 << 8 << 28;
 }
 
 void LightTickersTest::tickersShareTheClocksWakeUps()
@@ -408,11 +324,12 @@ void LightTickersTest::tickersShareTheClocksWakeUps()
     // wake-ups of the thread's clock, and the clock wakes only for a tick.
     QFETCH(int, first);
     QFETCH(int, second);
+    QFETCH(int, secondAtStart);
     const LightTickClock *clock = LightTickClock::forThisThread();
     updateLightMainThread key;
     updateLightMainThreadSide side;
     key.setInterval(first);
-    side.setInterval(28);
+    side.setInterval(secondAtStart);
     std::vector<unsigned long long> keyWakeUps;
     std::vector<unsigned long long> sideWakeUps;
     connect(&key, &updateLightMainThread::sigDviceUpdateAllKeyColor, this,
@@ -423,8 +340,10 @@ void LightTickersTest::tickersShareTheClocksWakeUps()
     key.setRunning(true);
     QThread::msleep(3);  // off the first one's phase
     side.setRunning(true);
-    QTest::qWait(5);
-    side.setInterval(second);  // in place, onto the new interval's grid
+    if (secondAtStart != second) {
+        QTest::qWait(5);
+        side.setInterval(second);  // in place, onto the new interval's grid
+    }
     QTest::qWait(40 * second);
     side.setRunning(false);
     key.setRunning(false);

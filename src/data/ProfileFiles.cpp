@@ -2,13 +2,13 @@
 #include "ProfileFiles.h"
 
 #include "DeviceModels.h"
+#include "FileAside.h"
 #include "LogCategories.h"
 #include "RecordText.h"
 #include "XmlFileReader.h"
 #include "xmlInterface.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,19 +86,6 @@ ProfileFiles::Readability ProfileFiles::readability(const QString &path)
         }
     }
     return rootSeen && !reader.hasError() ? Readability::Readable : Readability::Unreadable;
-}
-
-QString ProfileFiles::setAside(const QString &path)
-{
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = path + QStringLiteral(".unreadable-") + stamp;
-    for (int n = 1; QFileInfo::exists(target); ++n)
-        target = path + QStringLiteral(".unreadable-") + stamp + QLatin1Char('-') + QString::number(n);
-    if (!QFile::rename(path, target)) {
-        qCWarning(lcData) << "could not set the unreadable profile file aside:" << path;
-        return QString();
-    }
-    return target;
 }
 
 bool ProfileFiles::sideStripStartsWithBreath(const QString &model)
@@ -347,9 +334,13 @@ ProfileFiles::Outcome ProfileFiles::prepare(xmlInterface *xml, const QString &pa
         case Readability::Unreadable:
             break;
         }
-        const QString aside = setAside(path);
-        if (aside.isEmpty())
+        QString error;
+        const QString aside = FileAside::moveAside(path, &error);
+        if (aside.isEmpty()) {
+            qCWarning(lcData) << "the profile file did not parse and could not be set aside; left as it is:" << path
+                              << error;
             return Outcome::Failed;
+        }
         qCWarning(lcData) << "the profile file did not parse and was set aside as" << aside;
         xml->noteSetAside(path, aside);
         if (asidePath)

@@ -37,8 +37,6 @@ public:
     // it is there but the user may not read it, which says nothing of its content.
     static Readability readability(const QString &path);
     static bool isReadable(const QString &path) { return readability(path) == Readability::Readable; }
-    // Renames the file beside itself ("<name>.unreadable-<time>"); the new path, empty on failure.
-    static QString setAside(const QString &path);
 
     // Models whose side strip starts with Breath rather than Wave.
     static bool sideStripStartsWithBreath(const QString &model);

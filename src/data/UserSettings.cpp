@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UserSettings.h"
 
+#include "FileAside.h"
 #include "LogCategories.h"
 #include "RegularFile.h"
 #include "SettingsFileCheck.h"
 
-#include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -35,15 +34,6 @@ CheckedFiles &checkedFiles()
 {
     static CheckedFiles files;
     return files;
-}
-
-QString setAsidePath(const QString &path)
-{
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = path + QStringLiteral(".unreadable-") + stamp;
-    for (int n = 1; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
-        target = path + QStringLiteral(".unreadable-") + stamp + QLatin1Char('-') + QString::number(n);
-    return target;
 }
 
 }  // namespace
@@ -82,12 +72,12 @@ QString UserSettings::checkedPath(const QString &path)
         break;
     }
 
-    UserSettings::SetAsideFile file{path, setAsidePath(path), reason};
-    if (!QFile::rename(path, file.asidePath)) {
+    QString moveError;
+    UserSettings::SetAsideFile file{path, FileAside::moveAside(path, &moveError), reason};
+    if (file.asidePath.isEmpty()) {
         // Left where it is, and never read: the settings of this run live in a file of their own.
-        file.asidePath.clear();
         qCWarning(lcData).noquote() << "settings file" << path << "is not read:" << reason
-                                    << "; it could not be set aside and is left as it is";
+                                    << "; it could not be set aside (" << moveError << ") and is left as it is";
         if (!files.standIns)
             files.standIns = std::make_unique<QTemporaryDir>();
         files.setAside.append(file);

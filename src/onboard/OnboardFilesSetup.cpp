@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OnboardFilesSetup.h"
 
+#include "FileAside.h"
 #include "LogCategories.h"
 #include "OnboardConfigFiles.h"
 #include "ProfileFiles.h"
@@ -39,9 +40,13 @@ FileState stateOf(const QByteArray &path)
 bool setAside(xmlInterface *xml, const QByteArray &path)
 {
     const QString name = QString::fromLocal8Bit(path);
-    const QString aside = ProfileFiles::setAside(name);
-    if (aside.isEmpty())
+    QString error;
+    const QString aside = FileAside::moveAside(name, &error);
+    if (aside.isEmpty()) {
+        qCWarning(lcData) << "on-board: the unreadable file" << name
+                          << "could not be set aside; left as it is:" << error;
         return false;
+    }
     qCWarning(lcData) << "on-board: the unreadable file" << name << "was set aside as" << aside;
     xml->noteSetAside(name, aside);
     return true;

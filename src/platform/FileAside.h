@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Sets a file that cannot be read aside, beside itself, as "<name>.unreadable-<time>" (with "-2",
+// "-3", ... when that name is taken), so that a new file can take its place and the old one is
+// kept for the user. Every file the program sets aside goes this one way.
+//
+// The name chosen is one with no entry at it: a symbolic link there counts as taken, whether or
+// not it leads anywhere. The file is moved by one rename within its folder that never replaces an
+// entry, and never copied, so nothing is ever written through a link or outside the folder. When
+// the rename fails the file stays where it is.
+
+#include <QString>
+
+class FileAside
+{
+public:
+    // The path the file now has; empty when it could not be moved (error, when given, says why in
+    // a few words), and then the file is where it was.
+    static QString moveAside(const QString &path, QString *error = nullptr);
+};

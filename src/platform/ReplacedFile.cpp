@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -14,6 +15,9 @@
 #include <unistd.h>
 
 namespace {
+
+// Part of every temporary file's name, so that the clean-up at start removes only files of ours.
+constexpr char kTemporaryMark[] = ".zelka-save-";
 
 QString errnoText(int error)
 {
@@ -87,17 +91,18 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
 
     struct stat existing {
     };
-    // A file that is there keeps its mode; only a new one is made by the umask.
+    // A file that is there keeps its owner, group and mode; only a new one is made by the umask.
     const bool there = ::lstat(encoded.constData(), &existing) == 0;
     if (there && S_ISDIR(existing.st_mode)) {
         why = QStringLiteral("a folder is in the way");
         return false;
     }
-    const mode_t mode = there && S_ISREG(existing.st_mode) ? existing.st_mode & 07777 : 0666 & ~currentUmask();
+    const bool replacesFile = there && S_ISREG(existing.st_mode);
+    const mode_t mode = replacesFile ? existing.st_mode & 07777 : 0666 & ~currentUmask();
 
     // mkstemp creates the file with O_CREAT | O_EXCL: a name that exists already, a dangling
     // link included, is never opened, and another name is tried.
-    QByteArray pattern = folder + "/." + cutName(name, 200) + ".XXXXXX";
+    QByteArray pattern = folder + "/." + cutName(name, 200) + kTemporaryMark + "XXXXXX";
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
         why = errnoText(errno);
@@ -111,6 +116,22 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
     };
     if (!writeAll(fd, bytes))
         return fail(errno);
+    // Another user's file (one in a shared folder, reached through a link) stays theirs; a file
+    // whose owner cannot be kept is not replaced. The owner before the mode: a change of owner
+    // clears the set-id bits.
+    if (replacesFile) {
+        struct stat made {
+        };
+        if (::fstat(fd, &made) != 0)
+            return fail(errno);
+        if ((made.st_uid != existing.st_uid || made.st_gid != existing.st_gid)
+            && ::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+            const int code = errno;
+            fail(code);
+            why = QStringLiteral("the file's owner and group cannot be kept (%1)").arg(errnoText(code));
+            return false;
+        }
+    }
     if (::fchmod(fd, mode) != 0)
         return fail(errno);
     if (::fsync(fd) != 0)
@@ -131,24 +152,76 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
     return true;
 }
 
+namespace {
+
+// write()'s temporary files: the mark, then mkostemp's six letters or digits.
+bool isTemporaryName(const QString &name)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\..+%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(QLatin1String(kTemporaryMark))));
+    return pattern.match(name).hasMatch();
+}
+
+// The folders in which a new profile file or new on-board files are built (QTemporaryDir's six
+// letters or digits).
+bool isBuildFolderName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.new-(profile|onboard)-[A-Za-z0-9]{6}$"));
+    return pattern.match(name).hasMatch();
+}
+
+bool removeIfTemporary(const QString &path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat st {
+    };
+    return ::lstat(encoded.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(encoded.constData()) == 0;
+}
+
+// A save through a link makes its temporary file beside the file the link leads to.
+int removeLeftoversOfLinkTarget(const QString &link)
+{
+    const QFileInfo target(QFileInfo(link).canonicalFilePath());
+    if (target.filePath().isEmpty() || !target.isFile())
+        return 0;
+    const QString prefix = QLatin1Char('.') + target.fileName() + QLatin1String(kTemporaryMark);
+    const QDir folder = target.dir();
+    int removed = 0;
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        if (name.startsWith(prefix) && name.size() == prefix.size() + 6 && isTemporaryName(name)
+            && removeIfTemporary(folder.filePath(name)))
+            ++removed;
+    }
+    return removed;
+}
+
+}  // namespace
+
 int ReplacedFile::removeLeftovers(const QString &folder, int depth)
 {
-    // The names write() gives its temporary files: mkostemp's six letters or digits.
-    static const QRegularExpression leftover(QStringLiteral("^\\..+\\.xml\\.[A-Za-z0-9]{6}$"));
     const QDir dir(folder);
     int removed = 0;
     const QStringList names =
-        dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+        dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
-        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        const QString path = dir.filePath(name);
         struct stat st {
         };
-        if (::lstat(path.constData(), &st) != 0)
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
             continue;
-        if (S_ISDIR(st.st_mode)) {
-            if (depth > 0)
-                removed += removeLeftovers(dir.filePath(name), depth - 1);
-        } else if (S_ISREG(st.st_mode) && leftover.match(name).hasMatch() && ::unlink(path.constData()) == 0) {
+        if (S_ISLNK(st.st_mode)) {
+            removed += removeLeftoversOfLinkTarget(path);
+        } else if (S_ISDIR(st.st_mode)) {
+            // A build cut short: nothing in it was ever moved into place (links in it are removed,
+            // not followed).
+            if (isBuildFolderName(name)) {
+                if (QDir(path).removeRecursively())
+                    ++removed;
+            } else if (depth > 0) {
+                removed += removeLeftovers(path, depth - 1);
+            }
+        } else if (S_ISREG(st.st_mode) && isTemporaryName(name) && removeIfTemporary(path)) {
             ++removed;
         }
     }

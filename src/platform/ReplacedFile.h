@@ -5,8 +5,8 @@
 // there, a symbolic link for one, is ever written through), and that file is renamed over the
 // target. A reader sees the old file or the new one, never half of one; on any failure the target
 // is as it was and the temporary file is gone. A symbolic link at the target is replaced by the
-// new file, not followed. A replaced file keeps its permission bits; a new one gets 0666 less the
-// process's umask.
+// new file, not followed. A replaced file keeps its owner, group and permission bits (the write
+// fails when the owner or group cannot be kept); a new one gets 0666 less the process's umask.
 
 #include "FileStamp.h"
 
@@ -21,8 +21,11 @@ public:
     static bool write(const QString &target, const QByteArray &bytes, FileStamp *stamp = nullptr,
                       QString *error = nullptr);
 
-    // A write cut short by a kill leaves its temporary file (".<name>.XXXXXX", a whole copy) behind.
-    // Removes those of XML files in the folder and in its subfolders down to depth levels, plain
-    // files only; call it while no save runs (at start). Returns how many were removed.
+    // A write cut short by a kill leaves its temporary file (".<name>.zelka-save-XXXXXX", a whole
+    // copy) behind, beside its target; a build of new profile or on-board files cut short leaves its
+    // folder (".new-profile-XXXXXX", ".new-onboard-XXXXXX"). Removes those in the folder and in its
+    // subfolders down to depth levels, and the temporary files beside the file each link there
+    // leads to; nothing else, and no link is followed into a folder. Call it while no save runs
+    // (at start). Returns how many were removed.
     static int removeLeftovers(const QString &folder, int depth);
 };

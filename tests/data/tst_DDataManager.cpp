@@ -61,29 +61,40 @@ void tst_DDataManager::leftoversOfKilledSavesRemovedAtStart()
     FreshDataHome home;
     const QString config = home.appDataDir() + QStringLiteral("/UserConfig");
     const QString device = config + QStringLiteral("/ZK87A/SN1");
-    const QStringList leftovers{config + QStringLiteral("/.brivexMacro.xml.a1B2c3"),
-                                device + QStringLiteral("/.brivexProFile.xml.Zz9yX8"),
-                                device + QStringLiteral("/.brivexOnboardProFile.xml.000000")};
-    const QStringList kept{device + QStringLiteral("/brivexProFile.xml"),
-                           device + QStringLiteral("/.brivexProFile.xml.unreadable-20240101-000000"),
-                           device + QStringLiteral("/.notes.txt.a1B2c3"),
-                           config + QStringLiteral("/.brivexMacro.xml.a1B2")};
+    // A profile file kept elsewhere, behind a link: its saves are made beside it.
+    QTemporaryDir elsewhere;
+    const QString linkedTarget = elsewhere.filePath(QStringLiteral("synced.xml"));
+    QVERIFY(writeFixture(linkedTarget, "<Parameters/>"));
+
+    const QStringList leftovers{config + QStringLiteral("/.brivexMacro.xml.zelka-save-a1B2c3"),
+                                device + QStringLiteral("/.OnboardFN1ProFile.xml.zelka-save-Zz9yX8"),
+                                elsewhere.filePath(QStringLiteral(".synced.xml.zelka-save-000000")),
+                                device + QStringLiteral("/.new-profile-Ab12Cd/brivexProFile.xml"),
+                                device + QStringLiteral("/.new-onboard-x0Y1z2/list.xml")};
+    // The user's own files, whatever they look like, and what no save of ours leaves behind.
+    const QStringList kept{device + QStringLiteral("/.mine.xml.backup"),
+                           device + QStringLiteral("/.brivexProFile.xml.a1B2c3"),
+                           device + QStringLiteral("/brivexProFile.xml.unreadable-20240101-000000"),
+                           device + QStringLiteral("/.notes.txt.zelka-save-a1B2"),
+                           device + QStringLiteral("/.new-profile-notes"),
+                           elsewhere.filePath(QStringLiteral(".other.xml.zelka-save-a1B2c3")),
+                           elsewhere.filePath(QStringLiteral("in/.new-profile-Ab12Cd/kept.xml"))};
     for (const QString &path : leftovers + kept)
         QVERIFY(writeFixture(path, "<Parameters/>"));
-    // A link is never a leftover of a save, nor followed into the folder it leads to.
-    QTemporaryDir elsewhere;
-    QVERIFY(writeFixture(elsewhere.filePath(QStringLiteral(".brivexProFile.xml.Ab12Cd")), "x"));
-    QVERIFY(QFile::link(elsewhere.path(), device + QStringLiteral("/linked")));
-    QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral(".brivexProFile.xml.Ab12Cd")),
-                        device + QStringLiteral("/.brivexProFile.xml.Qq12Rr")));
+    QVERIFY(QFile::link(linkedTarget, device + QStringLiteral("/brivexProFile.xml")));
+    // A link to a folder is never followed into it, nor is a link taken for a leftover.
+    QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("in")), device + QStringLiteral("/linked")));
+    QVERIFY(QFile::link(linkedTarget, device + QStringLiteral("/.brivexProFile.xml.zelka-save-Qq12Rr")));
 
     TestDataManager manager(kShippedDefaultConfig);
     for (const QString &path : leftovers)
         QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    QVERIFY(!QFileInfo::exists(device + QStringLiteral("/.new-profile-Ab12Cd")));
+    QVERIFY(!QFileInfo::exists(device + QStringLiteral("/.new-onboard-x0Y1z2")));
     for (const QString &path : kept)
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
-    QVERIFY(QFileInfo::exists(elsewhere.filePath(QStringLiteral(".brivexProFile.xml.Ab12Cd"))));
-    QVERIFY(QFileInfo(device + QStringLiteral("/.brivexProFile.xml.Qq12Rr")).isSymLink());
+    QVERIFY(QFileInfo(device + QStringLiteral("/.brivexProFile.xml.zelka-save-Qq12Rr")).isSymLink());
+    QVERIFY(QFileInfo::exists(linkedTarget));
 }
 
 void tst_DDataManager::firstRunThenSecondRun()

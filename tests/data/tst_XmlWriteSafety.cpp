@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the store writes on the user's behalf: never a file it would refuse to read again, never
 // through a link planted beside the target, no empty file from a failed export, and from an
-// imported profile only what a profile holds.
+// imported profile only what a profile holds; a file saved through a link keeps its owner, or is
+// not saved.
 
 #include "ProfileFiles.h"
 #include "XmlFileReader.h"
@@ -14,6 +15,11 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <functional>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace xmltest;
@@ -53,6 +59,27 @@ QStringList folderEntries(const QTemporaryDir &dir)
     return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// Runs work in a thread that may not give a file to another owner, as a user who is not root
+// may not. False when the thread could not be given that limit.
+bool inThreadThatMayNotChown(const std::function<bool()> &work, bool *result)
+{
+    bool limited = false;
+    std::thread thread([&] {
+        // Capabilities belong to a thread: only this one loses it, and it ends with the work.
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2] = {};
+        if (::syscall(SYS_capget, &header, data) != 0)
+            return;
+        data[0].effective &= ~(1u << CAP_CHOWN);
+        if (::syscall(SYS_capset, &header, data) != 0)
+            return;
+        limited = true;
+        *result = work();
+    });
+    thread.join();
+    return limited;
+}
+
 }  // namespace
 
 class tst_XmlWriteSafety : public QObject
@@ -69,6 +96,8 @@ private slots:
     void writes_neverFollowPlantedLinks();
     void failedExport_leavesNoFile_data();
     void failedExport_leavesNoFile();
+    void importThroughALink_keepsTheOwner_data();
+    void importThroughALink_keepsTheOwner();
 };
 
 void tst_XmlWriteSafety::importBeyondTheBounds_failsAndKeepsTheFile_data()
@@ -255,6 +284,54 @@ void tst_XmlWriteSafety::failedExport_leavesNoFile()
         QCOMPARE(result, 0);
         QCOMPARE(folderEntries(dir), QStringList{"device.xml"});
     }
+}
+
+void tst_XmlWriteSafety::importThroughALink_keepsTheOwner_data()
+{
+    QTest::addColumn<bool>("mayChown");
+    QTest::newRow("the owner is kept") << true;
+    QTest::newRow("the owner cannot be kept: not saved") << false;
+}
+
+void tst_XmlWriteSafety::importThroughALink_keepsTheOwner()
+{
+    QFETCH(bool, mayChown);
+    // Another user's profile file in a folder the group may write to, and a link to it in ours.
+    QTemporaryDir shared;
+    QTemporaryDir mine;
+    const QByteArray before = profileFile(config("1", "Theirs", QByteArray()));
+    const QByteArray theirs = writeFile(shared, "theirs.xml", before);
+    const uid_t otherUser = 65534;
+    const gid_t otherGroup = 65534;
+    if (::chown(theirs.constData(), otherUser, otherGroup) != 0)
+        QSKIP("a file cannot be given to another user here (the tests do not run as root)");
+    QVERIFY(::chmod(theirs.constData(), 0640) == 0);
+    QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 0775) == 0);
+    const QByteArray link = pathIn(mine, "brivexProFile.xml");
+    QVERIFY(QFile::link(QFile::decodeName(theirs), QFile::decodeName(link)));
+    const QByteArray source = writeFile(mine, "in.xml", profileFile(config("1", "Imported", QByteArray())));
+
+    xmlInterface xml;
+    const auto import = [&] { return xml.importProfile(link.constData(), source.constData(), "1") == 1; };
+    bool imported = false;
+    if (mayChown)
+        imported = import();
+    else
+        QVERIFY2(inThreadThatMayNotChown(import, &imported), "no thread without the right to change owners");
+    QCOMPARE(imported, mayChown);
+
+    struct stat after {
+    };
+    QVERIFY(::stat(theirs.constData(), &after) == 0);
+    QCOMPARE(after.st_uid, otherUser);
+    QCOMPARE(after.st_gid, otherGroup);
+    QCOMPARE(after.st_mode & 07777, mode_t(0640));
+    QVERIFY(QFileInfo(QFile::decodeName(link)).isSymLink());
+    QCOMPARE(folderEntries(shared), QStringList{"theirs.xml"});
+    if (mayChown)
+        QCOMPARE(profileNames(theirs), (QStringList{"1:Theirs", "2:Imported"}));
+    else
+        QCOMPARE(readFile(theirs), before);
 }
 
 QTEST_GUILESS_MAIN(tst_XmlWriteSafety)

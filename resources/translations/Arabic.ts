@@ -735,6 +735,10 @@
         <translation>فشل تعديل اسم الإضاءة المخصصة</translation>
     </message>
     <message>
+        <source>Add profile failed</source>
+        <translation>فشل إضافة ملف التعريف</translation>
+    </message>
+    <message>
         <source>Add profile successful</source>
         <translation>تمت إضافة ملف التعريف</translation>
     </message>

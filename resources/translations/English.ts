@@ -735,6 +735,10 @@
         <translation>Modify custom light name failed</translation>
     </message>
     <message>
+        <source>Add profile failed</source>
+        <translation>Add profile failed</translation>
+    </message>
+    <message>
         <source>Add profile successful</source>
         <translation>Add profile successful</translation>
     </message>

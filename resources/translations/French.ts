@@ -735,6 +735,10 @@
         <translation>Échec de la modification du nom de l&apos;éclairage personnalisé</translation>
     </message>
     <message>
+        <source>Add profile failed</source>
+        <translation>Échec de l&apos;ajout du profil</translation>
+    </message>
+    <message>
         <source>Add profile successful</source>
         <translation>Profil ajouté</translation>
     </message>

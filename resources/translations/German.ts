@@ -735,6 +735,10 @@
         <translation>Name der eigenen Beleuchtung konnte nicht geändert werden</translation>
     </message>
     <message>
+        <source>Add profile failed</source>
+        <translation>Profil konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
         <source>Add profile successful</source>
         <translation>Profil hinzugefügt</translation>
     </message>

@@ -735,6 +735,10 @@
         <translation>Modifica del nome della luce personalizzata non riuscita</translation>
     </message>
     <message>
+        <source>Add profile failed</source>
+        <translation>Aggiunta del profilo non riuscita</translation>
+    </message>
+    <message>
         <source>Add profile successful</source>
         <translation>Profilo aggiunto</translation>
     </message>

@@ -735,6 +735,10 @@
         <translation>カスタムライトの名前を変更できませんでした</translation>
     </message>
     <message>
+        <source>Add profile failed</source>
+        <translation>プロファイルの追加に失敗しました</translation>
+    </message>
+    <message>
         <source>Add profile successful</source>
         <translation>プロファイルを追加しました</translation>
     </message>

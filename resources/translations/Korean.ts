@@ -735,6 +735,10 @@
         <translation>사용자 조명 이름 변경에 실패했습니다</translation>
     </message>
     <message>
+        <source>Add profile failed</source>
+        <translation>프로필 추가에 실패했습니다</translation>
+    </message>
+    <message>
         <source>Add profile successful</source>
         <translation>프로필을 추가했습니다</translation>
     </message>

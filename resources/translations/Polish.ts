@@ -735,6 +735,10 @@
         <translation>Nie udało się zmienić nazwy własnego podświetlenia</translation>
     </message>
     <message>
+        <source>Add profile failed</source>
+        <translation>Dodanie profilu nie powiodło się</translation>
+    </message>
+    <message>
         <source>Add profile successful</source>
         <translation>Dodano profil</translation>
     </message>

@@ -735,6 +735,10 @@
         <translation>Falha ao alterar o nome da luz personalizada</translation>
     </message>
     <message>
+        <source>Add profile failed</source>
+        <translation>Falha ao adicionar o perfil</translation>
+    </message>
+    <message>
         <source>Add profile successful</source>
         <translation>Perfil adicionado</translation>
     </message>

@@ -735,6 +735,10 @@
         <translation>Не удалось изменить имя своей подсветки</translation>
     </message>
     <message>
+        <source>Add profile failed</source>
+        <translation>Не удалось добавить профиль</translation>
+    </message>
+    <message>
         <source>Add profile successful</source>
         <translation>Профиль добавлен</translation>
     </message>

@@ -735,6 +735,10 @@
         <translation>No se pudo cambiar el nombre de la luz personalizada</translation>
     </message>
     <message>
+        <source>Add profile failed</source>
+        <translation>Error al añadir el perfil</translation>
+    </message>
+    <message>
         <source>Add profile successful</source>
         <translation>Perfil añadido</translation>
     </message>

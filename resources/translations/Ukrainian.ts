@@ -735,6 +735,10 @@
         <translation>Не вдалося змінити назву власного підсвічування</translation>
     </message>
     <message>
+        <source>Add profile failed</source>
+        <translation>Не вдалося додати профіль</translation>
+    </message>
+    <message>
         <source>Add profile successful</source>
         <translation>Профіль додано</translation>
     </message>

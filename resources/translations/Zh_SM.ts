@@ -735,6 +735,10 @@
         <translation>修改自定义灯光名称失败</translation>
     </message>
     <message>
+        <source>Add profile failed</source>
+        <translation>添加配置文件失败</translation>
+    </message>
+    <message>
         <source>Add profile successful</source>
         <translation>添加配置文件成功</translation>
     </message>

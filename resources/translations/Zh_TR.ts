@@ -735,6 +735,10 @@
         <translation>修改自訂燈光名稱失敗</translation>
     </message>
     <message>
+        <source>Add profile failed</source>
+        <translation>新增設定檔失敗</translation>
+    </message>
+    <message>
         <source>Add profile successful</source>
         <translation>新增設定檔成功</translation>
     </message>

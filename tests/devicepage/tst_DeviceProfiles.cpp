@@ -211,6 +211,7 @@ private slots:
     void profileCountLimit_data();
     void profileCountLimit();
     void addWithoutTheFileMakesAFirstFile();
+    void addWithTheFileAwayBehindALink_fails();
     void deleting();
     void exports();
     void imports_data();
@@ -318,6 +319,21 @@ void tst_DeviceProfiles::addWithoutTheFileMakesAFirstFile()
     QVERIFY(f.xml.getLightItem(f.path().constData(), "1", 0, 2, &light));
     QCOMPARE(f.rows().size(), 1);
     QCOMPARE(f.notice(), QStringLiteral("Add profile successful"));
+}
+
+void tst_DeviceProfiles::addWithTheFileAwayBehindALink_fails()
+{
+    // The file is kept elsewhere (a drive not mounted yet): nothing is added, and it says so.
+    ProfileFixture f;
+    QVERIFY(f.load());
+    const QString path = QString::fromLocal8Bit(f.path());
+    const QString away = f.dir.filePath(QStringLiteral("away/brivexProFile.xml"));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::link(away, path));
+    f.click("on_pushButton_Add_clicked");
+    QCOMPARE(f.notice(), QStringLiteral("Add profile failed"));
+    QVERIFY(QFileInfo(path).isSymLink());
+    QVERIFY(!QFileInfo::exists(f.dir.filePath(QStringLiteral("away"))));
 }
 
 void tst_DeviceProfiles::deleting()

@@ -123,11 +123,14 @@ void DevicePageProfiles::addProfile()
     const bool synchronize = DDataManager::getInstance()->getLightSynchronize();
     const QString path = QString::fromLocal8Bit(p->m_profileXmlPath);
     if (!QFileInfo::exists(path)) {
-        // The file went away: it comes back as a first connection makes it.
+        // The file went away: it comes back as a first connection makes it. One kept elsewhere
+        // behind a link that leads nowhere now is left for its return, and nothing is added.
         const ProfileFiles::Outcome outcome = ProfileFiles::prepare(
             p->m_xml, path, deviceType, QString::fromLatin1(p->m_curHidStructInfo.hidName), synchronize);
-        if (outcome == ProfileFiles::Outcome::Failed) {
+        if (outcome != ProfileFiles::Outcome::Created && outcome != ProfileFiles::Outcome::Replaced
+            && outcome != ProfileFiles::Outcome::Existing) {
             qCWarning(lcUi) << "could not make the profile file" << path;
+            p->showNotice(DDevicePage::tr("Add profile failed"));
             return;
         }
         refreshProfileList(2);
@@ -151,6 +154,7 @@ void DevicePageProfiles::addProfile()
     if (!p->m_xml->addProfileConfig(p->m_profileXmlPath.constData(), key.constData(), name.constData(), "", "",
                                     deviceType)) {
         qCWarning(lcUi) << "could not add profile" << index << "to" << path;
+        p->showNotice(DDevicePage::tr("Add profile failed"));
         return;
     }
     addDefaultsTo(index);

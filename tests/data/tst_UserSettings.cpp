@@ -155,6 +155,11 @@ void tst_UserSettings::hostileStreamedValue_setAsideWithDefaults_data()
     QTest::newRow("date-time stream, list in a list")
         << QByteArray("list=@DateTime(\\0\\0\\0\\t\\0\\0\\0\\0\\x1\\0\\0\\0\\v\\0\\x7f\\xff\\xff\\xff)");
     QTest::newRow("second element of a list") << QByteArray("list=plain, @Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)");
+    // Lists in lists, one level past what the check walks: Qt's reader would recurse as deep as they go.
+    QByteArray nested = "list=@Variant(";
+    for (int level = 0; level < 33; ++level)
+        nested += "\\0\\0\\0\\t\\0\\0\\0\\x1";
+    QTest::newRow("lists nested past the bound") << nested + "\\0\\0\\0\\x2\\0\\0\\0\\x1)";
 }
 
 void tst_UserSettings::hostileStreamedValue_setAsideWithDefaults()

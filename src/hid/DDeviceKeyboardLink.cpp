@@ -27,6 +27,7 @@ constexpr int kSerialLength = 32;
 // for a new device and at most this many times in all.
 constexpr int kSerialWaitMs = 1500;
 constexpr int kSerialAsks = 3;
+static_assert(kSerialWaitMs < DDeviceKeyboardLink::kSerialAnswerMs, "a repeated inquiry must be answerable");
 
 constexpr int kDeviceKeyboard = 0;
 constexpr int kDeviceMouse = 1;
@@ -426,8 +427,13 @@ void DDeviceKeyboardLink::onHidSNDataArrived(MainHidInterFace *handle, QByteArra
     if (!m_hidCmdSend)
         return;
     // Only the answer to this opening's own inquiry settles the serial: a 0x15 report that comes
-    // unasked, or after the answer, must not make the device a new one (its profiles are kept
-    // under its serial).
+    // unasked, after the answer or once the inquiry has waited too long, must not make the device
+    // a new one (its profiles are kept under its serial).
+    if (m_serialInquiryOpen && m_openedAt.elapsed() > kSerialAnswerMs) {
+        m_serialInquiryOpen = false;
+        qCWarning(lcLink) << "no serial-number answer from" << m_hidStructInfo.hidName << "within" << kSerialAnswerMs
+                          << "ms; the serial stays unknown";
+    }
     if (!m_serialInquiryOpen) {
         qCInfo(lcLink) << "a serial-number report nobody asked for is ignored:" << m_hidStructInfo.hidName;
         return;

@@ -51,7 +51,13 @@ public:
     QByteArray profileXmlPath() const { return QByteArray(m_profileXmlPath); }
     int profileIndex() const { return m_profileIndex; }
     void setSerialNumberToWrite(const QString &serialNumber);  // before openHidDevice
-    void setOnboardMode(int mode);                             // 1 on-board (ends every macro play), else PC mode
+    // How long after opening the answer to the serial-number inquiry is still taken. The device
+    // page waits up to 1500 ms for a new device's inquiries after opening it, and up to 1500 ms
+    // again as it loads the device as the current one; a slow keyboard's answer that misses both
+    // waits still names its folder within one more such wait. A 0x15 report after that was not
+    // asked for: it neither changes the serial nor makes the link write one (0x16).
+    static constexpr int kSerialAnswerMs = 3 * 1500;
+    void setOnboardMode(int mode);  // 1 on-board (ends every macro play), else PC mode
     // Ends every macro play, whatever its mode (the profile was reset or left); the keys and
     // buttons it holds are released.
     void stopMacros();
@@ -184,7 +190,7 @@ private:
     int m_profileIndex = 1;
     QString m_serialNumber;
     QString m_serialNumberToWrite;
-    bool m_serialInquiryOpen = false;  // the opening's serial inquiry still waits for its answer
+    bool m_serialInquiryOpen = false;  // the opening's serial inquiry still waits (kSerialAnswerMs at most)
     int m_serialAsks = 0;
     QElapsedTimer m_openedAt;
     bool m_handshakeFlag = false;

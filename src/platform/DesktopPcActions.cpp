@@ -24,6 +24,11 @@ bool DesktopPcActions::launchProgram(const QString &path)
     if (path.isEmpty())
         return false;
     const QFileInfo file(path);
+    // A relative path would name a file of whatever folder the program happens to run in.
+    if (file.isRelative()) {
+        qCDebug(lcPlatform).noquote() << "---------- *** Launch failed, not an absolute path:" << path;
+        return false;
+    }
     if (!file.exists()) {
         qCDebug(lcPlatform).noquote() << "---------- *** Launch failed, no such file:" << path;
         return false;

@@ -12,7 +12,8 @@ public:
     virtual ~PcActions() = default;
 
     // Starts an executable file as it is, without a shell and without arguments; any other
-    // file is opened in the desktop's handler for it. False when nothing could be started.
+    // file is opened in the desktop's handler for it. Only an absolute path is started. False
+    // when nothing could be started.
     virtual bool launchProgram(const QString &path) = 0;
     // Whether a window of this program has the focus.
     virtual bool isOwnWindowActive() const = 0;

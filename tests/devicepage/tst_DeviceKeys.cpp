@@ -21,6 +21,7 @@
 #include "FileWatch.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
+#include "MainHidInterFace.h"
 #include "RecordText.h"
 #include "xmlInterface.h"
 
@@ -400,8 +401,11 @@ void tst_DeviceKeys::mouseMacroSeries()
 void tst_DeviceKeys::mouseSaveNotTaken_data()
 {
     QTest::addColumn<bool>("unplugged");
-    QTest::newRow("0x47 write fails") << false;
-    QTest::newRow("mouse already unplugged") << true;
+    QTest::addColumn<bool>("transportClosed");  // the link refuses the report before it is written
+    QTest::newRow("0x47 write fails") << false << false;
+    QTest::newRow("mouse already unplugged") << true << false;
+    QTest::newRow("mouse unplugged, its transport closed") << true << true;
+    QTest::newRow("0x47 refused before it is written") << false << true;
 }
 
 // A button function the mouse did not take is no success: the profile keeps it and the user is
@@ -409,17 +413,20 @@ void tst_DeviceKeys::mouseSaveNotTaken_data()
 void tst_DeviceKeys::mouseSaveNotTaken()
 {
     QFETCH(bool, unplugged);
+    QFETCH(bool, transportClosed);
     KeysFixture f;
     QVERIFY(f.plug(false, true));
     if (unplugged)
         emu::unplug(f.mouse);
-    else
+    else if (!transportClosed)
         emu::failWritesOfCommand(f.mouse, 0x47, true);
     // Forward_L (code 16) set to Mute in the button panel.
     f.clickButton(2);
     QVERIFY(QMetaObject::invokeMethod(f.page, "onCurIndexChanged_Key", Q_ARG(int, 6)));
     auto *multimedia = f.page->findChild<DMultimediaPage *>();
     multimedia->findChild<QRadioButton *>(QStringLiteral("radioButton_mute"))->click();
+    if (transportClosed)
+        f.page->deviceLink(emu::configurationPath(f.mouse))->getHidInterface()->closeHidDevice();
     multimedia->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
 
     auto *toast = f.page->findChild<CbNotice *>();

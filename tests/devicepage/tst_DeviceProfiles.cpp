@@ -14,7 +14,9 @@
 #include "Emulator.h"
 #include "NameCases.h"
 #include "NoFileGrowth.h"
+#include "playMacroThread.h"
 #include "profileListItem.h"
+#include "RecordText.h"
 #include "xmlInterface.h"
 
 #include <QAbstractButton>
@@ -23,6 +25,8 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -227,6 +231,8 @@ private slots:
     void resetWithoutDevice();
     void failedResetKeepsTheProfile_data();
     void failedResetKeepsTheProfile();
+    void resetEndsTheProfilesMacroPlays_data();
+    void resetEndsTheProfilesMacroPlays();
 };
 
 void tst_DeviceProfiles::addGivesHighestPlusOne_data()
@@ -736,6 +742,82 @@ void tst_DeviceProfiles::failedResetKeepsTheProfile()
     QCOMPARE(f.notice(), QStringLiteral("Operate failed"));
     QTest::qWait(200);
     QCOMPARE(emu::writtenCommand(device, 0x14).size(), 0);
+}
+
+void tst_DeviceProfiles::resetEndsTheProfilesMacroPlays_data()
+{
+    QTest::addColumn<bool>("mouse");
+    QTest::newRow("keyboard key") << false;
+    QTest::newRow("mouse button") << true;
+}
+
+// A toggled macro of the current profile plays until it is toggled off; a reset of the profile
+// takes its binding away, and the play ends with it.
+void tst_DeviceProfiles::resetEndsTheProfilesMacroPlays()
+{
+    QFETCH(bool, mouse);
+    ProfileFixture f;
+    QVERIFY(f.load(mouse));
+    const emu::DeviceId device = mouse ? f.mouse : f.keyboard;
+    DDeviceKeyboardLink *link = f.link(device);
+    const auto step = [](const char *keyCode, const char *upDown) {
+        MacroEventInfo e;
+        setRecordText(e.type, "key");
+        setRecordText(e.keyCode, keyCode);
+        setRecordText(e.operateExplain, upDown);
+        setRecordText(e.delay, "20");
+        return e;
+    };
+    // Key A (usage 4), or the mouse's forward button (bit 16), toggles macro 1: B down and up, again and again.
+    const char *source = mouse ? "16" : "4";
+    QVERIFY(f.xml.addBindMacro(f.path().constData(), "1", {step("5", "down"), step("5", "up")}, "1", "Macro1"));
+    QVERIFY(f.xml.addKeyMapItem(f.path().constData(), "1", source, "M", "1", "1", "3", "1"));
+    const auto playing = [link] {
+        const QList<playMacroThread *> threads = link->findChildren<playMacroThread *>();
+        return std::count_if(threads.cbegin(), threads.cend(), [](const playMacroThread *t) { return t->isRunning(); });
+    };
+    const auto typed = [device] {
+        int count = 0;
+        for (const emu::WrittenReport &w : emu::computerVisible(device))
+            count += uint8_t(w.data.at(1)) == 0x04 && uint8_t(w.data.at(8)) == 5;
+        return count;
+    };
+    if (mouse) {
+        emu::injectMouse(device, 16, 0);
+        emu::injectMouse(device, 0, 0);
+    } else {
+        emu::injectKeys(device, 0, {0x04});
+        emu::injectKeys(device, 0, {});
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(typed() >= 2, kWaitMs);  // playing on
+    QCOMPARE(playing(), 1);
+
+    if (mouse) {
+        QVERIFY(QMetaObject::invokeMethod(f.page, "onResetoreMouseCurrentProfile"));
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY((box = f.page->findChild<QMessageBox *>(QStringLiteral("mouseResetQuestion"))) != nullptr);
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == QStringLiteral("Yes"))
+                button->click();
+        }
+    } else {
+        f.click("onResetoreCurrentProfile");
+    }
+    QVERIFY(!f.xml.hasKeyMapItem(f.path().constData(), "1", source));
+    QTRY_COMPARE_WITH_TIMEOUT(playing(), 0, kWaitMs);
+    // The steps it had sent before it ended go out; after them, every key up, nothing more.
+    QTest::qWait(200);
+    QVERIFY(drain::commandsWritten(link, device));
+    const int typedAtReset = typed();
+    QByteArray lastKeys;
+    for (const emu::WrittenReport &w : emu::computerVisible(device)) {
+        if (uint8_t(w.data.at(1)) == 0x04)
+            lastKeys = w.data.mid(6, 8);
+    }
+    QCOMPARE(lastKeys, QByteArray(8, '\0'));
+    QTest::qWait(300);
+    QVERIFY(drain::commandsWritten(link, device));
+    QCOMPARE(typed(), typedAtReset);
 }
 
 QTEST_MAIN(tst_DeviceProfiles)

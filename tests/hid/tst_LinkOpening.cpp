@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace linktest;
 
 namespace {
@@ -62,6 +64,8 @@ private slots:
     void reportsBeforeOpeningAreHarmless();
     void onlyTheOwnSerialAnswerCounts_data();
     void onlyTheOwnSerialAnswerCounts();
+    void serialInquiryWaitsForALateAnswerOnlySoLong_data();
+    void serialInquiryWaitsForALateAnswerOnlySoLong();
 
 private:
     std::unique_ptr<DDeviceKeyboardLink> open(emu::DeviceId id, const QString &model, int type,
@@ -304,6 +308,79 @@ void LinkOpeningTest::onlyTheOwnSerialAnswerCounts()
     QCOMPARE(emu::storedSerial(id), factory);
     QCOMPARE(link->getSerialNumber(), serialKnown ? QString::fromLatin1(factory) : QString());
     QCOMPARE(link->getHidInterface()->getSerialNumber(), link->getSerialNumber());
+}
+
+void LinkOpeningTest::serialInquiryWaitsForALateAnswerOnlySoLong_data()
+{
+    QTest::addColumn<int>("answerAfterMs");   // the device's answer to 0x15 this late; -1: none
+    QTest::addColumn<bool>("factorySerial");  // else the device holds no serial
+    QTest::addColumn<QByteArray>("stray");    // a 0x15 report the device sends once the bound is over
+    QTest::addColumn<QVector<int>>("commands");
+    QTest::addColumn<bool>("serialKnown");
+
+    const int within = 2500;  // the device page has given up waiting, the inquiry has not
+    const int beyond = DDeviceKeyboardLink::kSerialAnswerMs + 1500;
+    const QVector<int> answered = {0x15, 0x0A, 0x02};
+    const QVector<int> unanswered = {0x15};
+    QTest::newRow("late answer within the bound") << within << true << QByteArray() << answered << true;
+    QTest::newRow("late answer of a unit without serial, within the bound")
+        << within << false << QByteArray() << QVector<int>{0x15, 0x16, 0x0A, 0x02} << true;
+    QTest::newRow("answer after the bound") << beyond << true << QByteArray() << unanswered << false;
+    QTest::newRow("no answer, then an unasked report without a serial")
+        << -1 << false << frame(0x15, QByteArray(32, '\0')) << unanswered << false;
+    QTest::newRow("no answer, then an unasked report with another serial")
+        << -1 << true << frame(0x15, QByteArray(32, 'z')) << unanswered << false;
+}
+
+// A keyboard that is slow to answer the serial inquiry still gets its own folder; one that never
+// answers it is not given a new serial, nor another unit's, by a 0x15 report that comes later.
+void LinkOpeningTest::serialInquiryWaitsForALateAnswerOnlySoLong()
+{
+    QFETCH(int, answerAfterMs);
+    QFETCH(bool, factorySerial);
+    QFETCH(QByteArray, stray);
+    QFETCH(QVector<int>, commands);
+    QFETCH(bool, serialKnown);
+
+    emu::DeviceSpec spec = emu::keyboardSpec();
+    if (!factorySerial)
+        spec.serial.clear();
+    const emu::DeviceId id = emu::plug(spec);
+    const QByteArray before = emu::storedSerial(id);
+    if (answerAfterMs < 0)
+        emu::setReplyFault(id, 0x15, emu::ReplyFault::NoReply);
+    else
+        emu::setReplyFault(id, 0x15, emu::ReplyFault::Late, std::chrono::milliseconds(answerAfterMs));
+    QElapsedTimer sinceOpen;
+    sinceOpen.start();
+    auto link = open(id, QStringLiteral("ZK87A"), Keyboard);
+    waitLikeDevicePage(*link);  // the answer may come after the page has gone on
+
+    // Well past the bound and past any late answer: what the link does with it is over.
+    const int settled = std::max(answerAfterMs, DDeviceKeyboardLink::kSerialAnswerMs) + 2000;
+    if (serialKnown)
+        QTRY_VERIFY_WITH_TIMEOUT(link->isInquiryFinished(), settled);
+    else
+        QTest::qWait(int(std::max<qint64>(0, settled - sinceOpen.elapsed())));
+    if (!stray.isEmpty())
+        emu::injectRaw(id, stray);
+    emu::injectKeys(id, 0, {4});  // taken after what came before: its echo shows the link got there
+    QTRY_COMPARE(visible(id, 0x04, 8).size(), 1);
+
+    QVector<int> written = hostCommands(id);
+    written.removeAll(0x04);
+    QCOMPARE(written, commands);
+    const QString serial = link->getSerialNumber();
+    if (!serialKnown) {
+        QVERIFY(serial.isEmpty());
+        QCOMPARE(emu::storedSerial(id), before);
+    } else if (factorySerial) {
+        QCOMPARE(serial, QString::fromLatin1(before));
+    } else {
+        QCOMPARE(serial.size(), 32);
+        QCOMPARE(emu::storedSerial(id), serial.toLatin1());
+    }
+    QCOMPARE(link->getHidInterface()->getSerialNumber(), serial);
 }
 
 QTEST_GUILESS_MAIN(LinkOpeningTest)

@@ -12,6 +12,8 @@ private slots:
     void clipboardHoldsTheTextAsItIs();
     void programIsStartedAsOneFileWithoutAShell();
     void nothingToLaunch();
+    void relativePathIsNotStarted_data();
+    void relativePathIsNotStarted();
 };
 
 void tst_DesktopPcActions::clipboardHoldsTheTextAsItIs()
@@ -52,6 +54,38 @@ void tst_DesktopPcActions::nothingToLaunch()
     // A path that names nothing starts no handler for it.
     QTemporaryDir dir;
     QVERIFY(!actions.launchProgram(dir.filePath(QStringLiteral("missing tool"))));
+}
+
+void tst_DesktopPcActions::relativePathIsNotStarted_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("bare name") << QStringLiteral("rel.sh");
+    QTest::newRow("dot slash") << QStringLiteral("./rel.sh");
+    QTest::newRow("through a folder") << QStringLiteral("sub/../rel.sh");
+}
+
+// A program stored with a relative path is not looked for in the folder the program runs in,
+// even where that folder holds one of that name.
+void tst_DesktopPcActions::relativePathIsNotStarted()
+{
+    QFETCH(QString, stored);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const QString marker = dir.filePath(QStringLiteral("started"));
+    QFile file(dir.filePath(QStringLiteral("rel.sh")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\ntouch \"" + QFile::encodeName(marker) + "\"\n");
+    file.close();
+    QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    DesktopPcActions actions;
+    const bool started = actions.launchProgram(stored);
+    QVERIFY(QDir::setCurrent(before));
+    QVERIFY(!started);
+    QTest::qWait(300);
+    QVERIFY(!QFile::exists(marker));
 }
 
 QTEST_MAIN(tst_DesktopPcActions)

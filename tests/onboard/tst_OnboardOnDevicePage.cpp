@@ -143,6 +143,8 @@ private slots:
     void brokenFilesAtEntry_data();
     void brokenFilesAtEntry();
     void interruptedFirstEntry();
+    void setAsideFilesAreNamed_data();
+    void setAsideFilesAreNamed();
     void downloadRefusesALayerItCannotRead_data();
     void downloadRefusesALayerItCannotRead();
 
@@ -978,6 +980,71 @@ void tst_OnboardOnDevicePage::interruptedFirstEntry()
     o.f.xml.getProfileInfo(o.def.constData(), "1", &info);
     QCOMPARE(QByteArray(info.name), QByteArray("Profile_QWERTY"));
     QVERIFY(o.downloadsTheFiles());
+}
+
+// Every on-board file the store refuses is set aside at the entry, and each is named to the user
+// in turn on the page in front, which the main window then leaves alone.
+void tst_OnboardOnDevicePage::setAsideFilesAreNamed_data()
+{
+    QTest::addColumn<QStringList>("damaged");  // "entity:<file>", "fifo:<file>" or "link:<file>"
+    QTest::newRow("undefined entity in the Default layer") << QStringList{"entity:OnboardDefaultProFile.xml"};
+    QTest::newRow("FIFO as the FN1 layer") << QStringList{"fifo:OnboardFN1ProFile.xml"};
+    QTest::newRow("link to a text file as the Default layer") << QStringList{"link:OnboardDefaultProFile.xml"};
+    QTest::newRow("the list and both layers") << QStringList{
+        "entity:OnboardDefaultProFile.xml", "fifo:OnboardFN1ProFile.xml", "link:brivexOnboardProFile.xml"};
+}
+
+void tst_OnboardOnDevicePage::setAsideFilesAreNamed()
+{
+    QFETCH(QStringList, damaged);
+    Onboard o(QStringLiteral("ZK87A"));
+    o.f.page.show();
+    o.f.child<QPushButton>("pushButton_AppMode")->click();
+    const QDir folder = QFileInfo(QFile::decodeName(o.list)).dir();
+    const QString text = folder.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a profile\n");
+    }
+    QStringList files;
+    for (const QString &damage : damaged) {
+        const QString name = damage.section(QLatin1Char(':'), 1);
+        const QString path = folder.filePath(name);
+        files << name;
+        QVERIFY(QFile::remove(path));
+        if (damage.startsWith(QLatin1String("entity:"))) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<?xml version=\"1.0\"?><Parameters profileIndex=\"1\"><config index=\"1\" "
+                       "name=\"a&nbsp;b\"/></Parameters>");
+        } else if (damage.startsWith(QLatin1String("fifo:"))) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QVERIFY(QFile::link(text, path));
+        }
+    }
+
+    o.f.child<QPushButton>("pushButton_OnboardMode")->click();
+    QCOMPARE(o.f.child<QComboBox>("comboBox_OnboardProfile")->count(), 1);
+    // Each named once, in turn: the one shown, and then the next when it has gone.
+    QStringList named;
+    for (int i = 0; i < files.size(); ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(o.notice().contains(QLatin1String("could not be read")) && !named.contains(o.notice()),
+                                 10000);
+        named << o.notice();
+    }
+    for (const QString &name : files) {
+        const QStringList aside =
+            folder.entryList({name + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(named.filter(name + QLatin1Char(' ')).size(), 1);
+        QCOMPARE(named.filter(aside.first()).size(), 1);
+    }
+    int marked = 0;
+    for (const xmlInterface::RefusedFile &file : o.f.xml.refusedFiles())
+        marked += !file.asidePath.isEmpty() && file.named;
+    QCOMPARE(marked, files.size());
 }
 
 // A key table is sent only when it could be read.

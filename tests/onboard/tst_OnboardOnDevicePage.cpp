@@ -137,6 +137,8 @@ private slots:
     void cleanLayerAndEmptyKey();
     void hostileImport();
     void hostileFilesAroundImportAndExport();
+    void importNeedsKeyRecords_data();
+    void importNeedsKeyRecords();
     void operationLogLines_data();
     void operationLogLines();
     void mouseShownEndsTheView();
@@ -812,6 +814,59 @@ void tst_OnboardOnDevicePage::hostileFilesAroundImportAndExport()
     QCOMPARE(exportNamed(QString::fromUtf8("Work\xE2\x80\xAElmx.exe")), QStringList{"Worklmx.exe.xml"});
 }
 
+// A configuration whose layers hold no key record would download as a keyboard without keys: its
+// import is refused. A layer with one key record (what a new or cleaned layer holds) is taken.
+void tst_OnboardOnDevicePage::importNeedsKeyRecords_data()
+{
+    QTest::addColumn<QByteArrayList>("layers");  // the `macro` content of each configuration
+    QTest::addColumn<bool>("taken");
+    const QByteArray fn = "<item keyCode=\"-10\" keyChar=\"Fn\" operateType=\"0\" repeatNum=\"1\" mode=\"1\" "
+                          "Value=\"-10\" />";
+    const QByteArray placeholder = "<item keyCode=\"-1\" keyChar=\"-\" operateType=\"-1\" repeatNum=\"1\" "
+                                   "mode=\"1\" Value=\"0\" />";
+    QTest::newRow("no key records") << QByteArrayList{"", ""} << false;
+    QTest::newRow("a lone configuration without key records") << QByteArrayList{""} << false;
+    QTest::newRow("placeholders only in the Default layer") << QByteArrayList{placeholder, fn} << false;
+    QTest::newRow("no key record in the FN1 layer") << QByteArrayList{fn, placeholder} << false;
+    QTest::newRow("one key record in each layer") << QByteArrayList{fn, fn} << true;
+}
+
+void tst_OnboardOnDevicePage::importNeedsKeyRecords()
+{
+    QFETCH(QByteArrayList, layers);
+    QFETCH(bool, taken);
+    Onboard o(QStringLiteral("ZK87A"));
+    auto *ops = o.f.page.findChild<DevicePageOnboardConfigs *>();
+    QTemporaryDir dir;
+    QByteArray text = "<?xml version=\"1.0\"?><Parameters profileIndex=\"1\">";
+    for (int i = 0; i < layers.size(); ++i)
+        text += "<config index=\"" + QByteArray::number(i + 1) + "\" name=\"Profile1\"><macro>" + layers.at(i)
+                + "</macro><bindMacro /></config>";
+    text += "</Parameters>";
+    const QString path = dir.filePath(QStringLiteral("exported.xml"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    const QByteArray before = o.files();
+    ops->openFile = [&path] { return path; };
+    ops->importConfig();
+    auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
+    if (!taken) {
+        QCOMPARE(o.notice(), QStringLiteral("Import profile failed"));
+        QCOMPARE(o.files(), before);
+        QCOMPARE(combo->count(), 1);
+        return;
+    }
+    QCOMPARE(o.notice(), QStringLiteral("Import profile successful"));
+    combo->setCurrentIndex(combo->findData(2));
+    QCOMPARE(o.f.page.currentOnboardConfigIndex(), 2);
+    o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!o.onboard()->isDownloading(), 30000);
+    QCOMPARE(o.label(), QStringLiteral("Write Over"));
+}
+
 void tst_OnboardOnDevicePage::operationLogLines_data()
 {
     QTest::addColumn<QString>("action");  // "menu:<entry>", "layouts:<entry>", "combo", "click" or "empty"
@@ -1054,6 +1109,8 @@ void tst_OnboardOnDevicePage::downloadRefusesALayerItCannotRead_data()
     QTest::newRow("Default layer missing") << QStringLiteral("missing");
     QTest::newRow("FN1 layer unreadable") << QStringLiteral("unreadable");
     QTest::newRow("configuration gone from the FN1 layer") << QStringLiteral("no configuration");
+    QTest::newRow("no key record in the Default layer") << QStringLiteral("no key records");
+    QTest::newRow("FN1 layer a link to the list file") << QStringLiteral("link to the list");
 }
 
 void tst_OnboardOnDevicePage::downloadRefusesALayerItCannotRead()
@@ -1066,6 +1123,12 @@ void tst_OnboardOnDevicePage::downloadRefusesALayerItCannotRead()
         QFile file(QFile::decodeName(o.fn1));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("\0\0not a profile");
+    } else if (damage == QLatin1String("no key records")) {
+        QVERIFY(o.f.xml.deleteNodeByValue(o.def.constData(), "1"));
+        QVERIFY(o.f.xml.addProfileConfig(o.def.constData(), "1", "Profile1", "", "", 0));
+    } else if (damage == QLatin1String("link to the list")) {
+        QVERIFY(QFile::remove(QFile::decodeName(o.fn1)));
+        QVERIFY(QFile::link(QFile::decodeName(o.list), QFile::decodeName(o.fn1)));
     } else {
         QVERIFY(o.f.xml.deleteNodeByValue(o.fn1.constData(), "1"));
     }

@@ -535,6 +535,20 @@ void tst_OnboardOnDevicePage::configurations()
     QCOMPARE(o.f.page.currentOnboardConfigIndex(), 2);
     combo->setCurrentIndex(combo->findData(3));
     QCOMPARE(o.f.page.currentOnboardConfigIndex(), 3);
+    // A name the list file does not take is not shown either.
+    o.f.child<QPushButton>("pushButton_OnboardMoreOperate")->click();
+    QVERIFY(releaseOnMenuEntry(QStringLiteral("label_ModifyNanme")));
+    o.f.child<QLineEdit>("lineEdit_OnboardModifyProfileName")->setText(QStringLiteral("Lost"));
+    {
+        NoFileGrowth full;
+        QVERIFY(full.isActive());
+        o.f.child<QPushButton>("pushButton_OnboardSave")->click();
+    }
+    QCOMPARE(o.notice(), QStringLiteral("Operate failed"));
+    QCOMPARE(combo->currentText(), QStringLiteral("Same"));
+    QCOMPARE(o.f.child<QStackedWidget>("stackedWidget_Onboard")->currentWidget()->objectName(),
+             QStringLiteral("page_OnboardModifyName"));
+    o.f.child<QPushButton>("pushButton_OnboardCancel")->click();
     ops->deleteConfig();
     QCOMPARE(combo->findData(3), -1);
     QVERIFY(combo->findData(2) >= 0);

@@ -455,6 +455,10 @@
         <translation>تعذرت قراءة ملف التعريف؛ تم الاحتفاظ به باسم %1 وإنشاء ملف جديد.</translation>
     </message>
     <message>
+        <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
+        <translation>تعذرت قراءة الملف %1؛ تم الاحتفاظ به باسم %2 وإنشاء ملف جديد.</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>تعذرت كتابة ملف التعريف.</translation>
     </message>

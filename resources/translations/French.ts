@@ -455,6 +455,10 @@
         <translation>Le fichier de profil n&apos;a pas pu être lu ; il a été conservé sous %1 et un nouveau a été créé.</translation>
     </message>
     <message>
+        <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être lu ; il a été conservé sous le nom %2 et un nouveau a été créé.</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>Le fichier de profil n&apos;a pas pu être écrit.</translation>
     </message>

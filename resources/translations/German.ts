@@ -455,6 +455,10 @@
         <translation>Die Profildatei konnte nicht gelesen werden; sie wurde als %1 aufbewahrt und eine neue angelegt.</translation>
     </message>
     <message>
+        <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden; sie wurde als %2 aufbewahrt und eine neue angelegt.</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>Die Profildatei konnte nicht geschrieben werden.</translation>
     </message>

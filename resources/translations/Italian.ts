@@ -455,6 +455,10 @@
         <translation>Impossibile leggere il file del profilo; è stato conservato come %1 e ne è stato creato uno nuovo.</translation>
     </message>
     <message>
+        <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
+        <translation>Impossibile leggere il file %1; è stato conservato come %2 ed è stato creato un nuovo file.</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>Impossibile scrivere il file del profilo.</translation>
     </message>

@@ -455,6 +455,10 @@
         <translation>プロファイルファイルを読み込めませんでした。%1 として保存し、新しいファイルを作成しました。</translation>
     </message>
     <message>
+        <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
+        <translation>ファイル %1 を読み込めませんでした。%2 として保管し、新しいファイルを作成しました。</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>プロファイルファイルを書き込めませんでした。</translation>
     </message>

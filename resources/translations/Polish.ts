@@ -455,6 +455,10 @@
         <translation>Nie można odczytać pliku profilu; zachowano go jako %1 i utworzono nowy.</translation>
     </message>
     <message>
+        <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
+        <translation>Nie można odczytać pliku %1; zachowano go jako %2 i utworzono nowy.</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>Nie można zapisać pliku profilu.</translation>
     </message>

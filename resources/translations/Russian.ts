@@ -455,6 +455,10 @@
         <translation>Не удалось прочитать файл профиля; он сохранён как %1, создан новый.</translation>
     </message>
     <message>
+        <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
+        <translation>Не удалось прочитать файл %1; он сохранён как %2, и создан новый.</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>Не удалось записать файл профиля.</translation>
     </message>

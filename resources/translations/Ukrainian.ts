@@ -455,6 +455,10 @@
         <translation>Не вдалося прочитати файл профілю; його збережено як %1, створено новий.</translation>
     </message>
     <message>
+        <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
+        <translation>Не вдалося прочитати файл %1; його збережено як %2 і створено новий.</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>Не вдалося записати файл профілю.</translation>
     </message>

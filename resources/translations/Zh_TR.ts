@@ -455,6 +455,10 @@
         <translation>無法讀取設定檔；已將其保留為 %1 並新建了一個。</translation>
     </message>
     <message>
+        <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
+        <translation>無法讀取檔案 %1；已另存為 %2，並新建了一個檔案。</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>無法寫入設定檔。</translation>
     </message>

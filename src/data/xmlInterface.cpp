@@ -562,6 +562,15 @@ void xmlInterface::noteUnreadable(const QString &path, const QString &reason, co
     addRefused(file);
 }
 
+void xmlInterface::markNamed(const QString &path, const QString &asidePath)
+{
+    std::lock_guard<std::mutex> locker(m_refusedMutex);
+    for (RefusedFile &file : m_refused) {
+        if (file.path == path && file.asidePath == asidePath)
+            file.named = true;
+    }
+}
+
 void xmlInterface::setLogWriter(std::function<void(const QString &line)> writer)
 {
     std::lock_guard<std::mutex> locker(m_refusedMutex);

@@ -50,7 +50,8 @@ public:
     struct RefusedFile {
         QString path;
         QString reason;
-        QString asidePath;  // set when the file was renamed to make room for a new one
+        QString asidePath;   // set when the file was renamed to make room for a new one
+        bool named = false;  // a page in front has told the user of it already
     };
     // The files refused during the run, in the order they were met, each once; safe from any thread.
     QList<RefusedFile> refusedFiles() const;
@@ -59,6 +60,8 @@ public:
     // Any other file of the program's that could not be read: reason says why; asidePath is set
     // when it was renamed out of the way.
     void noteUnreadable(const QString &path, const QString &reason, const QString &asidePath = QString());
+    // The page in front told the user of this file itself: nobody names it again.
+    void markNamed(const QString &path, const QString &asidePath);
     // Where every refusal is written besides the debug output (the daily log); called from the
     // thread that met the file.
     void setLogWriter(std::function<void(const QString &line)> writer);

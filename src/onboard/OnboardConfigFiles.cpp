@@ -147,6 +147,13 @@ int OnboardConfigFiles::importConfig(const QByteArray &sourcePath, const QString
     }
     if (configs.size() > 2)
         qCInfo(lcData) << "on-board import: only the first two of" << configs.size() << "configurations are taken";
+    for (int layer = 0; layer < std::min(2, int(configs.size())); ++layer) {
+        if (!holdsKeyRecord(sourcePath, QByteArray(configs.at(layer).index))) {
+            qCWarning(lcData) << "on-board import:" << sourcePath << "configuration" << configs.at(layer).index
+                              << "holds no key record; nothing is imported";
+            return -1;
+        }
+    }
     const int highest = highestIndex();
     if (highest >= INT_MAX) {
         qCWarning(lcData) << "on-board import: no configuration index is left after" << highest;
@@ -268,6 +275,22 @@ QList<CustomKeyInfo> OnboardConfigFiles::layerRecords(int layer, int index) cons
         records.append(record);
     }
     return records;
+}
+
+bool OnboardConfigFiles::holdsKeyRecord(const QByteArray &path, const QByteArray &key) const
+{
+    if (!m_xml)
+        return false;
+    QStringList codes;
+    m_xml->getKeyMapCodes(path.constData(), key.constData(), &codes);
+    for (const QString &code : qAsConst(codes)) {
+        CustomKeyInfo record{};
+        qstrncpy(record.keyCode, "-1", sizeof(record.keyCode));
+        m_xml->getKeyMapItems(path.constData(), key.constData(), code.toLatin1().constData(), &record);
+        if (numberOf(record.keyCode) != -1)
+            return true;
+    }
+    return false;
 }
 
 QString OnboardConfigFiles::functionText(const CustomKeyInfo &record, const QMap<int, QString> &keyNames)

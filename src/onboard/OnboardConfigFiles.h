@@ -52,7 +52,8 @@ public:
     // the Default layer, the second the FN1 layer (a lone one gets an FN1 layer with its first
     // records), the rest are ignored. The new index, the highest of the three files + 1, goes to
     // the list under `name` with %1 the index. Returns the index, or -1 (nothing added) when the
-    // file does not parse, holds no configuration or a write failed.
+    // file does not parse, holds no configuration, a layer it brings holds no key record (its
+    // download would send a key table of nothing) or a write failed.
     int importConfig(const QByteArray &sourcePath, const QString &name);
     // The highest configuration index of the list and the two layer files; 0 when all are empty.
     int highestIndex() const;
@@ -69,6 +70,9 @@ public:
     // The records of configuration `index` in a layer's file, in file order; records that cannot
     // be found again (placeholders) are left out. Empty for layers other than 0 and 1.
     QList<CustomKeyInfo> layerRecords(int layer, int index) const;
+    // Whether the configuration of that key in a layer-format file holds a key record (a
+    // placeholder is none).
+    bool holdsKeyRecord(const QByteArray &path, const QByteArray &key) const;
 
     // The text a key button of the view shows for a record.
     static QString functionText(const CustomKeyInfo &record, const QMap<int, QString> &keyNames);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -37,21 +38,6 @@ FileState stateOf(const QByteArray &path)
     return FileState::Unreadable;
 }
 
-bool setAside(xmlInterface *xml, const QByteArray &path)
-{
-    const QString name = QString::fromLocal8Bit(path);
-    QString error;
-    const QString aside = FileAside::moveAside(name, &error);
-    if (aside.isEmpty()) {
-        qCWarning(lcData) << "on-board: the unreadable file" << name
-                          << "could not be set aside; left as it is:" << error;
-        return false;
-    }
-    qCWarning(lcData) << "on-board: the unreadable file" << name << "was set aside as" << aside;
-    xml->noteSetAside(name, aside);
-    return true;
-}
-
 bool moveIn(const QByteArray &built, const QByteArray &path)
 {
     if (std::rename(QFile::encodeName(QString::fromLocal8Bit(built)).constData(),
@@ -73,8 +59,25 @@ OnboardFilesSetup::OnboardFilesSetup(xmlInterface *xml, const QString &model, co
 {
 }
 
+bool OnboardFilesSetup::setAside(const QByteArray &path)
+{
+    const QString name = QString::fromLocal8Bit(path);
+    QString error;
+    const QString aside = FileAside::moveAside(name, &error);
+    if (aside.isEmpty()) {
+        qCWarning(lcData) << "on-board: the unreadable file" << name
+                          << "could not be set aside; left as it is:" << error;
+        return false;
+    }
+    qCWarning(lcData) << "on-board: the unreadable file" << name << "was set aside as" << aside;
+    m_xml->noteSetAside(name, aside);
+    m_setAside.append({name, aside});
+    return true;
+}
+
 OnboardFilesSetup::Outcome OnboardFilesSetup::prepare()
 {
+    m_setAside.clear();
     if (!m_xml || m_list.isEmpty() || m_layers[0].isEmpty() || m_layers[1].isEmpty())
         return Outcome::Failed;
     const FileState listState = stateOf(m_list);
@@ -91,27 +94,55 @@ OnboardFilesSetup::Outcome OnboardFilesSetup::prepare()
     if (listState == FileState::Readable)
         m_xml->getMacroList(m_list.constData(), &listed);
     QList<int> indexes;
+    QSet<int> seen;
     for (const IndexNameInfo &entry : qAsConst(listed)) {
         bool ok = false;
         const int index = QByteArray(entry.index).toInt(&ok);
-        if (ok && index > 0 && !indexes.contains(index))
+        if (ok && index > 0 && !seen.contains(index)) {
+            seen.insert(index);
             indexes.append(index);
+        }
     }
     const bool newList = indexes.isEmpty();
     if (newList)
         indexes.append(1);
+    // The current configuration is the one the entry shows: it comes first.
+    const int current = listState == FileState::Readable ? m_xml->getProfileIndex(m_list.constData()) : 1;
+    if (indexes.removeOne(current))
+        indexes.prepend(current);
 
-    // What each layer lacks.
-    QList<int> missing[2];
+    // What each layer lacks of the first configurations.
+    QSet<QByteArray> present[2];
     for (int layer = 0; layer < 2; ++layer) {
-        for (int index : qAsConst(indexes)) {
-            const bool present =
-                layerStates[layer] == FileState::Readable
-                && !m_xml->findNodeByValue(m_layers[layer].constData(), QByteArray::number(index).constData()).isNull();
-            if (!present)
+        if (layerStates[layer] != FileState::Readable)
+            continue;
+        QList<IndexNameInfo> configs;
+        m_xml->getProfileList(m_layers[layer].constData(), &configs);
+        for (const IndexNameInfo &config : qAsConst(configs))
+            present[layer].insert(QByteArray(config.index));
+    }
+    QList<int> missing[2];
+    QList<int> remade;
+    int leftAlone = 0;
+    for (int i = 0; i < indexes.size(); ++i) {
+        const int index = indexes.at(i);
+        const QByteArray key = QByteArray::number(index);
+        const bool lacks[2] = {!present[0].contains(key), !present[1].contains(key)};
+        if (!lacks[0] && !lacks[1])
+            continue;
+        if (i >= kMaxConfigs) {
+            ++leftAlone;
+            continue;
+        }
+        remade.append(index);
+        for (int layer = 0; layer < 2; ++layer) {
+            if (lacks[layer])
                 missing[layer].append(index);
         }
     }
+    if (leftAlone > 0)
+        qCWarning(lcData) << "on-board: the list names" << indexes.size() << "configurations;" << leftAlone
+                          << "after the first" << kMaxConfigs << "lack a layer and are left as they are";
     const bool layersWhole = missing[0].isEmpty() && missing[1].isEmpty() && layerStates[0] == FileState::Readable
                              && layerStates[1] == FileState::Readable;
     if (!newList && layersWhole)
@@ -135,11 +166,6 @@ OnboardFilesSetup::Outcome OnboardFilesSetup::prepare()
         ok = m_xml->createXmlFile(path.constData()) && ok;
     if (ok && newList)
         ok = m_xml->addMacroNode(builtList.constData(), "1", "NewConfig1");
-    QList<int> remade = missing[0];
-    for (int index : qAsConst(missing[1])) {
-        if (!remade.contains(index))
-            remade.append(index);
-    }
     for (int index : qAsConst(remade)) {
         if (!ok)
             break;
@@ -156,7 +182,7 @@ OnboardFilesSetup::Outcome OnboardFilesSetup::prepare()
     // The layers first, the list last.
     for (int layer = 0; layer < 2; ++layer) {
         if (layerStates[layer] != FileState::Readable) {
-            if ((layerStates[layer] == FileState::Unreadable && !setAside(m_xml, m_layers[layer]))
+            if ((layerStates[layer] == FileState::Unreadable && !setAside(m_layers[layer]))
                 || !moveIn(builtLayers[layer], m_layers[layer]))
                 return Outcome::Failed;
             continue;
@@ -169,7 +195,7 @@ OnboardFilesSetup::Outcome OnboardFilesSetup::prepare()
             }
         }
     }
-    if (newList && ((listState == FileState::Unreadable && !setAside(m_xml, m_list)) || !moveIn(builtList, m_list)))
+    if (newList && ((listState == FileState::Unreadable && !setAside(m_list)) || !moveIn(builtList, m_list)))
         return Outcome::Failed;
 
     if (listState == FileState::Missing) {

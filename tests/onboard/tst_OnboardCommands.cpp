@@ -145,9 +145,13 @@ void tst_OnboardCommands::events_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("A down 10") << "key" << 4 << "down" << 10 << QByteArray::fromHex("0410000A");
     QTest::newRow("A up 300") << "key" << 4 << "up" << 300 << QByteArray::fromHex("0400012C");
+    // Every button's press and release: the button's bit, then down × 16 + 1 (a mouse event).
     QTest::newRow("left down 50") << "mouse" << 513 << "down" << 50 << QByteArray::fromHex("01110032");
+    QTest::newRow("left up") << "mouse" << 514 << "up" << 2 << QByteArray::fromHex("01010002");
+    QTest::newRow("right down") << "mouse" << 516 << "down" << 3 << QByteArray::fromHex("02110003");
     QTest::newRow("right up 0") << "mouse" << 517 << "up" << 0 << QByteArray::fromHex("02010000");
     QTest::newRow("middle down") << "mouse" << 519 << "down" << 1 << QByteArray::fromHex("04110001");
+    QTest::newRow("middle up") << "mouse" << 520 << "up" << 4 << QByteArray::fromHex("04010004");
     QTest::newRow("delay capped") << "key" << 4 << "down" << 70000 << QByteArray::fromHex("0410FFFF");
     QTest::newRow("wheel skipped") << "mouse" << 522 << "down" << 0 << QByteArray();
     QTest::newRow("other type skipped") << "pen" << 4 << "down" << 0 << QByteArray();

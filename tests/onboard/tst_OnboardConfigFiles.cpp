@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The on-board files of a keyboard without widgets: a new configuration's first records, a layout
 // template replacing one layer (and only that), templates that cannot be used, and the captions
-// of key records.
+// of key records; the entry's repair of a list whose layers are gone.
 
 #include "OnboardConfigFiles.h"
+#include "OnboardFilesSetup.h"
 #include "xmlInterface.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -58,6 +60,7 @@ private slots:
     void failedWriteKeepsTheLayer();
     void captions_data();
     void captions();
+    void entryRemakesTheFirstConfigurationsOnly();
 
 private:
     void makeFiles(const QString &model);
@@ -294,6 +297,50 @@ void tst_OnboardConfigFiles::captions()
     const CustomKeyInfo r =
         record(operateType.toLatin1().constData(), value.toLatin1().constData(), mode.toLatin1().constData());
     QCOMPARE(OnboardConfigFiles::functionText(r, names), text);
+}
+
+// A list naming thousands of configurations whose layers are gone: the entry makes the current
+// configuration and the first ones of the list whole, no more, and leaves the list as it is.
+void tst_OnboardConfigFiles::entryRemakesTheFirstConfigurationsOnly()
+{
+    makeFiles(QStringLiteral("ZK87A"));
+    const QByteArray list = m_files.listPath();
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"2500\">";
+    for (int index = 1; index <= 3000; ++index)
+        text += "<macro index=\"" + QByteArray::number(index) + "\" name=\"C" + QByteArray::number(index) + "\" />";
+    text += "</Parameters>\n";
+    {
+        QFile file(QFile::decodeName(list));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+    for (int layer : {0, 1})
+        QVERIFY(QFile::remove(QFile::decodeName(m_files.layerPath(layer))));
+
+    OnboardFilesSetup setup(&m_xml, QStringLiteral("ZK87A"), list, m_files.layerPath(0), m_files.layerPath(1));
+    QCOMPARE(setup.prepare(), OnboardFilesSetup::Outcome::Repaired);
+
+    QList<QByteArray> expected{"2500"};
+    for (int index = 1; index < OnboardFilesSetup::kMaxConfigs; ++index)
+        expected.append(QByteArray::number(index));
+    for (int layer : {0, 1}) {
+        QList<IndexNameInfo> configs;
+        m_xml.getProfileList(m_files.layerPath(layer).constData(), &configs);
+        QList<QByteArray> indexes;
+        for (const IndexNameInfo &config : qAsConst(configs))
+            indexes.append(QByteArray(config.index));
+        std::sort(indexes.begin(), indexes.end());
+        QList<QByteArray> sorted = expected;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(indexes, sorted);
+    }
+    QCOMPARE(recordsOf(m_files, 0, 2500).size(), 87);  // the QWERTY template
+    QFile file(QFile::decodeName(list));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), text);
+
+    // A second entry finds the same and changes nothing.
+    QCOMPARE(setup.prepare(), OnboardFilesSetup::Outcome::Existing);
 }
 
 QTEST_GUILESS_MAIN(tst_OnboardConfigFiles)

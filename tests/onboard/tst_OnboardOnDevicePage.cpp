@@ -137,12 +137,16 @@ private slots:
     void cleanLayerAndEmptyKey();
     void hostileImport();
     void hostileFilesAroundImportAndExport();
+    void importNeedsKeyRecords_data();
+    void importNeedsKeyRecords();
     void operationLogLines_data();
     void operationLogLines();
     void mouseShownEndsTheView();
     void brokenFilesAtEntry_data();
     void brokenFilesAtEntry();
     void interruptedFirstEntry();
+    void setAsideFilesAreNamed_data();
+    void setAsideFilesAreNamed();
     void downloadRefusesALayerItCannotRead_data();
     void downloadRefusesALayerItCannotRead();
 
@@ -531,6 +535,20 @@ void tst_OnboardOnDevicePage::configurations()
     QCOMPARE(o.f.page.currentOnboardConfigIndex(), 2);
     combo->setCurrentIndex(combo->findData(3));
     QCOMPARE(o.f.page.currentOnboardConfigIndex(), 3);
+    // A name the list file does not take is not shown either.
+    o.f.child<QPushButton>("pushButton_OnboardMoreOperate")->click();
+    QVERIFY(releaseOnMenuEntry(QStringLiteral("label_ModifyNanme")));
+    o.f.child<QLineEdit>("lineEdit_OnboardModifyProfileName")->setText(QStringLiteral("Lost"));
+    {
+        NoFileGrowth full;
+        QVERIFY(full.isActive());
+        o.f.child<QPushButton>("pushButton_OnboardSave")->click();
+    }
+    QCOMPARE(o.notice(), QStringLiteral("Operate failed"));
+    QCOMPARE(combo->currentText(), QStringLiteral("Same"));
+    QCOMPARE(o.f.child<QStackedWidget>("stackedWidget_Onboard")->currentWidget()->objectName(),
+             QStringLiteral("page_OnboardModifyName"));
+    o.f.child<QPushButton>("pushButton_OnboardCancel")->click();
     ops->deleteConfig();
     QCOMPARE(combo->findData(3), -1);
     QVERIFY(combo->findData(2) >= 0);
@@ -810,6 +828,59 @@ void tst_OnboardOnDevicePage::hostileFilesAroundImportAndExport()
     QCOMPARE(exportNamed(QString::fromUtf8("Work\xE2\x80\xAElmx.exe")), QStringList{"Worklmx.exe.xml"});
 }
 
+// A configuration whose layers hold no key record would download as a keyboard without keys: its
+// import is refused. A layer with one key record (what a new or cleaned layer holds) is taken.
+void tst_OnboardOnDevicePage::importNeedsKeyRecords_data()
+{
+    QTest::addColumn<QByteArrayList>("layers");  // the `macro` content of each configuration
+    QTest::addColumn<bool>("taken");
+    const QByteArray fn = "<item keyCode=\"-10\" keyChar=\"Fn\" operateType=\"0\" repeatNum=\"1\" mode=\"1\" "
+                          "Value=\"-10\" />";
+    const QByteArray placeholder = "<item keyCode=\"-1\" keyChar=\"-\" operateType=\"-1\" repeatNum=\"1\" "
+                                   "mode=\"1\" Value=\"0\" />";
+    QTest::newRow("no key records") << QByteArrayList{"", ""} << false;
+    QTest::newRow("a lone configuration without key records") << QByteArrayList{""} << false;
+    QTest::newRow("placeholders only in the Default layer") << QByteArrayList{placeholder, fn} << false;
+    QTest::newRow("no key record in the FN1 layer") << QByteArrayList{fn, placeholder} << false;
+    QTest::newRow("one key record in each layer") << QByteArrayList{fn, fn} << true;
+}
+
+void tst_OnboardOnDevicePage::importNeedsKeyRecords()
+{
+    QFETCH(QByteArrayList, layers);
+    QFETCH(bool, taken);
+    Onboard o(QStringLiteral("ZK87A"));
+    auto *ops = o.f.page.findChild<DevicePageOnboardConfigs *>();
+    QTemporaryDir dir;
+    QByteArray text = "<?xml version=\"1.0\"?><Parameters profileIndex=\"1\">";
+    for (int i = 0; i < layers.size(); ++i)
+        text += "<config index=\"" + QByteArray::number(i + 1) + "\" name=\"Profile1\"><macro>" + layers.at(i)
+                + "</macro><bindMacro /></config>";
+    text += "</Parameters>";
+    const QString path = dir.filePath(QStringLiteral("exported.xml"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    const QByteArray before = o.files();
+    ops->openFile = [&path] { return path; };
+    ops->importConfig();
+    auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
+    if (!taken) {
+        QCOMPARE(o.notice(), QStringLiteral("Import profile failed"));
+        QCOMPARE(o.files(), before);
+        QCOMPARE(combo->count(), 1);
+        return;
+    }
+    QCOMPARE(o.notice(), QStringLiteral("Import profile successful"));
+    combo->setCurrentIndex(combo->findData(2));
+    QCOMPARE(o.f.page.currentOnboardConfigIndex(), 2);
+    o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!o.onboard()->isDownloading(), 30000);
+    QCOMPARE(o.label(), QStringLiteral("Write Over"));
+}
+
 void tst_OnboardOnDevicePage::operationLogLines_data()
 {
     QTest::addColumn<QString>("action");  // "menu:<entry>", "layouts:<entry>", "combo", "click" or "empty"
@@ -980,6 +1051,71 @@ void tst_OnboardOnDevicePage::interruptedFirstEntry()
     QVERIFY(o.downloadsTheFiles());
 }
 
+// Every on-board file the store refuses is set aside at the entry, and each is named to the user
+// in turn on the page in front, which the main window then leaves alone.
+void tst_OnboardOnDevicePage::setAsideFilesAreNamed_data()
+{
+    QTest::addColumn<QStringList>("damaged");  // "entity:<file>", "fifo:<file>" or "link:<file>"
+    QTest::newRow("undefined entity in the Default layer") << QStringList{"entity:OnboardDefaultProFile.xml"};
+    QTest::newRow("FIFO as the FN1 layer") << QStringList{"fifo:OnboardFN1ProFile.xml"};
+    QTest::newRow("link to a text file as the Default layer") << QStringList{"link:OnboardDefaultProFile.xml"};
+    QTest::newRow("the list and both layers") << QStringList{
+        "entity:OnboardDefaultProFile.xml", "fifo:OnboardFN1ProFile.xml", "link:brivexOnboardProFile.xml"};
+}
+
+void tst_OnboardOnDevicePage::setAsideFilesAreNamed()
+{
+    QFETCH(QStringList, damaged);
+    Onboard o(QStringLiteral("ZK87A"));
+    o.f.page.show();
+    o.f.child<QPushButton>("pushButton_AppMode")->click();
+    const QDir folder = QFileInfo(QFile::decodeName(o.list)).dir();
+    const QString text = folder.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a profile\n");
+    }
+    QStringList files;
+    for (const QString &damage : damaged) {
+        const QString name = damage.section(QLatin1Char(':'), 1);
+        const QString path = folder.filePath(name);
+        files << name;
+        QVERIFY(QFile::remove(path));
+        if (damage.startsWith(QLatin1String("entity:"))) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<?xml version=\"1.0\"?><Parameters profileIndex=\"1\"><config index=\"1\" "
+                       "name=\"a&nbsp;b\"/></Parameters>");
+        } else if (damage.startsWith(QLatin1String("fifo:"))) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QVERIFY(QFile::link(text, path));
+        }
+    }
+
+    o.f.child<QPushButton>("pushButton_OnboardMode")->click();
+    QCOMPARE(o.f.child<QComboBox>("comboBox_OnboardProfile")->count(), 1);
+    // Each named once, in turn: the one shown, and then the next when it has gone.
+    QStringList named;
+    for (int i = 0; i < files.size(); ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(o.notice().contains(QLatin1String("could not be read")) && !named.contains(o.notice()),
+                                 10000);
+        named << o.notice();
+    }
+    for (const QString &name : files) {
+        const QStringList aside =
+            folder.entryList({name + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(named.filter(name + QLatin1Char(' ')).size(), 1);
+        QCOMPARE(named.filter(aside.first()).size(), 1);
+    }
+    int marked = 0;
+    for (const xmlInterface::RefusedFile &file : o.f.xml.refusedFiles())
+        marked += !file.asidePath.isEmpty() && file.named;
+    QCOMPARE(marked, files.size());
+}
+
 // A key table is sent only when it could be read.
 void tst_OnboardOnDevicePage::downloadRefusesALayerItCannotRead_data()
 {
@@ -987,6 +1123,8 @@ void tst_OnboardOnDevicePage::downloadRefusesALayerItCannotRead_data()
     QTest::newRow("Default layer missing") << QStringLiteral("missing");
     QTest::newRow("FN1 layer unreadable") << QStringLiteral("unreadable");
     QTest::newRow("configuration gone from the FN1 layer") << QStringLiteral("no configuration");
+    QTest::newRow("no key record in the Default layer") << QStringLiteral("no key records");
+    QTest::newRow("FN1 layer a link to the list file") << QStringLiteral("link to the list");
 }
 
 void tst_OnboardOnDevicePage::downloadRefusesALayerItCannotRead()
@@ -999,6 +1137,12 @@ void tst_OnboardOnDevicePage::downloadRefusesALayerItCannotRead()
         QFile file(QFile::decodeName(o.fn1));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("\0\0not a profile");
+    } else if (damage == QLatin1String("no key records")) {
+        QVERIFY(o.f.xml.deleteNodeByValue(o.def.constData(), "1"));
+        QVERIFY(o.f.xml.addProfileConfig(o.def.constData(), "1", "Profile1", "", "", 0));
+    } else if (damage == QLatin1String("link to the list")) {
+        QVERIFY(QFile::remove(QFile::decodeName(o.fn1)));
+        QVERIFY(QFile::link(QFile::decodeName(o.list), QFile::decodeName(o.fn1)));
     } else {
         QVERIFY(o.f.xml.deleteNodeByValue(o.fn1.constData(), "1"));
     }

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +47,7 @@ private slots:
     void refusedMacroLibrary_isNamedAndLeftAsItIs();
     void unwritableTemporaryFolder_stillFindsTheDevices();
     void noHome_isSaid();
+    void unreadableSettingsFile_isSetAsideAndNamed_data();
     void unreadableSettingsFile_isSetAsideAndNamed();
 
 private:
@@ -172,8 +174,17 @@ void tst_MainWindowFiles::unwritableTemporaryFolder_stillFindsTheDevices()
     QCOMPARE(home->findChildren<DHomeDeviceListItem *>().size(), 2);
 }
 
+void tst_MainWindowFiles::unreadableSettingsFile_isSetAsideAndNamed_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("home page in front") << QStringLiteral("page_Home");
+    // The device page names only the device's own files; the main window names the rest.
+    QTest::newRow("device page in front") << QStringLiteral("page_Device");
+}
+
 void tst_MainWindowFiles::unreadableSettingsFile_isSetAsideAndNamed()
 {
+    QFETCH(QString, page);
     // A list that claims 0x7fffffff elements, in a group the program never reads.
     const QString settings = UserSettings::filePath();
     const QByteArray hostile = "[Theme]\nselectThemeIndex=2\n[Old]\nlist=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\n";
@@ -182,13 +193,19 @@ void tst_MainWindowFiles::unreadableSettingsFile_isSetAsideAndNamed()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(hostile);
     }
-    const auto window = makeWindow();
+    // The page is in front before the window names its files.
+    auto window = std::make_unique<DMainWidget>(emulatedStartOptions());
+    auto *pages = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Main"));
+    pages->setCurrentWidget(window->findChild<QWidget *>(page));
     window->show();
     auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
     QVERIFY(notice);
-    QTRY_VERIFY(notice->text().contains(QStringLiteral("BrivexConfig.ini")));
+    // This run's file, after those an earlier window of the test process set aside.
     const UserSettings::SetAsideFile kept = UserSettings::setAsideFiles().last();
-    QVERIFY(notice->text().contains(QFileInfo(kept.asidePath).fileName()));
+    QTRY_VERIFY_WITH_TIMEOUT(notice->text().contains(QStringLiteral("BrivexConfig.ini"))
+                                 && notice->text().contains(QFileInfo(kept.asidePath).fileName()),
+                             15000);
+    QCOMPARE(pages->currentWidget()->objectName(), page);
     QCOMPARE(readAll(kept.asidePath), hostile);
     QVERIFY(!readAll(settings).contains("Old"));
 }

@@ -363,8 +363,8 @@ void DMainWidget::noticeRefusedFiles()
         if (noticedFiles.contains(key))
             continue;
         noticedFiles.append(key);
-        // A profile set aside while its device page is in front: that page has said so itself.
-        if (!file.asidePath.isEmpty() && isVisible() && ui->stackedWidget_Main->currentWidget() == ui->page_Device)
+        // A file the page in front has named itself (the device page names the device's files).
+        if (file.named)
             continue;
         if (file.asidePath.isEmpty())
             pendingFileNotices.append(

@@ -136,6 +136,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(14);
+    connect(m_notice, &CbNotice::sigFinished, this, &DDevicePage::showNextFileNotice);
 
     QFont font = DDataManager::getInstance()->getFont(0);
     font.setPointSize(14);
@@ -372,6 +373,21 @@ bool DDevicePage::isLightOn() const
 void DDevicePage::showNotice(const QString &text)
 {
     m_notice->showTextAt(text, getNoticePos());
+}
+
+void DDevicePage::nameSetAsideFile(const QString &text, const QString &path, const QString &asidePath)
+{
+    if (m_xml && isVisible())
+        m_xml->markNamed(path, asidePath);
+    m_fileNotices.append(text);
+    if (!m_notice->isVisible())
+        showNextFileNotice();
+}
+
+void DDevicePage::showNextFileNotice()
+{
+    if (!m_fileNotices.isEmpty())
+        showNotice(m_fileNotices.takeFirst());
 }
 
 bool DDevicePage::hasOpenDevice() const

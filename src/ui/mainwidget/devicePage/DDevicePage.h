@@ -364,12 +364,18 @@ private:
     void openDeviceLink(const hidStructInfo &info);
     bool hasOpenDevice() const;
     void showNotice(const QString &text);
+    // Tells the user of a file of the device's that was set aside (text says which and where it
+    // went), after the notices of the files named before it. Named here when the page is in
+    // front; otherwise the main window names it.
+    void nameSetAsideFile(const QString &text, const QString &path, const QString &asidePath);
+    void showNextFileNotice();
     static void clearListLayout(QBoxLayout *layout);
 
     std::unique_ptr<Ui::DDevicePage> ui;
     bool m_isCustomLightEditing = false;
     QString m_strDesktopPath;
     CbNotice *m_notice = nullptr;
+    QStringList m_fileNotices;  // notices of set-aside files waiting for the one shown
     int m_mainPageIndex = -1;
     static constexpr int kLightingPage = 1;  // m_mainPageIndex while the lighting page shows
     bool m_isLightOn = false;

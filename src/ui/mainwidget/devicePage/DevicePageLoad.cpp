@@ -118,8 +118,10 @@ void DevicePageLoad::loadDevice(DDeviceKeyboardLink *link, const QString &hidNam
     const ProfileFiles::Outcome outcome =
         ProfileFiles::prepare(p->m_xml, profilePath, type, hidName, data->getLightSynchronize(), &aside);
     if (outcome == ProfileFiles::Outcome::Replaced)
-        p->showNotice(DDevicePage::tr("The profile file could not be read; it was kept as %1 and a new one was made.")
-                          .arg(QFileInfo(aside).fileName()));
+        p->nameSetAsideFile(
+            DDevicePage::tr("The profile file could not be read; it was kept as %1 and a new one was made.")
+                .arg(QFileInfo(aside).fileName()),
+            profilePath, aside);
     else if (outcome == ProfileFiles::Outcome::Denied)
         p->showNotice(DDevicePage::tr("The profile file cannot be read for lack of permission; it was left as it is."));
     else if (outcome == ProfileFiles::Outcome::Failed)

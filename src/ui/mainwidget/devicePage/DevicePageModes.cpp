@@ -348,11 +348,17 @@ void DevicePageModes::enterOnboardMode()
     // The first entry makes the files; a later one makes again what an interrupted entry or a lost
     // file left missing.
     xmlInterface *xml = p->m_xml;
-    if (xml
-        && OnboardFilesSetup(xml, model, p->m_onboardXmlPath, p->m_onboardDefaultXmlPath, p->m_onboardFn1XmlPath)
-                   .prepare()
-               == OnboardFilesSetup::Outcome::Failed)
-        p->showNotice(DDevicePage::tr("Operate failed"));
+    if (xml) {
+        OnboardFilesSetup setup(xml, model, p->m_onboardXmlPath, p->m_onboardDefaultXmlPath, p->m_onboardFn1XmlPath);
+        if (setup.prepare() == OnboardFilesSetup::Outcome::Failed)
+            p->showNotice(DDevicePage::tr("Operate failed"));
+        // Every file set aside is named, the layers' as the list's.
+        for (const OnboardFilesSetup::SetAsideFile &file : setup.setAsideFiles())
+            p->nameSetAsideFile(
+                DDevicePage::tr("The file %1 could not be read; it was kept as %2 and a new one was made.")
+                    .arg(QFileInfo(file.path).fileName(), QFileInfo(file.asidePath).fileName()),
+                file.path, file.asidePath);
+    }
     p->m_onboardFlag = true;
 
     QList<IndexNameInfo> configs;

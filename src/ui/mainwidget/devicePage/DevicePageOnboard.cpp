@@ -190,6 +190,17 @@ void DevicePageOnboard::startDownload()
             snapshot.macros[layer].insert(QByteArray(record.Value), events);
         }
     }
+    // Nor would a layer without a record for any key of the layout: a keyboard without keys.
+    for (int layer = 0; layer < 2; ++layer) {
+        const bool hasKeys = std::any_of(snapshot.keyCodes.cbegin(), snapshot.keyCodes.cend(),
+                                         [&](int code) { return code != 0 && snapshot.records[layer].contains(code); });
+        if (!hasKeys) {
+            qCWarning(lcUi) << "on-board download refused: configuration" << key << "holds no key record in"
+                            << f.layerPath(layer);
+            p->showNotice(DDevicePage::tr("Download config failed, Please try again"));
+            return;
+        }
+    }
     if (!m_download->plan(snapshot)) {
         p->showNotice(m_download->planError() == OnboardDownload::PlanError::TooManyMacros
                           ? DDevicePage::tr("The keyboard holds at most 10 macros")

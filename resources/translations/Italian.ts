@@ -1459,8 +1459,8 @@
         <translation>Impossibile leggere il file %1; è stato lasciato così com&apos;è.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>Nessuna cartella home impostata (HOME è vuota o non è un percorso completo): impostazioni e profili potrebbero non essere salvati.</translation>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
+        <translation>Nessuna cartella home impostata (HOME è vuota o non è un percorso completo): impostazioni e profili non vengono salvati.</translation>
     </message>
     <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>

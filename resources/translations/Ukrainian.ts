@@ -1459,8 +1459,8 @@
         <translation>Не вдалося прочитати файл %1; його залишено без змін.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>Домашню теку не задано (HOME порожня або не є повним шляхом): налаштування та профілі можуть не зберегтися.</translation>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
+        <translation>Домашню теку не задано (HOME порожня або не є повним шляхом): налаштування та профілі не зберігаються.</translation>
     </message>
     <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>

@@ -288,9 +288,10 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
             Qt::QueuedConnection);
     QTimer::singleShot(0, this, [this] {
         fileNoticesReady = true;
-        if (HomeFolders::homeIsUnusable())
+        // Without a home and without a data folder of its own nothing of the program's is saved.
+        if (HomeFolders::homeIsUnusable() && qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
             pendingFileNotices.append(tr("No home folder is set (HOME is empty or not a full path): settings and "
-                                         "profiles may not be saved."));
+                                         "profiles are not saved."));
         // A settings file that could not be read is named with the other files that could not be.
         for (const UserSettings::SetAsideFile &file : UserSettings::setAsideFiles())
             xmlStore->noteUnreadable(file.path, file.reason, file.asidePath);

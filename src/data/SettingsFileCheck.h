@@ -21,4 +21,8 @@ public:
 
     // True when Qt's reader can take the text safely; otherwise false and reason says why in a few words.
     static bool isSafe(const QByteArray &text, QString *reason);
+
+    // The same for one value as the file's reader unescapes it: true unless it is a streamed value
+    // ("@Variant(...)", "@DateTime(...)") the walk refuses.
+    static bool isSafeValue(const QString &value, QString *reason);
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UserSettings.h"
 
+#include "IniSettingsText.h"
 #include "LogCategories.h"
 #include "RegularFile.h"
 #include "SettingsFileCheck.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,6 +31,8 @@ struct CheckedFiles {
     QHash<QString, FileStamp> safe;  // by path: the state of the file last found safe
     QList<UserSettings::SetAsideFile> setAside;
     std::unique_ptr<QTemporaryDir> standIns;
+    QHash<QString, QSettings::SettingsMap> known;  // by path: the values last read from or written to it
+    QSet<QString> refused;                         // files that failed the check when read and could not be set aside
 };
 
 CheckedFiles &checkedFiles()
@@ -44,6 +48,86 @@ QString setAsidePath(const QString &path)
     for (int n = 1; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
         target = path + QStringLiteral(".unreadable-") + stamp + QLatin1Char('-') + QString::number(n);
     return target;
+}
+
+QString devicePath(const QIODevice &device)
+{
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    return file ? QFileInfo(file->fileName()).absoluteFilePath() : QString();
+}
+
+// A file that changed after it was checked, or under a settings object that lives on, and now
+// fails the check: set aside as at the start, while this run keeps the values it had. Kept where
+// it is, and never written over, when it cannot be moved.
+void setAsideChanged(CheckedFiles &files, const QString &path, const QString &reason, const FileStamp &read)
+{
+    UserSettings::SetAsideFile file{path, setAsidePath(path), reason};
+    if (read.isValid() && FileStamp::ofPath(path) == read && QFile::rename(path, file.asidePath)) {
+        qCWarning(lcData).noquote() << "settings file" << path << "changed and is not read:" << reason
+                                    << "; it was set aside as" << file.asidePath
+                                    << "and the settings of this run are kept";
+    } else {
+        file.asidePath.clear();
+        files.refused.insert(path);
+        qCWarning(lcData).noquote() << "settings file" << path << "changed and is not read:" << reason
+                                    << "; it could not be set aside and is not written over in this run";
+    }
+    files.setAside.append(file);
+}
+
+// The reader of the settings format: it parses the very bytes it checks.
+bool readSettings(QIODevice &device, QSettings::SettingsMap &map)
+{
+    const QString path = devicePath(device);
+    const QByteArray text = device.read(qint64(SettingsFileCheck::kMaxFileSize) + 1);
+    const auto *file = qobject_cast<const QFile *>(&device);
+    const FileStamp stamp = file ? FileStamp::ofDescriptor(file->handle()) : FileStamp();
+    QString reason;
+    const bool parsed = IniSettingsText::parse(text, &map, &reason);
+    CheckedFiles &files = checkedFiles();
+    QMutexLocker locker(&files.mutex);
+    if (parsed) {
+        files.known.insert(path, map);
+        files.refused.remove(path);
+        return true;
+    }
+    map = files.known.value(path);
+    setAsideChanged(files, path, reason, stamp);
+    return true;
+}
+
+// The writer: what it writes passes the check the next start makes, or nothing is written.
+bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    const QString path = devicePath(device);
+    CheckedFiles &files = checkedFiles();
+    {
+        QMutexLocker locker(&files.mutex);
+        if (files.refused.contains(path)) {
+            qCWarning(lcData).noquote() << "settings file" << path
+                                        << "is not written: it failed the check and is left as it is";
+            return false;
+        }
+    }
+    QByteArray text;
+    QString reason;
+    if (!IniSettingsText::render(map, &text, &reason)) {
+        qCWarning(lcData).noquote() << "settings file" << path << "is not written:" << reason
+                                    << "; it is left as it was";
+        return false;
+    }
+    if (device.write(text) != text.size())
+        return false;
+    QMutexLocker locker(&files.mutex);
+    files.known.insert(path, map);
+    return true;
+}
+
+QSettings::Format settingsFormat()
+{
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("ini"), readSettings, writeSettings, Qt::CaseSensitive);
+    return format;
 }
 
 }  // namespace
@@ -122,7 +206,7 @@ UserSettings::UserSettings()
 }
 
 UserSettings::UserSettings(const QString &path)
-    : m_settings(std::make_unique<QSettings>(checkedPath(QFileInfo(path).absoluteFilePath()), QSettings::IniFormat))
+    : m_settings(std::make_unique<QSettings>(checkedPath(QFileInfo(path).absoluteFilePath()), settingsFormat()))
     , m_path(QFileInfo(path).absoluteFilePath())
 {
 }

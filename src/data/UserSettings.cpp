@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QSaveFile>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
@@ -56,6 +57,21 @@ QString devicePath(const QIODevice &device)
     return file ? QFileInfo(file->fileName()).absoluteFilePath() : QString();
 }
 
+// Where a file this run had read is gone (set aside after it changed): a fresh one with the values the
+// run had, so that the settings objects on it, and Qt's next look at the file, find them still.
+void writeKnownValues(CheckedFiles &files, const QString &path)
+{
+    const auto known = files.known.constFind(path);
+    if (known == files.known.cend() || known->isEmpty() || QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        return;
+    QByteArray text;
+    QString reason;
+    QSaveFile file(path);
+    if (!IniSettingsText::render(*known, &text, &reason) || !file.open(QIODevice::WriteOnly)
+        || file.write(text) != text.size() || !file.commit())
+        qCWarning(lcData).noquote() << "settings file" << path << "could not be made anew with the values of this run";
+}
+
 // A file that changed after it was checked, or under a settings object that lives on, and now
 // fails the check: set aside as at the start, while this run keeps the values it had. Kept where
 // it is, and never written over, when it cannot be moved.
@@ -66,6 +82,7 @@ void setAsideChanged(CheckedFiles &files, const QString &path, const QString &re
         qCWarning(lcData).noquote() << "settings file" << path << "changed and is not read:" << reason
                                     << "; it was set aside as" << file.asidePath
                                     << "and the settings of this run are kept";
+        writeKnownValues(files, path);
     } else {
         file.asidePath.clear();
         files.refused.insert(path);
@@ -183,6 +200,18 @@ QString UserSettings::checkedPath(const QString &path)
     return path;
 }
 
+QString UserSettings::keptPath(const QString &path)
+{
+    const QString checked = checkedPath(path);
+    // A file read earlier in this run that the check has just set aside: the run goes on with its values.
+    if (checked == path) {
+        CheckedFiles &files = checkedFiles();
+        QMutexLocker locker(&files.mutex);
+        writeKnownValues(files, path);
+    }
+    return checked;
+}
+
 QList<UserSettings::SetAsideFile> UserSettings::setAsideFiles()
 {
     CheckedFiles &files = checkedFiles();
@@ -206,7 +235,7 @@ UserSettings::UserSettings()
 }
 
 UserSettings::UserSettings(const QString &path)
-    : m_settings(std::make_unique<QSettings>(checkedPath(QFileInfo(path).absoluteFilePath()), settingsFormat()))
+    : m_settings(std::make_unique<QSettings>(keptPath(QFileInfo(path).absoluteFilePath()), settingsFormat()))
     , m_path(QFileInfo(path).absoluteFilePath())
 {
 }

@@ -82,6 +82,9 @@ private:
     // The path Qt may read for this file: the file itself once it is safe (set aside when it is not),
     // or a stand-in nobody reads when it could not be moved out of the way.
     static QString checkedPath(const QString &path);
+    // checkedPath(), and where that has set aside a file this run had read, a fresh file with the
+    // values the run had.
+    static QString keptPath(const QString &path);
     // Puts what is held for this file into the settings, to be written with them.
     void takeHeld();
 

@@ -323,9 +323,14 @@ void tst_UserSettings::textAsQtWritesAndReadsIt()
 
 void tst_UserSettings::fileChangedUnderALiveObject_setAsideValuesKept_data()
 {
-    QTest::addColumn<bool>("replaced");
-    QTest::newRow("replaced by another file") << true;
-    QTest::newRow("rewritten in place") << false;
+    // How the change is met: by the live object's next write, by a sync with nothing to write, or
+    // by another settings object made on the file (as each opening of the settings dialog makes one).
+    QTest::addColumn<bool>("replaced");  // by another file, or rewritten in place
+    QTest::addColumn<QString>("metBy");
+    QTest::newRow("replaced, next write") << true << QStringLiteral("write");
+    QTest::newRow("rewritten in place, next write") << false << QStringLiteral("write");
+    QTest::newRow("replaced, sync without changes") << true << QStringLiteral("sync");
+    QTest::newRow("replaced, another object") << true << QStringLiteral("object");
 }
 
 void tst_UserSettings::fileChangedUnderALiveObject_setAsideValuesKept()
@@ -334,6 +339,7 @@ void tst_UserSettings::fileChangedUnderALiveObject_setAsideValuesKept()
     // reads the file again. It must not end the program, take a value from the unchecked file,
     // lose what it had, or write over the file.
     QFETCH(bool, replaced);
+    QFETCH(QString, metBy);
     FreshDataHome home;
     const QString path = UserSettings::filePath();
     QVERIFY(writeFixture(path, "[Language]\nselectLanguageIndex=4\n\n[Theme]\nselectThemeIndex=1\n"));
@@ -349,6 +355,14 @@ void tst_UserSettings::fileChangedUnderALiveObject_setAsideValuesKept()
     } else {
         QVERIFY(writeFixture(path, kHostile));
     }
+    if (metBy == QLatin1String("sync")) {
+        QVERIFY(settings.sync());
+        QCOMPARE(settings.languageIndex(), 4);
+    } else if (metBy == QLatin1String("object")) {
+        const UserSettings other;
+        QCOMPARE(other.languageIndex(), 4);
+    }
+    QCOMPARE(settings.languageIndex(), 4);
     settings.setValue(UserSettingsKey::Theme, 2);
     QVERIFY(settings.sync());
     QCOMPARE(settings.languageIndex(), 4);

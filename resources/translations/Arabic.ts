@@ -1459,6 +1459,10 @@
         <translation>تعذرت قراءة الملف %1؛ وقد تُرك كما هو.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
+        <translation>لم يُعيَّن مجلد المنزل (HOME فارغ أو ليس مسارًا كاملًا): قد لا تُحفظ الإعدادات وملفات التعريف.</translation>
+    </message>
+    <message>
         <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
         <translation>لم يُعيَّن مجلد المنزل (HOME فارغ أو ليس مسارًا كاملًا): لا تُحفظ الإعدادات وملفات التعريف.</translation>
     </message>

@@ -1459,6 +1459,10 @@
         <translation>The file %1 could not be read; it was left as it is.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
+        <translation>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</translation>
+    </message>
+    <message>
         <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
         <translation>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</translation>
     </message>

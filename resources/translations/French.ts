@@ -1459,6 +1459,10 @@
         <translation>Le fichier %1 n&apos;a pas pu être lu ; il a été laissé tel quel.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
+        <translation>Aucun dossier personnel n&apos;est défini (HOME est vide ou n&apos;est pas un chemin complet) : les réglages et les profils risquent de ne pas être enregistrés.</translation>
+    </message>
+    <message>
         <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
         <translation>Aucun dossier personnel n&apos;est défini (HOME est vide ou n&apos;est pas un chemin complet) : les réglages et les profils ne sont pas enregistrés.</translation>
     </message>

@@ -1459,6 +1459,10 @@
         <translation>Die Datei %1 konnte nicht gelesen werden; sie wurde unverändert gelassen.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
+        <translation>Es ist kein Home-Ordner gesetzt (HOME ist leer oder kein vollständiger Pfad): Einstellungen und Profile werden möglicherweise nicht gespeichert.</translation>
+    </message>
+    <message>
         <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
         <translation>Es ist kein Home-Ordner gesetzt (HOME ist leer oder kein vollständiger Pfad): Einstellungen und Profile werden nicht gespeichert.</translation>
     </message>

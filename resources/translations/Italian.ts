@@ -1459,6 +1459,10 @@
         <translation>Impossibile leggere il file %1; è stato lasciato così com&apos;è.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
+        <translation>Nessuna cartella home impostata (HOME è vuota o non è un percorso completo): impostazioni e profili potrebbero non essere salvati.</translation>
+    </message>
+    <message>
         <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
         <translation>Nessuna cartella home impostata (HOME è vuota o non è un percorso completo): impostazioni e profili non vengono salvati.</translation>
     </message>

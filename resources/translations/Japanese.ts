@@ -1459,6 +1459,10 @@
         <translation>ファイル %1 を読み込めませんでした。そのままにしてあります。</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
+        <translation>ホームフォルダーが設定されていません（HOME が空か完全なパスではありません）。設定とプロファイルが保存されない可能性があります。</translation>
+    </message>
+    <message>
         <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
         <translation>ホームフォルダーが設定されていません（HOME が空か完全なパスではありません）。設定とプロファイルは保存されません。</translation>
     </message>

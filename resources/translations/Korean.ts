@@ -1459,6 +1459,10 @@
         <translation>파일 %1을(를) 읽을 수 없습니다. 그대로 두었습니다.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
+        <translation>홈 폴더가 설정되지 않았습니다(HOME이 비어 있거나 전체 경로가 아닙니다). 설정과 프로필이 저장되지 않을 수 있습니다.</translation>
+    </message>
+    <message>
         <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
         <translation>홈 폴더가 설정되지 않았습니다(HOME이 비어 있거나 전체 경로가 아닙니다). 설정과 프로필이 저장되지 않습니다.</translation>
     </message>

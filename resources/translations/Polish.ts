@@ -1459,6 +1459,10 @@
         <translation>Nie można odczytać pliku %1; pozostawiono go bez zmian.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
+        <translation>Nie ustawiono folderu domowego (HOME jest puste lub nie jest pełną ścieżką): ustawienia i profile mogą nie zostać zapisane.</translation>
+    </message>
+    <message>
         <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
         <translation>Nie ustawiono folderu domowego (HOME jest puste lub nie jest pełną ścieżką): ustawienia i profile nie są zapisywane.</translation>
     </message>

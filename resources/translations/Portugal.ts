@@ -1459,6 +1459,10 @@
         <translation>Não foi possível ler o ficheiro %1; foi deixado como estava.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
+        <translation>Nenhuma pasta pessoal está definida (HOME está vazia ou não é um caminho completo): as definições e os perfis podem não ser guardados.</translation>
+    </message>
+    <message>
         <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
         <translation>Nenhuma pasta pessoal está definida (HOME está vazia ou não é um caminho completo): as definições e os perfis não são guardados.</translation>
     </message>

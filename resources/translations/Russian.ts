@@ -1459,6 +1459,10 @@
         <translation>Не удалось прочитать файл %1; он оставлен без изменений.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
+        <translation>Домашняя папка не задана (HOME пуста или не является полным путём): настройки и профили могут не сохраниться.</translation>
+    </message>
+    <message>
         <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
         <translation>Домашняя папка не задана (HOME пуста или не является полным путём): настройки и профили не сохраняются.</translation>
     </message>

@@ -1459,6 +1459,10 @@
         <translation>No se pudo leer el archivo %1; se ha dejado tal como estaba.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
+        <translation>No hay ninguna carpeta personal definida (HOME está vacía o no es una ruta completa): es posible que los ajustes y los perfiles no se guarden.</translation>
+    </message>
+    <message>
         <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
         <translation>No hay ninguna carpeta personal definida (HOME está vacía o no es una ruta completa): los ajustes y los perfiles no se guardan.</translation>
     </message>

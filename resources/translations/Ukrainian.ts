@@ -1459,6 +1459,10 @@
         <translation>Не вдалося прочитати файл %1; його залишено без змін.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
+        <translation>Домашню теку не задано (HOME порожня або не є повним шляхом): налаштування та профілі можуть не зберегтися.</translation>
+    </message>
+    <message>
         <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
         <translation>Домашню теку не задано (HOME порожня або не є повним шляхом): налаштування та профілі не зберігаються.</translation>
     </message>

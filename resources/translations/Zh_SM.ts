@@ -1459,6 +1459,10 @@
         <translation>无法读取文件 %1；已保持原样。</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
+        <translation>未设置主文件夹（HOME 为空或不是完整路径）：设置和配置文件可能无法保存。</translation>
+    </message>
+    <message>
         <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
         <translation>未设置主文件夹（HOME 为空或不是完整路径）：设置和配置文件不会被保存。</translation>
     </message>

@@ -1459,6 +1459,10 @@
         <translation>無法讀取檔案 %1；已保持原樣。</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
+        <translation>未設定主資料夾（HOME 為空或不是完整路徑）：設定和設定檔可能無法儲存。</translation>
+    </message>
+    <message>
         <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
         <translation>未設定主資料夾（HOME 為空或不是完整路徑）：設定和設定檔不會被儲存。</translation>
     </message>

@@ -202,13 +202,14 @@ QString UserSettings::checkedPath(const QString &path)
 
 QString UserSettings::keptPath(const QString &path)
 {
+    const int setAsideBefore = setAsideFiles().size();
     const QString checked = checkedPath(path);
     // A file read earlier in this run that the check has just set aside: the run goes on with its values.
-    if (checked == path) {
-        CheckedFiles &files = checkedFiles();
-        QMutexLocker locker(&files.mutex);
+    CheckedFiles &files = checkedFiles();
+    QMutexLocker locker(&files.mutex);
+    if (files.setAside.size() > setAsideBefore && files.setAside.last().path == path
+        && !files.setAside.last().asidePath.isEmpty())
         writeKnownValues(files, path);
-    }
     return checked;
 }
 

@@ -1471,6 +1471,10 @@
         <translation>لم يُعيَّن مجلد المنزل (HOME فارغ أو ليس مسارًا كاملًا): قد لا تُحفظ الإعدادات وملفات التعريف.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
+        <translation>لم يُعيَّن مجلد المنزل (HOME فارغ أو ليس مسارًا كاملًا): لا تُحفظ الإعدادات وملفات التعريف.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>تعذرت قراءة الملف %1؛ تم الاحتفاظ به باسم %2 وإنشاء ملف جديد.</translation>
     </message>

@@ -1471,6 +1471,10 @@
         <translation>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
+        <translation>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>The file %1 could not be read; it was kept as %2 and a new one was made.</translation>
     </message>

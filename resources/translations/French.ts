@@ -1471,6 +1471,10 @@
         <translation>Aucun dossier personnel n&apos;est défini (HOME est vide ou n&apos;est pas un chemin complet) : les réglages et les profils risquent de ne pas être enregistrés.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
+        <translation>Aucun dossier personnel n&apos;est défini (HOME est vide ou n&apos;est pas un chemin complet) : les réglages et les profils ne sont pas enregistrés.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Le fichier %1 n&apos;a pas pu être lu ; il a été conservé sous le nom %2 et un nouveau a été créé.</translation>
     </message>

@@ -1471,6 +1471,10 @@
         <translation>Es ist kein Home-Ordner gesetzt (HOME ist leer oder kein vollständiger Pfad): Einstellungen und Profile werden möglicherweise nicht gespeichert.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
+        <translation>Es ist kein Home-Ordner gesetzt (HOME ist leer oder kein vollständiger Pfad): Einstellungen und Profile werden nicht gespeichert.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Die Datei %1 konnte nicht gelesen werden; sie wurde als %2 aufbewahrt und eine neue angelegt.</translation>
     </message>

@@ -1471,6 +1471,10 @@
         <translation>Nessuna cartella home impostata (HOME è vuota o non è un percorso completo): impostazioni e profili potrebbero non essere salvati.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
+        <translation>Nessuna cartella home impostata (HOME è vuota o non è un percorso completo): impostazioni e profili non vengono salvati.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Impossibile leggere il file %1; è stato conservato come %2 ed è stato creato un nuovo file.</translation>
     </message>

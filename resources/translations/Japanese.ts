@@ -1471,6 +1471,10 @@
         <translation>ホームフォルダーが設定されていません（HOME が空か完全なパスではありません）。設定とプロファイルが保存されない可能性があります。</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
+        <translation>ホームフォルダーが設定されていません（HOME が空か完全なパスではありません）。設定とプロファイルは保存されません。</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>ファイル %1 を読み込めませんでした。%2 として保管し、新しいファイルを作成しました。</translation>
     </message>

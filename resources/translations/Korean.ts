@@ -1471,6 +1471,10 @@
         <translation>홈 폴더가 설정되지 않았습니다(HOME이 비어 있거나 전체 경로가 아닙니다). 설정과 프로필이 저장되지 않을 수 있습니다.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
+        <translation>홈 폴더가 설정되지 않았습니다(HOME이 비어 있거나 전체 경로가 아닙니다). 설정과 프로필이 저장되지 않습니다.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>파일 %1을(를) 읽을 수 없습니다. %2(으)로 보관하고 새 파일을 만들었습니다.</translation>
     </message>

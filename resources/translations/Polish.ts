@@ -1471,6 +1471,10 @@
         <translation>Nie ustawiono folderu domowego (HOME jest puste lub nie jest pełną ścieżką): ustawienia i profile mogą nie zostać zapisane.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
+        <translation>Nie ustawiono folderu domowego (HOME jest puste lub nie jest pełną ścieżką): ustawienia i profile nie są zapisywane.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Nie można odczytać pliku %1; zachowano go jako %2 i utworzono nowy.</translation>
     </message>

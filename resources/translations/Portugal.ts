@@ -1471,6 +1471,10 @@
         <translation>Nenhuma pasta pessoal está definida (HOME está vazia ou não é um caminho completo): as definições e os perfis podem não ser guardados.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
+        <translation>Nenhuma pasta pessoal está definida (HOME está vazia ou não é um caminho completo): as definições e os perfis não são guardados.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Não foi possível ler o ficheiro %1; foi guardado como %2 e foi criado um novo.</translation>
     </message>

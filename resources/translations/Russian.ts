@@ -1471,6 +1471,10 @@
         <translation>Домашняя папка не задана (HOME пуста или не является полным путём): настройки и профили могут не сохраниться.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
+        <translation>Домашняя папка не задана (HOME пуста или не является полным путём): настройки и профили не сохраняются.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Не удалось прочитать файл %1; он сохранён как %2, и создан новый.</translation>
     </message>

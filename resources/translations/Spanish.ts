@@ -1471,6 +1471,10 @@
         <translation>No hay ninguna carpeta personal definida (HOME está vacía o no es una ruta completa): es posible que los ajustes y los perfiles no se guarden.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
+        <translation>No hay ninguna carpeta personal definida (HOME está vacía o no es una ruta completa): los ajustes y los perfiles no se guardan.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>No se pudo leer el archivo %1; se ha guardado como %2 y se ha creado uno nuevo.</translation>
     </message>

@@ -1471,6 +1471,10 @@
         <translation>Домашню теку не задано (HOME порожня або не є повним шляхом): налаштування та профілі можуть не зберегтися.</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
+        <translation>Домашню теку не задано (HOME порожня або не є повним шляхом): налаштування та профілі не зберігаються.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Не вдалося прочитати файл %1; його збережено як %2 і створено новий.</translation>
     </message>

@@ -1471,6 +1471,10 @@
         <translation>未设置主文件夹（HOME 为空或不是完整路径）：设置和配置文件可能无法保存。</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
+        <translation>未设置主文件夹（HOME 为空或不是完整路径）：设置和配置文件不会被保存。</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>无法读取文件 %1；已另存为 %2，并新建了一个文件。</translation>
     </message>

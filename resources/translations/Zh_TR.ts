@@ -1471,6 +1471,10 @@
         <translation>未設定主資料夾（HOME 為空或不是完整路徑）：設定和設定檔可能無法儲存。</translation>
     </message>
     <message>
+        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
+        <translation>未設定主資料夾（HOME 為空或不是完整路徑）：設定和設定檔不會被儲存。</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>無法讀取檔案 %1；已另存為 %2，並新建了一個檔案。</translation>
     </message>

@@ -1,168 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsFileCheck.h"
 
+#include "IniSettingsText.h"
+
 #include <QList>
 
 namespace {
-
-// ---- The INI text as Qt's reader splits it ----
-
-bool isLineSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-bool isSpecial(char c)
-{
-    return c == '\n' || c == '\r' || c == '"' || c == '\\' || c == ';' || c == '=';
-}
-
-// One logical line from pos on: a line may go on inside quotes and after a backslash; a ';' at the
-// start of a line makes it a comment. The same steps as the reader, so both see the same values.
-bool nextLine(const QByteArray &data, int &pos, int &lineStart, int &lineLen, int &equalsPos)
-{
-    const int dataLen = data.size();
-    bool inQuotes = false;
-    equalsPos = -1;
-    lineStart = pos;
-    while (lineStart < dataLen && isLineSpace(data.at(lineStart)))
-        ++lineStart;
-    int i = lineStart;
-    while (i < dataLen) {
-        char ch = data.at(i);
-        while (!isSpecial(ch)) {
-            if (++i == dataLen)
-                goto done;
-            ch = data.at(i);
-        }
-        ++i;
-        if (ch == '=') {
-            if (!inQuotes && equalsPos == -1)
-                equalsPos = i - 1;
-        } else if (ch == '\n' || ch == '\r') {
-            if (i == lineStart + 1) {
-                ++lineStart;
-            } else if (!inQuotes) {
-                --i;
-                goto done;
-            }
-        } else if (ch == '\\') {
-            if (i < dataLen) {
-                const char escaped = data.at(i++);
-                if (i < dataLen) {
-                    const char next = data.at(i);
-                    if ((escaped == '\n' && next == '\r') || (escaped == '\r' && next == '\n'))
-                        ++i;
-                }
-            }
-        } else if (ch == '"') {
-            inQuotes = !inQuotes;
-        } else {  // ';'
-            if (i == lineStart + 1) {
-                while (i < dataLen && (ch = data.at(i)) != '\n' && ch != '\r')
-                    ++i;
-                while (i < dataLen && isLineSpace(data.at(i)))
-                    ++i;
-                lineStart = i;
-            } else if (!inQuotes) {
-                --i;
-                goto done;
-            }
-        }
-    }
-done:
-    pos = i;
-    lineLen = i - lineStart;
-    return lineLen > 0;
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// The texts a value stands for: one, or the elements of a comma-separated list. Escapes, quotes
-// and commas are read as the reader reads them; plain runs are decoded as Latin-1, or as UTF-8 in
-// a file that starts with a UTF-8 byte-order mark. Trailing blanks are kept: only a text's start
-// decides below whether it is streamed.
-QStringList valueTexts(const QByteArray &data, int from, int to, bool utf8)
-{
-    static const char kEscapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
-                                       {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
-    QStringList texts;
-    QString current;
-    bool inQuotes = false;
-    int i = from;
-    auto skipSpaces = [&] {
-        while (i < to && (data.at(i) == ' ' || data.at(i) == '\t'))
-            ++i;
-    };
-    skipSpaces();
-    while (i < to) {
-        const char ch = data.at(i);
-        if (ch == '\\') {
-            ++i;
-            if (i >= to)
-                break;
-            const char escaped = data.at(i++);
-            bool known = false;
-            for (const auto &pair : kEscapes) {
-                if (escaped == pair[0]) {
-                    current += QLatin1Char(pair[1]);
-                    known = true;
-                    break;
-                }
-            }
-            if (known)
-                continue;
-            if (escaped == 'x') {
-                if (i < to && hexValue(data.at(i)) >= 0) {
-                    uint value = 0;
-                    while (i < to && hexValue(data.at(i)) >= 0)
-                        value = (value << 4) + uint(hexValue(data.at(i++)));
-                    current += QChar(ushort(value & 0xffff));
-                }
-            } else if (escaped >= '0' && escaped <= '7') {
-                uint value = uint(escaped - '0');
-                while (i < to && data.at(i) >= '0' && data.at(i) <= '7')
-                    value = (value << 3) + uint(data.at(i++) - '0');
-                current += QChar(ushort(value & 0xffff));
-            } else if (escaped == '\n' || escaped == '\r') {
-                if (i < to) {
-                    const char next = data.at(i);
-                    if ((next == '\n' || next == '\r') && next != escaped)
-                        ++i;
-                }
-            }
-            // Any other escaped character is dropped.
-        } else if (ch == '"') {
-            ++i;
-            inQuotes = !inQuotes;
-            if (!inQuotes)
-                skipSpaces();
-        } else if (ch == ',' && !inQuotes) {
-            texts.append(current);
-            current.clear();
-            ++i;
-            skipSpaces();
-        } else {
-            int j = i + 1;
-            while (j < to && data.at(j) != '\\' && data.at(j) != '"' && data.at(j) != ',')
-                ++j;
-            current += utf8 ? QString::fromUtf8(data.constData() + i, j - i)
-                            : QString::fromLatin1(data.constData() + i, j - i);
-            i = j;
-        }
-    }
-    texts.append(current);
-    return texts;
-}
 
 // ---- A streamed value, walked without being built ----
 
@@ -419,6 +262,23 @@ private:
 
 }  // namespace
 
+bool SettingsFileCheck::isSafeValue(const QString &value, QString *reason)
+{
+    int offset = 0;
+    if (value.startsWith(QLatin1String("@Variant(")))
+        offset = 9;
+    else if (value.startsWith(QLatin1String("@DateTime(")))
+        offset = 10;
+    else
+        return true;
+    const QByteArray streamed = value.mid(offset).toLatin1();
+    QString why;
+    if (StreamWalk(streamed, offset == 9).walkValue(&why))
+        return true;
+    *reason = why;
+    return false;
+}
+
 bool SettingsFileCheck::isSafe(const QByteArray &text, QString *reason)
 {
     reason->clear();
@@ -431,21 +291,13 @@ bool SettingsFileCheck::isSafe(const QByteArray &text, QString *reason)
     int lineStart = 0;
     int lineLen = 0;
     int equalsPos = -1;
-    while (nextLine(text, pos, lineStart, lineLen, equalsPos)) {
+    while (IniSettingsText::nextLine(text, pos, lineStart, lineLen, equalsPos)) {
         if (text.at(lineStart) == '[' || equalsPos < 0)
             continue;  // a group's name, a comment or a line without a value
-        const QStringList texts = valueTexts(text, equalsPos + 1, lineStart + lineLen, utf8);
+        const QStringList texts = IniSettingsText::valueTexts(text, equalsPos + 1, lineStart + lineLen, utf8);
         for (const QString &value : texts) {
-            int offset = 0;
-            if (value.startsWith(QLatin1String("@Variant(")))
-                offset = 9;
-            else if (value.startsWith(QLatin1String("@DateTime(")))
-                offset = 10;
-            else
-                continue;
-            const QByteArray streamed = value.mid(offset).toLatin1();
             QString why;
-            if (!StreamWalk(streamed, offset == 9).walkValue(&why)) {
+            if (!isSafeValue(value, &why)) {
                 const QByteArray key = text.mid(lineStart, equalsPos - lineStart).trimmed().left(64);
                 *reason = QStringLiteral("%1 (key %2)").arg(why, QString::fromLatin1(key));
                 return false;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Looks at the text of an INI settings file the way Qt's settings reader will, before it does.
+// Looks at the text of an INI settings file, split as the settings reader (IniSettingsText) and
+// Qt's own INI reader split it, before anything is built from it.
 //
-// The reader turns a value written as "@Variant(...)" or "@DateTime(...)" into a QVariant by
-// streaming the bytes between the brackets. A container there reserves room for the number of
-// elements the bytes claim, so a list that claims 0x7fffffff elements throws std::bad_alloc out of
-// the reader and ends the program, whatever group it is in (Qt parses every group on the first
-// write). Each such value is walked here without allocating: a count must be backed by the bytes
-// that follow it, and only the value types the walk knows are let through (the program itself
-// writes plain text, numbers and booleans, never a streamed value).
+// A value written as "@Variant(...)" or "@DateTime(...)" is turned into a QVariant by streaming
+// the bytes between the brackets. A container there reserves room for the number of elements the
+// bytes claim, so a list that claims 0x7fffffff elements throws std::bad_alloc out of the reader
+// and ends the program. Each such value is walked here without allocating: a count must be backed
+// by the bytes that follow it, and only the value types the walk knows are let through (the
+// program itself writes plain text, numbers and booleans, never a streamed value).
 
 #include <QByteArray>
 #include <QString>
@@ -21,4 +21,8 @@ public:
 
     // True when Qt's reader can take the text safely; otherwise false and reason says why in a few words.
     static bool isSafe(const QByteArray &text, QString *reason);
+
+    // The same for one value as the file's reader unescapes it: true unless it is a streamed value
+    // ("@Variant(...)", "@DateTime(...)") the walk refuses.
+    static bool isSafeValue(const QString &value, QString *reason);
 };

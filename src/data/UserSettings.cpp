@@ -2,6 +2,7 @@
 #include "UserSettings.h"
 
 #include "FileAside.h"
+#include "IniSettingsText.h"
 #include "LogCategories.h"
 #include "RegularFile.h"
 #include "SettingsFileCheck.h"
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QSaveFile>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,12 +31,111 @@ struct CheckedFiles {
     QHash<QString, FileStamp> safe;  // by path: the state of the file last found safe
     QList<UserSettings::SetAsideFile> setAside;
     std::unique_ptr<QTemporaryDir> standIns;
+    QHash<QString, QSettings::SettingsMap> known;  // by path: the values last read from or written to it
+    QSet<QString> refused;                         // files that failed the check when read and could not be set aside
 };
 
 CheckedFiles &checkedFiles()
 {
     static CheckedFiles files;
     return files;
+}
+
+QString devicePath(const QIODevice &device)
+{
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    return file ? QFileInfo(file->fileName()).absoluteFilePath() : QString();
+}
+
+// Where a file this run had read is gone (set aside after it changed): a fresh one with the values the
+// run had, so that the settings objects on it, and Qt's next look at the file, find them still.
+void writeKnownValues(CheckedFiles &files, const QString &path)
+{
+    const auto known = files.known.constFind(path);
+    if (known == files.known.cend() || known->isEmpty() || QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        return;
+    QByteArray text;
+    QString reason;
+    QSaveFile file(path);
+    if (!IniSettingsText::render(*known, &text, &reason) || !file.open(QIODevice::WriteOnly)
+        || file.write(text) != text.size() || !file.commit())
+        qCWarning(lcData).noquote() << "settings file" << path << "could not be made anew with the values of this run";
+}
+
+// A file that changed after it was checked, or under a settings object that lives on, and now
+// fails the check: set aside as at the start, while this run keeps the values it had. Kept where
+// it is, and never written over, when it cannot be moved.
+void setAsideChanged(CheckedFiles &files, const QString &path, const QString &reason, const FileStamp &read)
+{
+    UserSettings::SetAsideFile file{path, QString(), reason};
+    if (read.isValid() && FileStamp::ofPath(path) == read)
+        file.asidePath = FileAside::moveAside(path);
+    if (!file.asidePath.isEmpty()) {
+        qCWarning(lcData).noquote() << "settings file" << path << "changed and is not read:" << reason
+                                    << "; it was set aside as" << file.asidePath
+                                    << "and the settings of this run are kept";
+        writeKnownValues(files, path);
+    } else {
+        files.refused.insert(path);
+        qCWarning(lcData).noquote() << "settings file" << path << "changed and is not read:" << reason
+                                    << "; it could not be set aside and is not written over in this run";
+    }
+    files.setAside.append(file);
+}
+
+// The reader of the settings format: it parses the very bytes it checks.
+bool readSettings(QIODevice &device, QSettings::SettingsMap &map)
+{
+    const QString path = devicePath(device);
+    const QByteArray text = device.read(qint64(SettingsFileCheck::kMaxFileSize) + 1);
+    const auto *file = qobject_cast<const QFile *>(&device);
+    const FileStamp stamp = file ? FileStamp::ofDescriptor(file->handle()) : FileStamp();
+    QString reason;
+    const bool parsed = IniSettingsText::parse(text, &map, &reason);
+    CheckedFiles &files = checkedFiles();
+    QMutexLocker locker(&files.mutex);
+    if (parsed) {
+        files.known.insert(path, map);
+        files.refused.remove(path);
+        return true;
+    }
+    map = files.known.value(path);
+    setAsideChanged(files, path, reason, stamp);
+    return true;
+}
+
+// The writer: what it writes passes the check the next start makes, or nothing is written.
+bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    const QString path = devicePath(device);
+    CheckedFiles &files = checkedFiles();
+    {
+        QMutexLocker locker(&files.mutex);
+        if (files.refused.contains(path)) {
+            qCWarning(lcData).noquote() << "settings file" << path
+                                        << "is not written: it failed the check and is left as it is";
+            return false;
+        }
+    }
+    QByteArray text;
+    QString reason;
+    if (!IniSettingsText::render(map, &text, &reason)) {
+        qCWarning(lcData).noquote() << "settings file" << path << "is not written:" << reason
+                                    << "; it is left as it was";
+        return false;
+    }
+    if (device.write(text) != text.size())
+        return false;
+    QMutexLocker locker(&files.mutex);
+    files.known.insert(path, map);
+    return true;
+}
+
+QSettings::Format settingsFormat()
+{
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("ini"), readSettings, writeSettings, Qt::CaseSensitive);
+    return format;
 }
 
 }  // namespace
@@ -89,6 +191,19 @@ QString UserSettings::checkedPath(const QString &path)
     return path;
 }
 
+QString UserSettings::keptPath(const QString &path)
+{
+    const int setAsideBefore = setAsideFiles().size();
+    const QString checked = checkedPath(path);
+    // A file read earlier in this run that the check has just set aside: the run goes on with its values.
+    CheckedFiles &files = checkedFiles();
+    QMutexLocker locker(&files.mutex);
+    if (files.setAside.size() > setAsideBefore && files.setAside.last().path == path
+        && !files.setAside.last().asidePath.isEmpty())
+        writeKnownValues(files, path);
+    return checked;
+}
+
 QList<UserSettings::SetAsideFile> UserSettings::setAsideFiles()
 {
     CheckedFiles &files = checkedFiles();
@@ -112,7 +227,7 @@ UserSettings::UserSettings()
 }
 
 UserSettings::UserSettings(const QString &path)
-    : m_settings(std::make_unique<QSettings>(checkedPath(QFileInfo(path).absoluteFilePath()), QSettings::IniFormat))
+    : m_settings(std::make_unique<QSettings>(keptPath(QFileInfo(path).absoluteFilePath()), settingsFormat()))
     , m_path(QFileInfo(path).absoluteFilePath())
 {
 }

@@ -5,9 +5,13 @@
 // so a write replaces the file whole. It needs nothing else of the program: the application
 // object reads the language through it before the data manager exists.
 //
-// A file Qt's reader cannot take safely (see SettingsFileCheck; a streamed value that would end the
-// program, a file too large, not a plain file) is never handed to it: it is set aside
-// ("<name>.unreadable-<time>", never deleted), and the settings start from their defaults.
+// A file that fails the check (see SettingsFileCheck; a streamed value that would end the program, a
+// file too large, not a plain file) is set aside ("<name>.unreadable-<time>", never deleted), and
+// the settings start from their defaults. The file is read and written in Qt's INI text through a
+// format of the program's own (IniSettingsText): every read parses the very bytes it checked, so a
+// file replaced after the check, or under a settings object that syncs later, is refused there too
+// (set aside; the run keeps the values it had), and a write whose text would fail the next start's
+// check is refused (logged; the file stays as it was).
 
 #include <QList>
 #include <QString>
@@ -78,6 +82,9 @@ private:
     // The path Qt may read for this file: the file itself once it is safe (set aside when it is not),
     // or a stand-in nobody reads when it could not be moved out of the way.
     static QString checkedPath(const QString &path);
+    // checkedPath(), and where that has set aside a file this run had read, a fresh file with the
+    // values the run had.
+    static QString keptPath(const QString &path);
     // Puts what is held for this file into the settings, to be written with them.
     void takeHeld();
 

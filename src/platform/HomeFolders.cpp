@@ -12,34 +12,61 @@ const char *const kSingleFolders[] = {"HOME",           "XDG_DATA_HOME",  "XDG_C
                                       "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"};
 const char *const kFolderLists[] = {"XDG_DATA_DIRS", "XDG_CONFIG_DIRS"};
 
+// Why a folder taken from the environment's bytes is no folder of the user's; empty when it is one.
+QString unusableBecause(const QByteArray &bytes)
+{
+    const QString path = QFile::decodeName(bytes);
+    if (QFile::encodeName(path) != bytes)
+        return QStringLiteral("not valid in the system's encoding");
+    if (!QDir::isAbsolutePath(path))
+        return QStringLiteral("not a full path");
+    return QString();
+}
+
 }  // namespace
 
 QStringList HomeFolders::ignoreRelativeFolders()
 {
     QStringList dropped;
     for (const char *name : kSingleFolders) {
-        const QString value = qEnvironmentVariable(name);
-        if (value.isEmpty() || QDir::isAbsolutePath(value))
-            continue;
-        qunsetenv(name);
-        dropped << QStringLiteral("%1 (\"%2\" is not a full path; ignored)").arg(QLatin1String(name), value);
-    }
-    for (const char *name : kFolderLists) {
-        const QString value = qEnvironmentVariable(name);
+        const QByteArray value = qgetenv(name);
         if (value.isEmpty())
             continue;
-        QStringList kept;
-        QStringList relative;
-        for (const QString &entry : value.split(QLatin1Char(':'), Qt::SkipEmptyParts))
-            (QDir::isAbsolutePath(entry) ? kept : relative) << entry;
-        if (relative.isEmpty())
+        const QString why = unusableBecause(value);
+        if (why.isEmpty())
+            continue;
+        qunsetenv(name);
+        dropped << QStringLiteral("%1 (\"%2\" is %3; ignored)").arg(QLatin1String(name), QFile::decodeName(value), why);
+    }
+    // Without a home Qt falls back to the root folder, where nothing of the user's belongs.
+    if (qgetenv("HOME").isEmpty()) {
+        qputenv("HOME", kNoHome);
+        if (dropped.isEmpty() || !dropped.first().startsWith(QLatin1String("HOME")))
+            dropped.prepend(QStringLiteral("HOME (unset or empty)"));
+        dropped.first() += QStringLiteral("; no home folder: nothing is saved below one");
+    }
+    for (const char *name : kFolderLists) {
+        const QByteArray value = qgetenv(name);
+        if (value.isEmpty())
+            continue;
+        QList<QByteArray> kept;
+        QStringList refused;
+        for (const QByteArray &entry : value.split(':')) {
+            if (entry.isEmpty())
+                continue;
+            if (unusableBecause(entry).isEmpty())
+                kept << entry;
+            else
+                refused << QFile::decodeName(entry);
+        }
+        if (refused.isEmpty())
             continue;
         if (kept.isEmpty())
             qunsetenv(name);
         else
-            qputenv(name, QFile::encodeName(kept.join(QLatin1Char(':'))));
-        dropped << QStringLiteral("%1 (\"%2\" not full paths; ignored)")
-                       .arg(QLatin1String(name), relative.join(QLatin1Char(':')));
+            qputenv(name, kept.join(':'));  // the kept entries byte for byte
+        dropped << QStringLiteral("%1 (\"%2\" not full paths of the system's encoding; ignored)")
+                       .arg(QLatin1String(name), refused.join(QLatin1Char(':')));
     }
     for (const QString &line : qAsConst(dropped))
         qCWarning(lcData).noquote() << "Environment:" << line;
@@ -48,6 +75,6 @@ QStringList HomeFolders::ignoreRelativeFolders()
 
 bool HomeFolders::homeIsUnusable()
 {
-    const QString home = qEnvironmentVariable("HOME");
-    return home.isEmpty() || !QDir::isAbsolutePath(home);
+    const QByteArray home = qgetenv("HOME");
+    return home.isEmpty() || home == kNoHome || !unusableBecause(home).isEmpty();
 }

@@ -3,18 +3,26 @@
 // The folders the environment names for the user's files, made to follow the XDG base-directory
 // rules before anything reads them: a relative path is not a folder of the user's but one below
 // wherever the program was started, so it is ignored and the default applies (for the lists of
-// folders, only the relative entries go). A relative HOME goes the same way.
+// folders, only the relative entries go). A value whose bytes do not survive the file-name
+// decoding (not valid in the system's encoding) goes the same way: the program would name another
+// folder beside it.
+//
+// Without a usable HOME (unset, empty, relative or undecodable) the defaults would lie below the
+// root folder: HOME then names kNoHome, below which no folder can be made, so nothing is written.
 
 #include <QStringList>
 
 class HomeFolders
 {
 public:
-    // Drops the relative values from the process's environment; the names of those dropped, each
-    // with a few words for the log. Call it first thing, before any folder is looked up.
+    // What HOME is set to when it names no usable folder: a device, never a folder.
+    static constexpr char kNoHome[] = "/dev/null";
+
+    // Drops the relative and undecodable values from the process's environment; the names of those
+    // dropped, each with a few words for the log. Call it first thing, before any folder is looked up.
     static QStringList ignoreRelativeFolders();
 
-    // True when HOME is unset, empty or not a full path: the program's files have no home of the
-    // user's, and saving them may fail.
+    // True when HOME names no folder of the user's (unset, empty, not a full path, or kNoHome):
+    // the program's files have no home, and are not saved unless XDG_DATA_HOME names a folder.
     static bool homeIsUnusable();
 };

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataTestSupport.h"
+#include "IniSettingsText.h"
+#include "RegularFile.h"
+#include "SettingsFileCheck.h"
 #include "UserSettings.h"
 
 #include <QColor>
 #include <QSettings>
+
+#include <cstdio>
+#include <fcntl.h>
 
 // The settings file's one home: its path, its named keys, a round trip through the file, writes
 // held until a sync, and a file that cannot be written.
@@ -20,6 +26,12 @@ private slots:
     void hostileStreamedValue_setAsideWithDefaults_data();
     void hostileStreamedValue_setAsideWithDefaults();
     void streamedValuesQtWrites_areRead();
+    void textAsQtWritesAndReadsIt_data();
+    void textAsQtWritesAndReadsIt();
+    void fileChangedUnderALiveObject_setAsideValuesKept_data();
+    void fileChangedUnderALiveObject_setAsideValuesKept();
+    void fileChangedBetweenCheckAndRead_onlyCheckedBytesRead();
+    void writePastTheLimit_refusedFileReadBack();
 };
 
 void tst_UserSettings::pathBeforeTheDataManagerExists()
@@ -220,6 +232,218 @@ void tst_UserSettings::streamedValuesQtWrites_areRead()
     QCOMPARE(settings.value("Other/utc").toDateTime(), utc);
     QCOMPARE(settings.value("Other/offset").toDateTime(), offset);
     QCOMPARE(settings.value("Other/colour").value<QColor>(), QColor(1, 2, 3, 4));
+}
+
+namespace {
+
+// A file that fails the check: a list that claims 0x7fffffff elements, whose reading would end the
+// program, beside a value that must never be taken.
+const QByteArray kHostile =
+    "[Language]\nselectLanguageIndex=9\n\n[Junk]\nlist=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\n";
+
+// What Qt's own INI reader makes of the bytes, from a file no settings object has seen.
+QVariant qtReads(const QByteArray &text, const QString &key)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("read.ini"));
+    writeFixture(path, text);
+    return QSettings(path, QSettings::IniFormat).value(key);
+}
+
+}  // namespace
+
+void tst_UserSettings::textAsQtWritesAndReadsIt_data()
+{
+    // Files written by earlier versions through Qt's INI format stay readable, and what is written
+    // now reads the same in Qt: each value written both ways gives the same text, and read both ways
+    // the same value.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    const QString key = QStringLiteral("Group/key");
+    QTest::newRow("text") << key << QVariant(QStringLiteral("V_1.04.15"));
+    QTest::newRow("blanks at the ends") << key << QVariant(QStringLiteral("  two blanks  "));
+    QTest::newRow("separators") << key << QVariant(QStringLiteral("a,b;c=d"));
+    QTest::newRow("quote and backslash") << key << QVariant(QStringLiteral("say \"C:\\x\""));
+    QTest::newRow("control characters") << key
+                                        << QVariant(QString::fromLatin1("t\tn\nr\r\x01"
+                                                                        "f"));
+    QTest::newRow("NUL before a digit") << key
+                                        << QVariant(QString::fromLatin1("a\0"
+                                                                        "1",
+                                                                        3));
+    QTest::newRow("beyond ASCII") << key << QVariant(QStringLiteral("Gr\u00fc\u00dfe \u4e2d\u00e9f"));
+    QTest::newRow("starts with @") << key << QVariant(QStringLiteral("@Variant(x)"));
+    QTest::newRow("empty") << key << QVariant(QString());
+    QTest::newRow("number") << key << QVariant(-42);
+    QTest::newRow("boolean") << key << QVariant(true);
+    QTest::newRow("text list") << key
+                               << QVariant(
+                                      QStringList{QStringLiteral("a"), QStringLiteral(" b "), QStringLiteral("c,d")});
+    QTest::newRow("empty list") << key << QVariant(QStringList());
+    QTest::newRow("list with @") << key << QVariant(QStringList{QStringLiteral("@x"), QStringLiteral("y")});
+    QTest::newRow("list of values") << key << QVariant(QVariantList{1, QStringLiteral("x"), QByteArray("b")});
+    QTest::newRow("list of one") << key << QVariant(QVariantList{QByteArray("z")});
+    QTest::newRow("bytes") << key << QVariant(QByteArray("\0\xff,\"ab", 6));
+    QTest::newRow("rectangle") << key << QVariant(QRect(1, 2, 3, 4));
+    QTest::newRow("size") << key << QVariant(QSize(5, 6));
+    QTest::newRow("point") << key << QVariant(QPoint(-1, 2));
+    QTest::newRow("map") << key << QVariant(QVariantMap{{QStringLiteral("k"), QStringList{QStringLiteral("v")}}});
+    QTest::newRow("date and time") << key << QVariant(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC));
+    QTest::newRow("no value") << key << QVariant();
+    QTest::newRow("general group") << QStringLiteral("plain") << QVariant(1);
+    QTest::newRow("group named General") << QStringLiteral("General/x") << QVariant(2);
+    QTest::newRow("key in a subgroup") << QStringLiteral("a/b/c") << QVariant(3);
+    QTest::newRow("escaped key") << QStringLiteral("Sp ace%/k\u00e9y\u4e2d") << QVariant(4);
+}
+
+void tst_UserSettings::textAsQtWritesAndReadsIt()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("written.ini"));
+    {
+        QSettings qt(path, QSettings::IniFormat);
+        qt.setValue(QStringLiteral("Other/before"), 0);
+        qt.setValue(key, value);
+        qt.sync();
+        QCOMPARE(qt.status(), QSettings::NoError);
+    }
+    const QByteArray qtText = readAll(path);
+    const QVariant qtValue = qtReads(qtText, key);
+
+    QSettings::SettingsMap parsed;
+    QString reason;
+    QVERIFY2(IniSettingsText::parse(qtText, &parsed, &reason), qPrintable(reason));
+    QVERIFY(parsed.contains(key));
+    QCOMPARE(parsed.value(key), qtValue);
+    QCOMPARE(parsed.value(key).userType(), qtValue.userType());
+
+    QByteArray ours;
+    QVERIFY2(IniSettingsText::render({{QStringLiteral("Other/before"), 0}, {key, value}}, &ours, &reason),
+             qPrintable(reason));
+    QCOMPARE(ours, qtText);
+    QCOMPARE(qtReads(ours, key), qtValue);
+}
+
+void tst_UserSettings::fileChangedUnderALiveObject_setAsideValuesKept_data()
+{
+    // How the change is met: by the live object's next write, by a sync with nothing to write, or
+    // by another settings object made on the file (as each opening of the settings dialog makes one).
+    QTest::addColumn<bool>("replaced");  // by another file, or rewritten in place
+    QTest::addColumn<QString>("metBy");
+    QTest::newRow("replaced, next write") << true << QStringLiteral("write");
+    QTest::newRow("rewritten in place, next write") << false << QStringLiteral("write");
+    QTest::newRow("replaced, sync without changes") << true << QStringLiteral("sync");
+    QTest::newRow("replaced, another object") << true << QStringLiteral("object");
+}
+
+void tst_UserSettings::fileChangedUnderALiveObject_setAsideValuesKept()
+{
+    // A second writer changes the file while a settings object lives; the object's next write
+    // reads the file again. It must not end the program, take a value from the unchecked file,
+    // lose what it had, or write over the file.
+    QFETCH(bool, replaced);
+    QFETCH(QString, metBy);
+    FreshDataHome home;
+    const QString path = UserSettings::filePath();
+    QVERIFY(writeFixture(path, "[Language]\nselectLanguageIndex=4\n\n[Theme]\nselectThemeIndex=1\n"));
+    const int before = UserSettings::setAsideFiles().size();
+    UserSettings settings;
+    QCOMPARE(settings.languageIndex(), 4);
+
+    if (replaced) {
+        QVERIFY(writeFixture(path + QStringLiteral(".new"), kHostile));
+        QVERIFY(std::rename(QFile::encodeName(path + QStringLiteral(".new")).constData(),
+                            QFile::encodeName(path).constData())
+                == 0);
+    } else {
+        QVERIFY(writeFixture(path, kHostile));
+    }
+    if (metBy == QLatin1String("sync")) {
+        QVERIFY(settings.sync());
+        QCOMPARE(settings.languageIndex(), 4);
+    } else if (metBy == QLatin1String("object")) {
+        const UserSettings other;
+        QCOMPARE(other.languageIndex(), 4);
+    }
+    QCOMPARE(settings.languageIndex(), 4);
+    settings.setValue(UserSettingsKey::Theme, 2);
+    QVERIFY(settings.sync());
+    QCOMPARE(settings.languageIndex(), 4);
+    QCOMPARE(settings.themeIndex(), 2);
+
+    const QList<UserSettings::SetAsideFile> setAside = UserSettings::setAsideFiles();
+    QCOMPARE(setAside.size(), before + 1);
+    QCOMPARE(setAside.last().path, path);
+    QCOMPARE(readAll(setAside.last().asidePath), kHostile);
+    QVERIFY(!readAll(path).contains("Junk"));
+    const UserSettings next;
+    QCOMPARE(UserSettings::setAsideFiles().size(), before + 1);
+    QCOMPARE(next.languageIndex(), 4);
+    QCOMPARE(next.themeIndex(), 2);
+}
+
+namespace {
+
+QString g_swapIn;  // the file a second writer puts in place right after the check has opened the path
+
+int openThenSwap(const char *path, int flags)
+{
+    const int fd = ::open(path, flags);
+    if (!g_swapIn.isEmpty())
+        std::rename(QFile::encodeName(g_swapIn).constData(), path);
+    g_swapIn.clear();
+    return fd;
+}
+
+}  // namespace
+
+void tst_UserSettings::fileChangedBetweenCheckAndRead_onlyCheckedBytesRead()
+{
+    FreshDataHome home;
+    const QString path = UserSettings::filePath();
+    QVERIFY(writeFixture(path, "[Language]\nselectLanguageIndex=4\n"));
+    g_swapIn = path + QStringLiteral(".new");
+    QVERIFY(writeFixture(g_swapIn, kHostile));
+    const int before = UserSettings::setAsideFiles().size();
+    RegularFile::setOpenFunction(openThenSwap);
+    {
+        UserSettings settings;
+        RegularFile::setOpenFunction(nullptr);
+        QVERIFY(g_swapIn.isEmpty());             // swapped after the check opened the file
+        QCOMPARE(settings.languageIndex(), -1);  // nothing of the unchecked file: the defaults
+        settings.setValue(UserSettingsKey::Theme, 3);
+        QVERIFY(settings.sync());
+    }
+    RegularFile::setOpenFunction(nullptr);
+    QCOMPARE(UserSettings::setAsideFiles().size(), before + 1);
+    QCOMPARE(readAll(UserSettings::setAsideFiles().last().asidePath), kHostile);
+    QCOMPARE(readAll(path), QByteArray("[Theme]\nselectThemeIndex=3\n"));
+}
+
+void tst_UserSettings::writePastTheLimit_refusedFileReadBack()
+{
+    // A file just under the limit that the program's own write would push past it: the write is
+    // refused, and the next start reads the file as it is rather than setting it aside.
+    FreshDataHome home;
+    const QString path = UserSettings::filePath();
+    const QByteArray tail = "\n\n[Theme]\nselectThemeIndex=3\n";
+    QByteArray content = "[Junk]\npad=";
+    content += QByteArray(SettingsFileCheck::kMaxFileSize - 16 - content.size() - tail.size(), 'a') + tail;
+    QVERIFY(writeFixture(path, content));
+    const int before = UserSettings::setAsideFiles().size();
+    {
+        UserSettings settings;
+        QCOMPARE(settings.themeIndex(), 3);
+        settings.setValue(UserSettingsKey::MainWindowId, 123456789);
+        QVERIFY(!settings.sync());
+        QCOMPARE(settings.value(UserSettingsKey::MainWindowId).toInt(), 123456789);  // kept in memory
+    }
+    QVERIFY(QFileInfo(path).size() <= SettingsFileCheck::kMaxFileSize);
+    const UserSettings next;
+    QCOMPARE(UserSettings::setAsideFiles().size(), before);
+    QCOMPARE(next.themeIndex(), 3);
 }
 
 ZELKA_DATA_TEST_MAIN(tst_UserSettings)

@@ -5,6 +5,7 @@
 #include "HomeFolders.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,6 +18,8 @@ private slots:
     void relativeFolders_areIgnored_data();
     void relativeFolders_areIgnored();
     void relativeDataHome_fallsBackToTheHomeDefault();
+    void withoutHome_noFolderCanBeMade();
+    void undecodableDataHome_noSiblingFolder();
 };
 
 void tst_HomeFolders::relativeFolders_areIgnored_data()
@@ -24,20 +27,32 @@ void tst_HomeFolders::relativeFolders_areIgnored_data()
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QByteArray>("after");  // empty: unset
+    QTest::addColumn<int>("dropped");
     QTest::addColumn<bool>("homeUnusable");
-    QTest::newRow("data home, relative") << QByteArray("XDG_DATA_HOME") << QByteArray("data") << QByteArray() << false;
-    QTest::newRow("config home, '.'") << QByteArray("XDG_CONFIG_HOME") << QByteArray(".") << QByteArray() << false;
+    const QByteArray noHome(HomeFolders::kNoHome);
+    QTest::newRow("data home, relative") << QByteArray("XDG_DATA_HOME") << QByteArray("data") << QByteArray() << 1
+                                         << false;
+    QTest::newRow("config home, '.'") << QByteArray("XDG_CONFIG_HOME") << QByteArray(".") << QByteArray() << 1 << false;
     QTest::newRow("runtime folder, relative")
-        << QByteArray("XDG_RUNTIME_DIR") << QByteArray("run/user") << QByteArray() << false;
+        << QByteArray("XDG_RUNTIME_DIR") << QByteArray("run/user") << QByteArray() << 1 << false;
     QTest::newRow("data home, full path")
-        << QByteArray("XDG_DATA_HOME") << QByteArray("/srv/data") << QByteArray("/srv/data") << false;
+        << QByteArray("XDG_DATA_HOME") << QByteArray("/srv/data") << QByteArray("/srv/data") << 0 << false;
+    QTest::newRow("data home, not UTF-8")
+        << QByteArray("XDG_DATA_HOME") << QByteArray("/srv/d\xe9ta") << QByteArray() << 1 << false;
+    QTest::newRow("data home, UTF-8") << QByteArray("XDG_DATA_HOME") << QByteArray("/srv/d\xc3\xa9ta")
+                                      << QByteArray("/srv/d\xc3\xa9ta") << 0 << false;
     QTest::newRow("data folders, one relative")
-        << QByteArray("XDG_DATA_DIRS") << QByteArray("share:/usr/share") << QByteArray("/usr/share") << false;
+        << QByteArray("XDG_DATA_DIRS") << QByteArray("share:/usr/share") << QByteArray("/usr/share") << 1 << false;
+    QTest::newRow("data folders, one not UTF-8, the others kept byte for byte")
+        << QByteArray("XDG_DATA_DIRS") << QByteArray("/opt/\xff:/usr/share:/srv/\xc3\xa9")
+        << QByteArray("/usr/share:/srv/\xc3\xa9") << 1 << false;
     QTest::newRow("config folders, all relative")
-        << QByteArray("XDG_CONFIG_DIRS") << QByteArray("a:b") << QByteArray() << false;
-    QTest::newRow("home, relative") << QByteArray("HOME") << QByteArray("home/me") << QByteArray() << true;
-    QTest::newRow("home, empty") << QByteArray("HOME") << QByteArray("") << QByteArray() << true;
-    QTest::newRow("home, full path") << QByteArray("HOME") << QByteArray("/home/me") << QByteArray("/home/me") << false;
+        << QByteArray("XDG_CONFIG_DIRS") << QByteArray("a:b") << QByteArray() << 1 << false;
+    QTest::newRow("home, relative") << QByteArray("HOME") << QByteArray("home/me") << noHome << 1 << true;
+    QTest::newRow("home, empty") << QByteArray("HOME") << QByteArray("") << noHome << 1 << true;
+    QTest::newRow("home, not UTF-8") << QByteArray("HOME") << QByteArray("/home/m\xe9") << noHome << 1 << true;
+    QTest::newRow("home, full path") << QByteArray("HOME") << QByteArray("/home/me") << QByteArray("/home/me") << 0
+                                     << false;
 }
 
 void tst_HomeFolders::relativeFolders_areIgnored()
@@ -45,11 +60,12 @@ void tst_HomeFolders::relativeFolders_areIgnored()
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, value);
     QFETCH(QByteArray, after);
+    QFETCH(int, dropped);
     QFETCH(bool, homeUnusable);
     const QByteArray saved = qgetenv(name.constData());
     const QByteArray savedHome = qgetenv("HOME");
     qputenv(name.constData(), value);
-    const QStringList dropped = HomeFolders::ignoreRelativeFolders();
+    const QStringList lines = HomeFolders::ignoreRelativeFolders();
     const QByteArray seen = qgetenv(name.constData());
     const bool seenSet = qEnvironmentVariableIsSet(name.constData());
     const bool unusable = HomeFolders::homeIsUnusable();
@@ -57,11 +73,52 @@ void tst_HomeFolders::relativeFolders_areIgnored()
     qputenv("HOME", savedHome);
 
     QCOMPARE(seen, after);
-    QCOMPARE(seenSet, !after.isEmpty() || value.isEmpty());
-    QCOMPARE(dropped.size(), value == after || value.isEmpty() ? 0 : 1);
-    if (!dropped.isEmpty())
-        QVERIFY(dropped.first().startsWith(QLatin1String(name)));
+    QCOMPARE(seenSet, !after.isEmpty());
+    QCOMPARE(lines.size(), dropped);
+    if (!lines.isEmpty())
+        QVERIFY(lines.first().startsWith(QLatin1String(name)));
     QCOMPARE(unusable, homeUnusable);
+}
+
+void tst_HomeFolders::withoutHome_noFolderCanBeMade()
+{
+    // Qt's stand-in for a missing home is the root folder, where a program run as root would make
+    // ".local/share"; the data folder must lie where no folder can be made. Nothing is made here:
+    // the nearest existing folder on the way is looked at.
+    QTemporaryDir working;
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    const QString savedFolder = QDir::currentPath();
+    QDir::setCurrent(working.path());
+    qputenv("HOME", "home");
+    qunsetenv("XDG_DATA_HOME");
+    HomeFolders::ignoreRelativeFolders();
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const bool unusable = HomeFolders::homeIsUnusable();
+    QDir::setCurrent(savedFolder);
+    qputenv("HOME", savedHome);
+    qputenv("XDG_DATA_HOME", savedData);
+
+    QVERIFY(unusable);
+    QString existing = location;
+    while (!QFileInfo::exists(existing))
+        existing = QFileInfo(existing).path();
+    QVERIFY2(!QFileInfo(existing).isDir(), qPrintable(location));
+}
+
+void tst_HomeFolders::undecodableDataHome_noSiblingFolder()
+{
+    // A path Qt cannot name is never used in the form it can: the default applies.
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()) + "/d\xe9ta");
+    HomeFolders::ignoreRelativeFolders();
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    qputenv("HOME", savedHome);
+    qputenv("XDG_DATA_HOME", savedData);
+    QCOMPARE(location, home.path() + QStringLiteral("/.local/share"));
 }
 
 void tst_HomeFolders::relativeDataHome_fallsBackToTheHomeDefault()

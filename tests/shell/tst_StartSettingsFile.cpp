@@ -29,6 +29,7 @@ class tst_StartSettingsFile : public QObject
 private slots:
     void endRightAfterTheWindowShows_data();
     void endRightAfterTheWindowShows();
+    void relativeFolders_nothingBelowTheWorkingFolder();
 };
 
 void tst_StartSettingsFile::endRightAfterTheWindowShows_data()
@@ -90,6 +91,36 @@ void tst_StartSettingsFile::endRightAfterTheWindowShows()
     const QStringList leftovers =
         QDir(folder).entryList({QStringLiteral("*BrivexConfig*")}, QDir::Files | QDir::Hidden | QDir::System);
     QCOMPARE(leftovers, QStringList{QStringLiteral("BrivexConfig.ini")});
+}
+
+void tst_StartSettingsFile::relativeFolders_nothingBelowTheWorkingFolder()
+{
+    // Relative data and configuration homes name folders below wherever the program was started:
+    // the program ignores them and uses the defaults below its home.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QProcessEnvironment env = isolatedEnvironment(root);
+    QVERIFY(!env.isEmpty());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("config"));
+    env.insert(QStringLiteral("ZELKA_DEMO_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
+    const QString working = root.filePath(QStringLiteral("working"));
+    QVERIFY(QDir().mkpath(working));
+
+    QProcess demo;
+    demo.setProcessEnvironment(env);
+    demo.setWorkingDirectory(working);
+    demo.setProcessChannelMode(QProcess::MergedChannels);
+    demo.start(kDemo, QStringList());
+    QVERIFY(demo.waitForStarted(kTimeoutMs));
+    QVERIFY(demo.waitForFinished(kTimeoutMs));
+    QCOMPARE(demo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(demo.exitCode(), 0);
+
+    QCOMPARE(QDir(working).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(
+        QFileInfo(root.filePath(QStringLiteral("home/.local/share/zelka-demo/UserConfig/BrivexConfig.ini"))).isFile());
 }
 
 QTEST_GUILESS_MAIN(tst_StartSettingsFile)

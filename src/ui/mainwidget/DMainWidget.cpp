@@ -288,9 +288,13 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
             Qt::QueuedConnection);
     QTimer::singleShot(0, this, [this] {
         fileNoticesReady = true;
+        // Without a home nothing is saved below one; without a data folder named either, nothing at all.
         if (HomeFolders::homeIsUnusable())
-            pendingFileNotices.append(tr("No home folder is set (HOME is empty or not a full path): settings and "
-                                         "profiles may not be saved."));
+            pendingFileNotices.append(qEnvironmentVariableIsEmpty("XDG_DATA_HOME")
+                                          ? tr("No home folder is set (HOME is empty or not a full path): settings "
+                                               "and profiles are not saved.")
+                                          : tr("No home folder is set (HOME is empty or not a full path): settings "
+                                               "and profiles may not be saved."));
         // A settings file that could not be read is named with the other files that could not be.
         for (const UserSettings::SetAsideFile &file : UserSettings::setAsideFiles())
             xmlStore->noteUnreadable(file.path, file.reason, file.asidePath);

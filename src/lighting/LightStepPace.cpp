@@ -15,14 +15,3 @@ int LightStepPace::takeDueBy(Clock::time_point time, Clock::duration interval, C
         ++steps;
     return steps;
 }
-
-int LightStepPace::takeForTick(Clock::time_point tick, Clock::duration interval)
-{
-    const Clock::duration half = interval / 2;
-    if (!m_set || m_due <= tick - half)
-        setDue(tick);
-    if (m_due > tick + half)
-        return 0;
-    m_due += interval;
-    return 1;
-}

@@ -3,8 +3,9 @@
 // The pace of one effect's steps: when its next step is due, kept to the nanosecond, so the
 // effect makes one step an interval whoever steps it, and a change of stepper neither drops nor
 // delays a step. The preview's tick makes the steps due by its time; an effect ticker's tick
-// makes the step due nearest to its deadline (the ticker's grid and the pace may lie apart by
-// up to half an interval); a thread held up drops the steps it missed, as the tickers do.
+// those due by half an interval after its deadline (the ticker's grid and the pace may lie
+// apart by up to half an interval: one step a tick). After a thread was held up the steps it
+// missed are made up, as far back as a catch-up limit.
 
 #include <chrono>
 
@@ -26,11 +27,6 @@ public:
     // The steps due by `time`, each moving the due time on by an interval. Those due more than
     // `catchUp` before `now` are dropped. None while the pace is not set.
     int takeDueBy(Clock::time_point time, Clock::duration interval, Clock::time_point now, Clock::duration catchUp);
-    // The steps for a tick whose deadline was `tick`: 1 for the step due within half an
-    // interval of it, 0 for one due later. A step due earlier (the tick before was nearer: a
-    // held-up thread, a new interval) is dropped and the pace goes on from this tick, as it
-    // starts when it was not set.
-    int takeForTick(Clock::time_point tick, Clock::duration interval);
 
 private:
     Clock::time_point m_due{};

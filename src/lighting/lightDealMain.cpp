@@ -678,50 +678,49 @@ void lightDealMain::updateTickers()
     // A preview that takes over from a ticker ticks at its grid's next point, not an interval on.
     const bool takesOver = (m_keyStepper == Stepper::Ticker && key == Stepper::Preview)
                            || (m_sideStepper == Stepper::Ticker && side == Stepper::Preview);
-    const int keySteps = changeStepper(m_keyStepper, key, m_keyPace, m_keyEffectThread);
-    const int sideSteps = changeStepper(m_sideStepper, side, m_sidePace, m_sideEffectThread);
+    const auto keyDue = changeStepper(m_keyStepper, key, m_keyPace, m_keyEffectThread);
+    const auto sideDue = changeStepper(m_sideStepper, side, m_sidePace, m_sideEffectThread);
     m_previewThread->setRunning(previewTicks,
                                 takesOver ? LightTicker::Start::AtNextGridPoint : LightTicker::Start::AfterAnInterval);
     updateAudioCapture();
-    // A step may change the tickers again (pressed shapes that settle), so they come last.
-    for (int n = 0; n < keySteps; ++n)
-        onDviceUpdateAllKeyColor();
-    for (int n = 0; n < sideSteps; ++n)
-        onDviceUpdateAllSideLightColor();
+    // A step may change the tickers again (pressed shapes that settle), so the steps come last.
+    if (keyDue)
+        stepKeyEffectBy(*keyDue);
+    if (sideDue)
+        stepSideEffectBy(*sideDue);
 }
 
-int lightDealMain::changeStepper(Stepper &current, Stepper next, LightStepPace &pace, LightTicker *ticker)
+std::optional<LightStepPace::Clock::time_point> lightDealMain::changeStepper(Stepper &current, Stepper next,
+                                                                             LightStepPace &pace, LightTicker *ticker)
 {
     if (next == current)
-        return 0;
+        return std::nullopt;
     const Stepper previous = current;
     current = next;
     const LightStepPace::Clock::duration interval = std::chrono::milliseconds(ticker->intervalMs());
-    const LightStepPace::Clock::time_point now = LightStepPace::Clock::now();
     switch (next) {
     case Stepper::Nobody:
         ticker->setRunning(false);
         pace.clear();
-        return 0;
+        return std::nullopt;
     case Stepper::Preview:
         // From the ticker the pace goes on as it stands; afresh the first step is an interval on.
         ticker->setRunning(false);
         if (previous == Stepper::Nobody)
-            pace.setDue(now + interval);
-        return 0;
+            pace.setDue(LightStepPace::Clock::now() + interval);
+        return std::nullopt;
     case Stepper::Ticker:
         if (previous == Stepper::Nobody) {
             ticker->setRunning(true);
             pace.setDue(ticker->nextTickDue());
-            return 0;
+            return std::nullopt;
         }
-        // From the preview: the ticker's grid points take the steps due nearest to them, from its
-        // next one on; what is due before that comes now.
+        // From the preview: the ticker's ticks take the steps due within half an interval of
+        // them, from its grid's next point on; what is due before that comes now.
         ticker->setRunning(true, LightTicker::Start::AtNextGridPoint);
-        return pace.takeDueBy(ticker->nextTickDue() - interval / 2, interval, now,
-                              std::chrono::milliseconds(kPreviewCatchUpMs));
+        return ticker->nextTickDue() - interval / 2;
     }
-    return 0;
+    return std::nullopt;
 }
 
 bool lightDealMain::isKeyTicking() const
@@ -741,37 +740,41 @@ bool lightDealMain::isPreviewTicking() const
 
 void lightDealMain::onKeyTick()
 {
-    if (m_keyPace.takeForTick(m_keyEffectThread->tickDue(), std::chrono::milliseconds(m_keyEffectThread->intervalMs())))
-        onDviceUpdateAllKeyColor();
+    stepKeyEffectBy(m_keyEffectThread->tickDue() + std::chrono::milliseconds(m_keyEffectThread->intervalMs()) / 2);
 }
 
 void lightDealMain::onSideTick()
 {
-    if (m_sidePace.takeForTick(m_sideEffectThread->tickDue(),
-                               std::chrono::milliseconds(m_sideEffectThread->intervalMs())))
-        onDviceUpdateAllSideLightColor();
+    stepSideEffectBy(m_sideEffectThread->tickDue() + std::chrono::milliseconds(m_sideEffectThread->intervalMs()) / 2);
 }
 
-// The effect steps that came due by this tick, each at its own ticker's interval. A GUI thread
-// that was held up gets a few steps, not a burst: the tickers drop late ticks too.
 void lightDealMain::onPreviewTick()
 {
     const LightStepPace::Clock::time_point now = LightStepPace::Clock::now();
-    const auto catchUp = std::chrono::milliseconds(kPreviewCatchUpMs);
-    if (m_keyStepper == Stepper::Preview) {
-        const int steps =
-            m_keyPace.takeDueBy(now, std::chrono::milliseconds(m_keyEffectThread->intervalMs()), now, catchUp);
-        for (int n = 0; n < steps; ++n)
-            onDviceUpdateAllKeyColor();
-    }
-    if (m_sideStepper == Stepper::Preview) {
-        const int steps =
-            m_sidePace.takeDueBy(now, std::chrono::milliseconds(m_sideEffectThread->intervalMs()), now, catchUp);
-        for (int n = 0; n < steps; ++n)
-            onDviceUpdateAllSideLightColor();
-    }
+    if (m_keyStepper == Stepper::Preview)
+        stepKeyEffectBy(now);
+    if (m_sideStepper == Stepper::Preview)
+        stepSideEffectBy(now);
     onDviceUpdateAllKeyColorUI();
     onDviceUpdateAllSideLightColorUI();
+}
+
+// Each effect steps at its own ticker's interval, whoever steps it. A GUI thread that was held
+// up makes up a few steps, not an unbounded burst.
+void lightDealMain::stepKeyEffectBy(LightStepPace::Clock::time_point time)
+{
+    const int steps = m_keyPace.takeDueBy(time, std::chrono::milliseconds(m_keyEffectThread->intervalMs()),
+                                          LightStepPace::Clock::now(), std::chrono::milliseconds(kCatchUpMs));
+    for (int n = 0; n < steps; ++n)
+        onDviceUpdateAllKeyColor();
+}
+
+void lightDealMain::stepSideEffectBy(LightStepPace::Clock::time_point time)
+{
+    const int steps = m_sidePace.takeDueBy(time, std::chrono::milliseconds(m_sideEffectThread->intervalMs()),
+                                           LightStepPace::Clock::now(), std::chrono::milliseconds(kCatchUpMs));
+    for (int n = 0; n < steps; ++n)
+        onDviceUpdateAllSideLightColor();
 }
 
 void lightDealMain::startEffectThreads()

@@ -27,6 +27,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <optional>
 
 class KeyLightButtonInterface;
 class LightButtonWatch;
@@ -188,11 +189,16 @@ private:
     void onKeyTick();
     void onSideTick();
     void onPreviewTick();
+    // Makes the steps of an effect that are due by `time`.
+    void stepKeyEffectBy(LightStepPace::Clock::time_point time);
+    void stepSideEffectBy(LightStepPace::Clock::time_point time);
     void updateAudioCapture();
-    // Moves an effect's stepping to `next`, its pace going along; returns the steps due now.
-    int changeStepper(Stepper &current, Stepper next, LightStepPace &pace, LightTicker *ticker);
-    // At most this much time is caught up in one preview tick.
-    static constexpr int kPreviewCatchUpMs = 120;
+    // Moves an effect's stepping to `next`, its pace going along; returns the time by which
+    // steps are due now, if any are.
+    std::optional<LightStepPace::Clock::time_point> changeStepper(Stepper &current, Stepper next, LightStepPace &pace,
+                                                                  LightTicker *ticker);
+    // At most this much time is caught up in one tick.
+    static constexpr int kCatchUpMs = 120;
     void applyKeyboardRecord(const colorInfoData &record);
     void applySideRecord(const colorInfoData &record);
     void initKeyEffect();

@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <vector>
@@ -500,7 +501,7 @@ void LightConsumersTest::effectsKeepTimeShownHiddenAndToggled()
                                      .arg(timer, 0, 'f', 4);
             figures << line;
             // Not slower than the timer, and never more steps than the time holds (a busy machine
-            // makes the timer drop ticks that a preview tick still makes up).
+            // makes the timer drop ticks whose steps the effects still make up).
             if (effect < timer - 0.01 || effect > std::max(timer, 1.0) + 0.01)
                 failures << line;
         }

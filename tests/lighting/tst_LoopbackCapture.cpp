@@ -166,7 +166,9 @@ void LoopbackCaptureTest::toneReachesItsBand()
         spectra << values;
     });
     engine.setAudioCaptureRunning(true);
-    QVERIFY(engine.audioCapture()->isRunning());
+    // On a loaded machine the server may not answer a start within the capture's wait; the
+    // engine tries again every kCaptureRetryMs, so allow a few of those.
+    QTRY_VERIFY_WITH_TIMEOUT(engine.audioCapture()->isRunning(), 4 * lightDealMain::kCaptureRetryMs);
     QTest::qWait(5000);
     engine.setAudioCaptureRunning(false);
     player.kill();

@@ -3,7 +3,7 @@
 // The pace of one effect's steps: when its next step is due, kept to the nanosecond, so the
 // effect makes one step an interval whoever steps it, and a change of stepper neither drops nor
 // delays a step. The preview's tick makes the steps due by its time; an effect ticker's tick
-// those due by half an interval after its deadline (the ticker's grid and the pace may lie
+// makes those due by half an interval after its deadline (the ticker's grid and the pace may lie
 // apart by up to half an interval: one step a tick). After a thread was held up the steps it
 // missed are made up, as far back as a catch-up limit.
 
@@ -14,8 +14,6 @@ class LightStepPace
 public:
     using Clock = std::chrono::steady_clock;
 
-    bool isSet() const { return m_set; }
-    Clock::time_point due() const { return m_due; }
     void setDue(Clock::time_point due)
     {
         m_due = due;

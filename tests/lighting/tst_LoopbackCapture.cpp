@@ -192,7 +192,8 @@ void LoopbackCaptureTest::serverChanges()
     engine.setKeyboardLightConfig(rhythmRecord());
     engine.setAudioCaptureRunning(true);
     LoopbackAudio *capture = engine.audioCapture();
-    QVERIFY(capture->isRunning());
+    // As above: a first start may find a loaded machine's server too slow to answer.
+    QTRY_VERIFY_WITH_TIMEOUT(capture->isRunning(), 4 * lightDealMain::kCaptureRetryMs);
     QTRY_COMPARE_WITH_TIMEOUT(capture->defaultOutputName(), QStringLiteral("zelka_test"), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(engine.lastOutputDeviceName(), QStringLiteral("zelka_test"), 5000);
 

@@ -63,7 +63,7 @@ LightTickClock::LightTickClock()
     connect(&m_timer, &QTimer::timeout, this, &LightTickClock::tick);
 }
 
-unsigned int LightTickClock::add(LightTicker *ticker, int intervalMs)
+unsigned int LightTickClock::add(LightTicker *ticker, int intervalMs, bool atNextGridPoint)
 {
     if (intervalMs < 1 || !ticker)
         return 0;
@@ -73,8 +73,11 @@ unsigned int LightTickClock::add(LightTicker *ticker, int intervalMs)
     Entry entry;
     entry.ticker = ticker;
     entry.interval = std::chrono::milliseconds(intervalMs);
-    // At least one interval from now, on the interval's grid: less than two intervals away.
-    entry.due = gridPointAtOrAfter(gridEpoch(), entry.interval, Clock::now() + entry.interval);
+    // At least one interval from now, on the interval's grid: less than two intervals away; or
+    // the grid's next point, at most an interval away.
+    const Clock::time_point now = Clock::now();
+    entry.due = atNextGridPoint ? nextGridPoint(entry.interval, now)
+                                : gridPointAtOrAfter(gridEpoch(), entry.interval, now + entry.interval);
     m_entries.emplace(id, entry);
     arm();
     return id;
@@ -95,6 +98,12 @@ bool LightTickClock::setInterval(unsigned int id, int intervalMs)
     it->second.due = nextGridPoint(it->second.interval, Clock::now());
     arm();
     return true;
+}
+
+LightTickClock::Clock::time_point LightTickClock::dueOf(unsigned int id) const
+{
+    const auto it = m_entries.find(id);
+    return it == m_entries.end() ? Clock::time_point{} : it->second.due;
 }
 
 void LightTickClock::arm()
@@ -134,7 +143,7 @@ void LightTickClock::tick()
         if (it == m_entries.end())
             continue;
         if (LightTicker *ticker = it->second.ticker.data())
-            ticker->deliverTick();
+            ticker->deliverTick(when);
         else
             m_entries.erase(it);
     }

@@ -8,6 +8,8 @@
 // wake-up, in the order they came due. A thread held up past deadlines gets one tick per ticker,
 // not a burst; while no ticker runs the timer is off.
 
+#include "LightTicker.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -15,26 +17,27 @@
 #include <chrono>
 #include <map>
 
-class LightTicker;
-
 class LightTickClock : public QObject
 {
     Q_OBJECT
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = LightTicker::Clock;
 
     // The clock of the calling thread, made on first use and ended with the thread (the
     // application's thread's with the application object).
     static LightTickClock *forThisThread();
 
     // Ticks the ticker every intervalMs milliseconds from the first grid point at least one
-    // interval from now. Returns its id, or 0 for an interval below 1 ms.
-    unsigned int add(LightTicker *ticker, int intervalMs);
+    // interval from now, or with atNextGridPoint from the first one after now. Returns its id, or 0
+    // for an interval below 1 ms.
+    unsigned int add(LightTicker *ticker, int intervalMs, bool atNextGridPoint = false);
     // Once this returns the ticker is not ticked again, also from within a tick.
     void remove(unsigned int id);
     // The next tick comes at the new interval's next grid point. False for an unknown id or an
     // interval below 1 ms.
     bool setInterval(unsigned int id, int intervalMs);
+    // The deadline of the ticker's next tick; the clock's zero for an unknown id.
+    Clock::time_point dueOf(unsigned int id) const;
 
     // Wake-ups of this clock: its timer's timeouts.
     unsigned long long wakeUpCount() const { return m_wakeUps; }

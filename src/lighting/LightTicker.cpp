@@ -14,7 +14,7 @@ LightTicker::~LightTicker()
     setRunning(false);
 }
 
-void LightTicker::setRunning(bool running)
+void LightTicker::setRunning(bool running, Start start)
 {
     if (running == m_running)
         return;
@@ -27,7 +27,12 @@ void LightTicker::setRunning(bool running)
         return;
     }
     m_clock = LightTickClock::forThisThread();
-    m_registration = m_clock->add(this, m_intervalMs);
+    m_registration = m_clock->add(this, m_intervalMs, start == Start::AtNextGridPoint);
+}
+
+LightTicker::Clock::time_point LightTicker::nextTickDue() const
+{
+    return m_clock && m_registration != 0 ? m_clock->dueOf(m_registration) : Clock::time_point{};
 }
 
 void LightTicker::setTickInterval(int intervalMs)
@@ -39,8 +44,10 @@ void LightTicker::setTickInterval(int intervalMs)
         m_clock->setInterval(m_registration, intervalMs);
 }
 
-void LightTicker::deliverTick()
+void LightTicker::deliverTick(Clock::time_point due)
 {
-    if (m_running)
-        emitTick();
+    if (!m_running)
+        return;
+    m_tickDue = due;
+    emitTick();
 }

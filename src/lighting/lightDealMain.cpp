@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -79,10 +80,9 @@ lightDealMain::lightDealMain(const LightEffectTable &effects, QObject *parent)
     m_sideEffectThread = new updateLightMainThreadSide(this);
     m_previewThread = new updateLightMainThreadUI(this);
     m_frameSendThread = new sendLightUpdataThread(this);
-    connect(m_keyEffectThread, &updateLightMainThread::sigDviceUpdateAllKeyColor, this,
-            &lightDealMain::onDviceUpdateAllKeyColor);
+    connect(m_keyEffectThread, &updateLightMainThread::sigDviceUpdateAllKeyColor, this, &lightDealMain::onKeyTick);
     connect(m_sideEffectThread, &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide, this,
-            &lightDealMain::onDviceUpdateAllSideLightColor);
+            &lightDealMain::onSideTick);
     connect(m_previewThread, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
             &lightDealMain::onPreviewTick);
     connect(m_frameSendThread, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, this,
@@ -658,9 +658,9 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
 // ---------------------------------------------------------------------------------------
 // Tickers
 
-// An effect is running (keyEffectRunning, sideEffectRunning) from its apply to a stop; its
-// ticker ticks only while something takes the frames. A paused effect keeps its cells and
-// frame count, so it goes on from the next step when a consumer comes back.
+// An effect is running (keyEffectRunning, sideEffectRunning) from its apply to a stop; it is
+// stepped only while something takes the frames. A paused effect keeps its cells and frame
+// count, so it goes on from the next step when a consumer comes back.
 void lightDealMain::updateTickers()
 {
     const bool frames = m_frameSendThread->isRunning();
@@ -668,28 +668,69 @@ void lightDealMain::updateTickers()
     if (!m_keyEffectRunning)
         m_keyShapesMoving = false;
     const bool previewTicks = m_previewWanted && preview && (m_keyEffectRunning || m_sideEffectRunning);
-    if (previewTicks && !m_previewThread->isRunning()) {
-        m_previewClock.start();
-        m_keyStepDueMs = 0;
-        m_sideStepDueMs = 0;
-    }
-    // While the preview ticks, its tick steps the effects as well: the GUI thread wakes once a
-    // frame, not once for each ticker.
-    m_keyEffectThread->setRunning(!previewTicks && m_keyEffectRunning && (frames || preview || m_keyShapesMoving));
-    m_sideEffectThread->setRunning(!previewTicks && m_sideEffectRunning && m_sideLightPresent && (frames || preview));
-    m_previewThread->setRunning(previewTicks);
+    Stepper key = Stepper::Nobody;
+    if (m_keyEffectRunning)
+        key = previewTicks ? Stepper::Preview
+                           : (frames || preview || m_keyShapesMoving ? Stepper::Ticker : Stepper::Nobody);
+    Stepper side = Stepper::Nobody;
+    if (m_sideEffectRunning && m_sideLightPresent)
+        side = previewTicks ? Stepper::Preview : (frames || preview ? Stepper::Ticker : Stepper::Nobody);
+    // A preview that takes over from a ticker ticks at its grid's next point, not an interval on.
+    const bool takesOver = (m_keyStepper == Stepper::Ticker && key == Stepper::Preview)
+                           || (m_sideStepper == Stepper::Ticker && side == Stepper::Preview);
+    const auto keyDue = changeStepper(m_keyStepper, key, m_keyPace, m_keyEffectThread);
+    const auto sideDue = changeStepper(m_sideStepper, side, m_sidePace, m_sideEffectThread);
+    m_previewThread->setRunning(previewTicks,
+                                takesOver ? LightTicker::Start::AtNextGridPoint : LightTicker::Start::AfterAnInterval);
     updateAudioCapture();
+    // A step may change the tickers again (pressed shapes that settle), so the steps come last.
+    if (keyDue)
+        stepKeyEffectBy(*keyDue);
+    if (sideDue)
+        stepSideEffectBy(*sideDue);
+}
+
+std::optional<LightStepPace::Clock::time_point> lightDealMain::changeStepper(Stepper &current, Stepper next,
+                                                                             LightStepPace &pace, LightTicker *ticker)
+{
+    if (next == current)
+        return std::nullopt;
+    const Stepper previous = current;
+    current = next;
+    const LightStepPace::Clock::duration interval = std::chrono::milliseconds(ticker->intervalMs());
+    switch (next) {
+    case Stepper::Nobody:
+        ticker->setRunning(false);
+        pace.clear();
+        return std::nullopt;
+    case Stepper::Preview:
+        // From the ticker the pace goes on as it stands; afresh the first step is an interval on.
+        ticker->setRunning(false);
+        if (previous == Stepper::Nobody)
+            pace.setDue(LightStepPace::Clock::now() + interval);
+        return std::nullopt;
+    case Stepper::Ticker:
+        if (previous == Stepper::Nobody) {
+            ticker->setRunning(true);
+            pace.setDue(ticker->nextTickDue());
+            return std::nullopt;
+        }
+        // From the preview: the ticker's ticks take the steps due within half an interval of
+        // them, from its grid's next point on; what is due before that comes now.
+        ticker->setRunning(true, LightTicker::Start::AtNextGridPoint);
+        return ticker->nextTickDue() - interval / 2;
+    }
+    return std::nullopt;
 }
 
 bool lightDealMain::isKeyTicking() const
 {
-    return m_keyEffectThread->isRunning() || (m_previewThread->isRunning() && m_keyEffectRunning);
+    return m_keyStepper != Stepper::Nobody;
 }
 
 bool lightDealMain::isSideTicking() const
 {
-    return m_sideEffectThread->isRunning()
-           || (m_previewThread->isRunning() && m_sideEffectRunning && m_sideLightPresent);
+    return m_sideStepper != Stepper::Nobody;
 }
 
 bool lightDealMain::isPreviewTicking() const
@@ -697,28 +738,43 @@ bool lightDealMain::isPreviewTicking() const
     return m_previewThread->isRunning();
 }
 
-// The effect steps that came due since the last preview tick, each at its own ticker's period.
-// A GUI thread that was held up gets a few steps, not a burst: the ticker drops late ticks too.
-void lightDealMain::stepEffectsForPreview()
+void lightDealMain::onKeyTick()
 {
-    const qint64 elapsed = std::min<qint64>(m_previewClock.restart(), kPreviewCatchUpMs);
-    m_keyStepDueMs += elapsed;
-    const int keyInterval = std::max(1, m_keyEffectThread->intervalMs());
-    for (; m_keyStepDueMs >= keyInterval; m_keyStepDueMs -= keyInterval)
-        onDviceUpdateAllKeyColor();
-    if (!m_sideLightPresent)
-        return;
-    m_sideStepDueMs += elapsed;
-    const int sideInterval = std::max(1, m_sideEffectThread->intervalMs());
-    for (; m_sideStepDueMs >= sideInterval; m_sideStepDueMs -= sideInterval)
-        onDviceUpdateAllSideLightColor();
+    stepKeyEffectBy(m_keyEffectThread->tickDue() + std::chrono::milliseconds(m_keyEffectThread->intervalMs()) / 2);
+}
+
+void lightDealMain::onSideTick()
+{
+    stepSideEffectBy(m_sideEffectThread->tickDue() + std::chrono::milliseconds(m_sideEffectThread->intervalMs()) / 2);
 }
 
 void lightDealMain::onPreviewTick()
 {
-    stepEffectsForPreview();
+    const LightStepPace::Clock::time_point now = LightStepPace::Clock::now();
+    if (m_keyStepper == Stepper::Preview)
+        stepKeyEffectBy(now);
+    if (m_sideStepper == Stepper::Preview)
+        stepSideEffectBy(now);
     onDviceUpdateAllKeyColorUI();
     onDviceUpdateAllSideLightColorUI();
+}
+
+// Each effect steps at its own ticker's interval, whoever steps it. A GUI thread that was held
+// up makes up a few steps, not an unbounded burst.
+void lightDealMain::stepKeyEffectBy(LightStepPace::Clock::time_point time)
+{
+    const int steps = m_keyPace.takeDueBy(time, std::chrono::milliseconds(m_keyEffectThread->intervalMs()),
+                                          LightStepPace::Clock::now(), std::chrono::milliseconds(kCatchUpMs));
+    for (int n = 0; n < steps; ++n)
+        onDviceUpdateAllKeyColor();
+}
+
+void lightDealMain::stepSideEffectBy(LightStepPace::Clock::time_point time)
+{
+    const int steps = m_sidePace.takeDueBy(time, std::chrono::milliseconds(m_sideEffectThread->intervalMs()),
+                                           LightStepPace::Clock::now(), std::chrono::milliseconds(kCatchUpMs));
+    for (int n = 0; n < steps; ++n)
+        onDviceUpdateAllSideLightColor();
 }
 
 void lightDealMain::startEffectThreads()

@@ -11,6 +11,7 @@
 #include "KeyboardLightInterface.h"
 #include "KeyEffectState.h"
 #include "LightEffectTable.h"
+#include "LightStepPace.h"
 #include "SideEffectState.h"
 #include "XmlRecords.h"
 
@@ -26,9 +27,11 @@
 #include <QVector>
 
 #include <cstdint>
+#include <optional>
 
 class KeyLightButtonInterface;
 class LightButtonWatch;
+class LightTicker;
 class LoopbackAudio;
 class MainHidInterFace;
 class QTimer;
@@ -179,11 +182,23 @@ public slots:
     void onAudioOutputDevListChanging();
 
 private:
+    // Who steps an effect: nobody, its ticker, or the preview's tick (while the preview ticks,
+    // the GUI thread wakes once a frame, not once for each ticker).
+    enum class Stepper { Nobody, Ticker, Preview };
+
+    void onKeyTick();
+    void onSideTick();
     void onPreviewTick();
-    void stepEffectsForPreview();
+    // Makes the steps of an effect that are due by `time`.
+    void stepKeyEffectBy(LightStepPace::Clock::time_point time);
+    void stepSideEffectBy(LightStepPace::Clock::time_point time);
     void updateAudioCapture();
-    // At most this much time is caught up in one preview tick.
-    static constexpr int kPreviewCatchUpMs = 120;
+    // Moves an effect's stepping to `next`, its pace going along; returns the time by which
+    // steps are due now, if any are.
+    std::optional<LightStepPace::Clock::time_point> changeStepper(Stepper &current, Stepper next, LightStepPace &pace,
+                                                                  LightTicker *ticker);
+    // At most this much time is caught up in one tick.
+    static constexpr int kCatchUpMs = 120;
     void applyKeyboardRecord(const colorInfoData &record);
     void applySideRecord(const colorInfoData &record);
     void initKeyEffect();
@@ -230,11 +245,11 @@ private:
     // the frame before is kept to see when they have settled.
     bool m_keyShapesMoving = false;
     QColor m_settleColors[kKeys];
-    // The preview's tick steps the effects while it runs: the time since the last tick, and
-    // what of it has not yet made a step of each effect.
-    QElapsedTimer m_previewClock;
-    qint64 m_keyStepDueMs = 0;
-    qint64 m_sideStepDueMs = 0;
+    Stepper m_keyStepper = Stepper::Nobody;
+    Stepper m_sideStepper = Stepper::Nobody;
+    // When each effect's next step is due, whoever steps it.
+    LightStepPace m_keyPace;
+    LightStepPace m_sidePace;
     QVector<QColor> m_previewFrame;
     colorInfoData m_keyboardLightConfig;
     colorInfoData m_sideLightConfig;

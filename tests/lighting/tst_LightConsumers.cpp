@@ -16,6 +16,11 @@
 #include <QtTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <vector>
+
 namespace {
 
 // A stateful key effect: every render moves each cell's level on by one, and the colour
@@ -64,6 +69,35 @@ const LightEffectTable &countingTable()
     return t;
 }
 
+// Effects that note the time of each of their steps, by the first cell of the state they step.
+using Clock = std::chrono::steady_clock;
+std::map<const void *, std::vector<Clock::time_point>> g_stepTimes;
+
+void renderTimedKeys(KeyEffectState &state, uint32_t)
+{
+    g_stepTimes[&state.cells[0][0]].push_back(Clock::now());
+}
+
+void renderTimedSide(SideEffectState &state, uint32_t)
+{
+    g_stepTimes[&state.cells[0]].push_back(Clock::now());
+}
+
+const LightEffectTable &timedTable()
+{
+    static const KeyEffectEntry keys[] = {{0, initialiseCounting, renderTimedKeys, nullptr}};
+    static const SideEffectEntry sides[] = {{0, TestEffects::initialiseSide, renderTimedSide}};
+    static const LightEffectTable t{keys, 1, sides, 1};
+    return t;
+}
+
+// How many of the times lie in (after, upTo].
+int countIn(const std::vector<Clock::time_point> &times, Clock::time_point after, Clock::time_point upTo)
+{
+    return int(std::upper_bound(times.cbegin(), times.cend(), upTo)
+               - std::upper_bound(times.cbegin(), times.cend(), after));
+}
+
 bool sameKeyColors(const lightDealMain &a, const lightDealMain &b)
 {
     for (int i = 0; i < lightDealMain::kKeys; ++i)
@@ -104,6 +138,7 @@ private slots:
     void assignmentLookStartsNoTicker();
     void pressThenAnotherEffectStopsOnceHidden();
     void captureStopsWithoutAConsumer();
+    void effectsKeepTimeShownHiddenAndToggled();
 };
 
 void LightConsumersTest::keyboardTicksOnlyForAConsumer()
@@ -383,6 +418,96 @@ void LightConsumersTest::captureStopsWithoutAConsumer()
     QCOMPARE(engine.audioBufferSize(), 0);
     QTest::qWait(50);
     QCOMPARE(analyses.count(), 0);
+}
+
+void LightConsumersTest::effectsKeepTimeShownHiddenAndToggled()
+{
+    // Three keyboards streaming to their devices: one with its view on screen (the preview's
+    // tick steps the effects), one hidden (the effect tickers step them), one whose view comes
+    // and goes every 170 ms. Over a few seconds each effect makes as many steps for the time
+    // gone by as a timer of its interval ticks in the same run; a step lost at a switch, or a
+    // fraction of a millisecond dropped at each preview tick, shows as a few per cent.
+    constexpr int kKeyIntervalMs = 14;   // keys: speed 3 of five
+    constexpr int kSideIntervalMs = 17;  // side strip: speed 5 of ten
+    constexpr int kToggleMs = 170;
+    constexpr int kRunMs = 6000;
+    g_stepTimes.clear();
+    const char *const modes[] = {"shown", "hidden", "toggled"};
+    std::vector<std::unique_ptr<FakeKeyboardView>> views;
+    std::vector<std::unique_ptr<lightDealMain>> engines;
+    for (int mode = 0; mode < 3; ++mode) {
+        views.push_back(std::make_unique<FakeKeyboardView>(10));
+        engines.push_back(std::make_unique<lightDealMain>(timedTable()));
+        lightDealMain &engine = *engines.back();
+        views.back()->attach(engine);
+        engine.setSideLightPresent(true);
+        engine.setSideLightConfig(lightRecord(1, 0, 4, 5));
+        engine.setKeyboardLightConfig(lightRecord(0, 0, 4, 3));
+        QCOMPARE(engine.keyTickInterval(), kKeyIntervalMs);
+        QCOMPARE(engine.sideTickInterval(), kSideIntervalMs);
+        engine.setHidSendThreadRunning(true);
+        engine.setPreviewShown(mode == 0);
+    }
+    std::vector<Clock::time_point> keyTimer;
+    std::vector<Clock::time_point> sideTimer;
+    QTimer keyReference;
+    QTimer sideReference;
+    QTimer toggle;
+    for (QTimer *timer : {&keyReference, &sideReference, &toggle})
+        timer->setTimerType(Qt::PreciseTimer);
+    connect(&keyReference, &QTimer::timeout, this, [&] { keyTimer.push_back(Clock::now()); });
+    connect(&sideReference, &QTimer::timeout, this, [&] { sideTimer.push_back(Clock::now()); });
+    connect(&toggle, &QTimer::timeout, this, [&] { engines[2]->setPreviewShown(!engines[2]->isPreviewShown()); });
+    keyReference.start(kKeyIntervalMs);
+    sideReference.start(kSideIntervalMs);
+    toggle.start(kToggleMs);
+    QTest::qWait(300);
+    const Clock::time_point from = Clock::now();
+    QTest::qWait(kRunMs);
+    const Clock::time_point to = Clock::now();
+    toggle.stop();
+    keyReference.stop();
+    sideReference.stop();
+    for (auto &engine : engines)
+        engine->stopAllLightThreads();
+
+    // Steps ÷ (time ÷ interval) from an effect's first step in the run to its last, the timer's
+    // ticks over the same span. A preview tick makes at once every step due by then, so the
+    // steps of the first one (all due before the span) are left out.
+    QStringList figures;
+    QStringList failures;
+    for (int mode = 0; mode < 3; ++mode) {
+        struct Zone {
+            const char *name;
+            const void *state;
+            const std::vector<Clock::time_point> *timer;
+            int intervalMs;
+        };
+        const lightDealMain &engine = *engines[size_t(mode)];
+        for (const Zone &zone : {Zone{"keys", &engine.keyCell(0, 0), &keyTimer, kKeyIntervalMs},
+                                 Zone{"side", &engine.sideCell(0), &sideTimer, kSideIntervalMs}}) {
+            const std::vector<Clock::time_point> &steps = g_stepTimes[zone.state];
+            const auto first = std::lower_bound(steps.cbegin(), steps.cend(), from);
+            const auto end = std::upper_bound(steps.cbegin(), steps.cend(), to);
+            QVERIFY2(end - first >= 2, zone.name);
+            const Clock::time_point t0 = *first;
+            const Clock::time_point t1 = *(end - 1);
+            const double due = std::chrono::duration<double, std::milli>(t1 - t0).count() / zone.intervalMs;
+            const double effect = countIn(steps, t0 + std::chrono::milliseconds(1), t1) / due;
+            const double timer = countIn(*zone.timer, t0, t1) / due;
+            const QString line = QStringLiteral("%1 %2: steps %3 of the time's, the timer's %4")
+                                     .arg(QLatin1String(modes[mode]), QLatin1String(zone.name))
+                                     .arg(effect, 0, 'f', 4)
+                                     .arg(timer, 0, 'f', 4);
+            figures << line;
+            // Not slower than the timer, and never more steps than the time holds (a busy machine
+            // makes the timer drop ticks whose steps the effects still make up).
+            if (effect < timer - 0.01 || effect > std::max(timer, 1.0) + 0.01)
+                failures << line;
+        }
+    }
+    qInfo().noquote() << figures.join(QStringLiteral("; "));
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(LightConsumersTest)

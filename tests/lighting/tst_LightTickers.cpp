@@ -7,6 +7,7 @@
 #include "updateLightMainThreadSide.h"
 #include "updateLightMainThreadUI.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <QtTest>
 
@@ -180,10 +181,18 @@ void LightTickersTest::busyGuiGetsOneTickPerTicker()
                              5000);
     for (auto &c : tickers)
         c->ticks = 0;
-    QThread::msleep(200);  // the GUI thread is blocked for seven or more periods of every ticker
-    QCoreApplication::sendPostedEvents();
-    for (auto &c : tickers)
-        QVERIFY2(c->ticks <= 1, qPrintable(QString::number(c->ticks)));
+    QThread::msleep(300);  // the GUI thread is blocked for ten or more periods of every ticker
+    // The ticks come from the clock's timer: the thread runs its events for a while, so that a
+    // burst of the missed ticks would arrive. One tick for the time held up, then those of the
+    // time since.
+    QElapsedTimer since;
+    since.start();
+    QTest::qWait(50);
+    const qint64 runMs = since.elapsed();
+    for (auto &c : tickers) {
+        const qint64 bound = 1 + runMs / c->ticker->intervalMs() + 1;
+        QVERIFY2(c->ticks <= bound, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(c->ticks).arg(runMs)));
+    }
     for (auto &c : tickers)
         c->ticker->setRunning(false);
 }

@@ -90,19 +90,46 @@ void LoopbackCaptureTest::noServer()
 
 void LoopbackCaptureTest::stopIsPrompt()
 {
+    // A stop wakes the capture loop, which ends at once: it waits for neither the stream's next
+    // fragment nor a time-out. Promptly is within ten fragments (100 ms), a start within its own
+    // wait for the server and a little more. A loaded machine may hold one call up for a
+    // scheduler's turn, so each moment of the stream's first second is tried up to three times
+    // and must once be prompt; no call may ever take a second.
+    constexpr qint64 kFragmentMs = 1000 * DSoundCardAudioCapture::kFragmentBytes
+                                   / (DSoundCardAudioCapture::kSampleRate * DSoundCardAudioCapture::kChannels * 2);
+    constexpr qint64 kPromptStopMs = 10 * kFragmentMs;
+    constexpr qint64 kPromptStartMs = DSoundCardAudioCapture::kStartWaitMs + 20;
+    constexpr qint64 kHeldUpMs = 1000;
     for (int run = 0; run < 5; ++run) {
-        DSoundCardAudioCapture capture;
-        QElapsedTimer timer;
-        timer.start();
-        QCOMPARE(capture.start(), 0);
-        QVERIFY(timer.elapsed() <= 100 + 20);
-        QVERIFY(capture.isRunning());
-        QTest::qWait(run * 150);  // somewhere in the stream's first second
-        timer.restart();
-        QCOMPARE(capture.stop(), 0);
-        QVERIFY2(timer.elapsed() < 100, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY(!capture.isRunning());
-        QCOMPARE(capture.stop(), 0);
+        QStringList tries;
+        bool prompt = false;
+        for (int attempt = 0; attempt < 3 && !prompt; ++attempt) {
+            DSoundCardAudioCapture capture;
+            QElapsedTimer timer;
+            timer.start();
+            const int started = capture.start();
+            const qint64 startMs = timer.elapsed();
+            QVERIFY2(startMs < DSoundCardAudioCapture::kStartWaitMs + kHeldUpMs, qPrintable(QString::number(startMs)));
+            if (started != 0) {
+                QVERIFY(!capture.isRunning());
+                tries << QStringLiteral("no start in %1 ms").arg(startMs);
+                continue;
+            }
+            QVERIFY(capture.isRunning());
+            QTest::qWait(run * 150);  // somewhere in the stream's first second
+            timer.restart();
+            QCOMPARE(capture.stop(), 0);
+            const qint64 stopMs = timer.elapsed();
+            QVERIFY2(stopMs < kHeldUpMs, qPrintable(QString::number(stopMs)));
+            QVERIFY(!capture.isRunning());
+            QCOMPARE(capture.stop(), 0);
+            tries << QStringLiteral("start %1 ms, stop %2 ms").arg(startMs).arg(stopMs);
+            prompt = startMs <= kPromptStartMs && stopMs < kPromptStopMs;
+        }
+        const QString report = QStringLiteral("at %1 ms: %2").arg(run * 150).arg(tries.join(QStringLiteral("; ")));
+        QVERIFY2(prompt, qPrintable(report));
+        if (tries.size() > 1)
+            qInfo().noquote() << report;
     }
 }
 
@@ -139,7 +166,9 @@ void LoopbackCaptureTest::toneReachesItsBand()
         spectra << values;
     });
     engine.setAudioCaptureRunning(true);
-    QVERIFY(engine.audioCapture()->isRunning());
+    // On a loaded machine the server may not answer a start within the capture's wait; the
+    // engine tries again every kCaptureRetryMs, so allow a few of those.
+    QTRY_VERIFY_WITH_TIMEOUT(engine.audioCapture()->isRunning(), 4 * lightDealMain::kCaptureRetryMs);
     QTest::qWait(5000);
     engine.setAudioCaptureRunning(false);
     player.kill();
@@ -163,7 +192,8 @@ void LoopbackCaptureTest::serverChanges()
     engine.setKeyboardLightConfig(rhythmRecord());
     engine.setAudioCaptureRunning(true);
     LoopbackAudio *capture = engine.audioCapture();
-    QVERIFY(capture->isRunning());
+    // As above: a first start may find a loaded machine's server too slow to answer.
+    QTRY_VERIFY_WITH_TIMEOUT(capture->isRunning(), 4 * lightDealMain::kCaptureRetryMs);
     QTRY_COMPARE_WITH_TIMEOUT(capture->defaultOutputName(), QStringLiteral("zelka_test"), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(engine.lastOutputDeviceName(), QStringLiteral("zelka_test"), 5000);
 

@@ -25,7 +25,24 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     ui->stackedWidget->setCurrentWidget(ui->page_1);
     ui->progressBar->setValue(0);
     ui->label_ProgressNum->setText(QStringLiteral("0%"));
+    alignValues();
     applyTheme();
+}
+
+// The values (names and version numbers, written left to right in every language) stand next to
+// their captions, also where the captions are on the right.
+void UpdateFirmwareInfoItem::alignValues()
+{
+    const Qt::Alignment side = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    for (QLabel *value : {ui->label_HidLikeName, ui->label_OldVer, ui->label_NewVer})
+        value->setAlignment(side | Qt::AlignAbsolute | Qt::AlignVCenter);
+}
+
+void UpdateFirmwareInfoItem::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        alignValues();
+    QWidget::changeEvent(event);
 }
 
 UpdateFirmwareInfoItem::~UpdateFirmwareInfoItem() = default;

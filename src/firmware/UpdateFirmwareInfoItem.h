@@ -57,10 +57,15 @@ public:
 signals:
     void sigStartUpgradeing();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void on_pushButton_Update_clicked();
 
 private:
+    void alignValues();
+
     std::unique_ptr<Ui::UpdateFirmwareInfoItem> ui;
     QPointer<MainHidInterFace> hidInterface;
     HidDeviceInfo record;

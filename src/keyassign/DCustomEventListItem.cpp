@@ -43,12 +43,28 @@ DCustomEventListItem::DCustomEventListItem(QWidget *parent)
     ui->label_CustomEvent->setStyleSheet(
         QStringLiteral("\t\tQLabel#label_CustomEvent\t\t{\t\t\tcolor: %1;\t\t\tfont: bold 10pt \"%2\";\t\t}\t\t")
             .arg(stylesheets::colour(theme.TextDefaultColor), theme.TextFont));
+    frameValueCell();
+}
+
+// The value's cell is open towards the key's cell, which draws the line between them: on the
+// right of the key in a left-to-right layout, on its left in a right-to-left one.
+void DCustomEventListItem::frameValueCell()
+{
+    const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
+    const QString side = layoutDirection() == Qt::RightToLeft ? QStringLiteral("left") : QStringLiteral("right");
     ui->frame_Right->setStyleSheet(
         QStringLiteral("QFrame#frame_Right\n{\n\t border: none;\n \t border-top: 1px solid %1;\n\t border-bottom: 1px "
-                       "solid %1;\n\t border-right: 1px solid %1;\n}\n\nQFrame#frame_Right:hover\n{\n\t border: "
-                       "none;\n \t border-top: 1px solid %2;\n\t border-bottom: 1px solid %2;\n\t border-right: "
+                       "solid %1;\n\t border-%3: 1px solid %1;\n}\n\nQFrame#frame_Right:hover\n{\n\t border: "
+                       "none;\n \t border-top: 1px solid %2;\n\t border-bottom: 1px solid %2;\n\t border-%3: "
                        "1px solid %2;\n}\n")
-            .arg(stylesheets::colour(theme.TextDefaultColor), stylesheets::colour(theme.TextCheckedColor)));
+            .arg(stylesheets::colour(theme.TextDefaultColor), stylesheets::colour(theme.TextCheckedColor), side));
+}
+
+void DCustomEventListItem::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        frameValueCell();
+    QWidget::changeEvent(event);
 }
 
 DCustomEventListItem::~DCustomEventListItem() = default;

@@ -44,9 +44,11 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QString functionText() const;
+    void frameValueCell();
 
     std::unique_ptr<Ui::DCustomEventListItem> ui;
     CustomKeyInfo m_keyInfo;

@@ -106,17 +106,19 @@ QString boldFont(int points, const QString &family)
     return QStringLiteral("bold %1pt \"%2\"").arg(points).arg(family);
 }
 
-QString tabButtons(const ThemeColorConfig &theme)
+QString tabButtons(const ThemeColorConfig &theme, int points)
 {
+    // The padding keeps a tab's bold text off its edges; the tab grows with a longer translation.
     return QStringLiteral("QPushButton{border-radius: 0px; border: 0px solid rgb(195, 160, 129);"
-                          " background-color: %1; color: %3; font: %5;}\n"
+                          " padding: 0px %7px; background-color: %1; color: %3; font: %5;}\n"
                           "QPushButton:hover{background-color: %6;}\n"
                           "QPushButton:pressed{color: %4; background-color: %2;}\n"
                           "QPushButton::unchecked{color: %3; font: %5;}\n"
                           "QPushButton::checked{color: %4; background-color: %2;}")
         .arg(colour(theme.DeviceControlDefaultColor), colour(theme.DeviceControlHoverColor),
-             colour(theme.TextDefaultColor), colour(accentText(theme)), boldFont(12, theme.TextFont),
-             translucent(theme.DeviceControlHoverColor, kHoverAlpha));
+             colour(theme.TextDefaultColor), colour(accentText(theme)), boldFont(points, theme.TextFont),
+             translucent(theme.DeviceControlHoverColor, kHoverAlpha))
+        .arg(kTabPadding);
 }
 
 namespace {

@@ -13,8 +13,10 @@ struct ThemeColorConfig;
 
 namespace stylesheets {
 
-// Tab-like push buttons of a button row: flat, the checked one in the hover colour.
-QString tabButtons(const ThemeColorConfig &theme);
+// Tab-like push buttons of a button row: flat, the checked one in the hover colour, their text
+// kTabPadding pixels in from either edge, in a bold font of the given size.
+constexpr int kTabPadding = 8;
+QString tabButtons(const ThemeColorConfig &theme, int points = 12);
 
 // A thin vertical scroll bar without arrows, its track in the theme's scroll-bar colour.
 QString scrollBar(const ThemeColorConfig &theme);

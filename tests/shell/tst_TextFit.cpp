@@ -7,8 +7,10 @@
 // every word of those texts is drawn joined, as wide as the same word laid out in a font that has
 // the Arabic letters.
 
+#include "CbNotice.h"
 #include "CustomButton.h"
 #include "DAppllication.h"
+#include "DCustomEventListItem.h"
 #include "DCustomEventWidget.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
@@ -32,6 +34,8 @@
 #include "QtLinguist.h"
 #include "SliderToolArea.h"
 #include "SoftKeyboardButCustom.h"
+#include "SVColorArea.h"
+#include "UpdateFirmwareInfoItem.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
@@ -43,6 +47,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -365,6 +370,119 @@ void checkArabicWords(QWidget *widget, const QString &reference, QStringList *fa
     }
 }
 
+// Where a label draws its text, in the coordinates of `in`: the text's own width and lines,
+// aligned in the label's room as the label aligns it, cut by the label. A plain text's alignment
+// follows the direction of the text itself (a version number stays left-aligned in Arabic), a
+// rich text's that of the layout.
+QRect drawnText(const QLabel *label, const QWidget *in)
+{
+    const Qt::LayoutDirection direction = isRich(label)                   ? label->layoutDirection()
+                                          : label->text().isRightToLeft() ? Qt::RightToLeft
+                                                                          : Qt::LeftToRight;
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QFontMetrics metrics(label->font());
+    const QSize size(plainWidth(label->text(), label->font()), metrics.height() * (label->text().count('\n') + 1));
+    const QRect text = QStyle::alignedRect(direction, label->alignment(), size, room) & label->rect();
+    return QRect(label->mapTo(in, text.topLeft()), text.size());
+}
+
+constexpr int kTextGap = 4;  // room kept between a text and what is beside it
+
+// The room between two rectangles side by side; a large number when one is above the other.
+int gapBetween(const QRect &a, const QRect &b)
+{
+    if (a.bottom() < b.top() || b.bottom() < a.top())
+        return 1000;
+    return qMax(b.left() - a.right() - 1, a.left() - b.right() - 1);
+}
+
+bool shownText(const QLabel *label)
+{
+    return label->isVisible() && !label->text().trimmed().isEmpty();
+}
+
+// A text keeps its gap from a neighbour's text or box.
+void checkApart(const QString &what, const QRect &text, const QString &other, const QRect &box, QStringList *faults,
+                int *checked)
+{
+    ++*checked;
+    const int gap = gapBetween(text, box);
+    if (gap < kTextGap)
+        *faults << QStringLiteral("%1 is %2 px from %3").arg(what).arg(gap).arg(other);
+}
+
+constexpr int kTabRoom = 6;  // the least room between a tab's text and its edges
+
+// The device page's tab buttons (bottom tool strip, lighting zones, mode and on-board layers):
+// each text, in its bold font, stays clear of both edges of its tab. A hidden strip whose parent
+// is shown is shown for a moment.
+void checkTabs(QWidget *page, QStringList *faults, int *checked)
+{
+    for (const char *strip : {"frame_7", "frame_19", "frame_ModeSelect", "frame_Onboard"}) {
+        QWidget *frame = nullptr;
+        for (QWidget *candidate : page->findChildren<QWidget *>(QLatin1String(strip))) {
+            if (placeOf(candidate).startsWith(QLatin1String("DDevicePage/")))
+                frame = candidate;
+        }
+        if (!frame || !frame->parentWidget()->isVisible())
+            continue;
+        const bool hidden = frame->isHidden();
+        frame->show();
+        QCoreApplication::processEvents();
+        for (auto *tab : frame->findChildren<QPushButton *>()) {
+            if (!tab->isVisible() || tab->text().trimmed().isEmpty())
+                continue;
+            ++*checked;
+            const int width = plainWidth(withoutMnemonic(tab->text()), tab->font());
+            if (width + 2 * kTabRoom > tab->width())
+                *faults << QStringLiteral("%1 \"%2\": %3 px wide with its padding, tab %4 px")
+                               .arg(placeOf(tab), tab->text())
+                               .arg(width + 2 * kTabRoom)
+                               .arg(tab->width());
+        }
+        if (hidden)
+            frame->hide();
+    }
+}
+
+// The labels beside a colour wheel (R, G, B and their kin) are neither covered by the wheel nor
+// cut by the edge of their view.
+void checkBesideWheels(QWidget *root, QStringList *faults, int *checked)
+{
+    for (SVColorArea *wheel : root->findChildren<SVColorArea *>()) {
+        if (!wheel->isVisible())
+            continue;
+        QWidget *view = wheel->parentWidget();
+        while (view->parentWidget() && QByteArray(view->metaObject()->className()).startsWith('Q'))
+            view = view->parentWidget();
+        const QRect disc(wheel->mapTo(view, QPoint()), wheel->size());
+        for (QLabel *label : view->findChildren<QLabel *>()) {
+            if (!shownText(label))
+                continue;
+            ++*checked;
+            const QRect text = drawnText(label, label);
+            const QString name = QStringLiteral("%1 \"%2\"").arg(placeOf(label), label->text());
+            if (!label->visibleRegion().boundingRect().contains(text))
+                *faults << name + QStringLiteral(": cut by the edge of its view");
+            else
+                checkApart(name, drawnText(label, view), QStringLiteral("the colour wheel"), disc, faults, checked);
+        }
+    }
+}
+
+// A toast stays off a widget the user would read or press while it shows.
+void checkToastClear(QWidget *host, const QWidget *widget, QStringList *faults, int *checked)
+{
+    auto *toast = host->findChild<CbNotice *>();
+    if (!toast || !toast->isVisible() || !widget->isVisible())
+        return;
+    ++*checked;
+    const QRect box(widget->mapTo(host, QPoint()), widget->size());
+    if (toast->geometry().intersects(box))
+        *faults << QStringLiteral("%1 \"%2\" lies over %3").arg(placeOf(toast), toast->text(), placeOf(widget));
+}
+
 }  // namespace
 
 class tst_TextFit : public QObject
@@ -481,6 +599,131 @@ private slots:
         qInfo("%-10s %4d Arabic words, %3d set apart", QTest::currentDataTag(), words, int(apart.size()));
         QVERIFY(words > 100);
         QVERIFY2(apart.isEmpty(), "Arabic words are drawn with their letters apart, listed above");
+    }
+
+    // What lies beside a text keeps clear of it, in every language and in both directions: the
+    // tabs' edges, the colour wheels, the other labels of an update row, the custom list's key
+    // cells, and the toasts.
+    void textsKeepClearOfTheirNeighbours_data() { everyFixedWidthText_data(); }
+
+    void textsKeepClearOfTheirNeighbours()
+    {
+        QFETCH(int, language);
+        QVERIFY(linguist->loadLanguage(QtLinguist::Language(language)));
+        QCoreApplication::processEvents();
+        const Qt::LayoutDirection direction = language == QtLinguist::Arabic ? Qt::RightToLeft : Qt::LeftToRight;
+        QCOMPARE(QApplication::layoutDirection(), direction);
+
+        emu::reset();
+        const emu::DeviceId keyboard = emu::plug(emu::keyboardSpec(QStringLiteral("ZK104A")));
+        const emu::DeviceId mouse = emu::plug(emu::mouseSpec());
+        DMainWidget::StartOptions options = emulatedStartOptions();
+        options.trayAvailable = [] { return true; };
+        auto window = std::make_unique<DMainWidget>(options);
+        QVERIFY(firstEnumeration::applied(*window));
+        window->resize(1280, 715);
+        window->show();
+        auto *page = window->findChild<DDevicePage *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->profileXmlPath().isEmpty(), kLoadTimeoutMs);
+        const auto click = [page](const char *name) {
+            auto *button = page->findChild<QAbstractButton *>(QLatin1String(name));
+            QVERIFY2(button, name);
+            button->click();
+            QCoreApplication::processEvents();
+        };
+
+        int checked = 0;
+        QStringList faults;
+        // The keyboard: its key pages with the on-screen keyboard, then its lighting.
+        window->onHomePageDeviceItemClick(emu::configurationPath(keyboard));
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentHidPath(), emu::configurationPath(keyboard), kLoadTimeoutMs);
+        click("pushButton_SoftKeyboard");
+        checkTabs(page, &faults, &checked);
+        click("pushButton_Led");
+        checkTabs(page, &faults, &checked);
+        checkBesideWheels(page, &faults, &checked);
+        // Without a sound server the sound effect says so in a toast, clear of the box beside it.
+        click("toolButton_MusicalRhythm");
+        auto *toast = page->findChild<CbNotice *>();
+        QVERIFY(toast);
+        QTRY_VERIFY_WITH_TIMEOUT(toast->isVisible(), kLoadTimeoutMs);
+        checkToastClear(page, page->findChild<QWidget *>(QStringLiteral("checkBox_LightSynchronize")), &faults,
+                        &checked);
+
+        // The mouse: its DPI colours, then its lighting.
+        window->onHomePageDeviceItemClick(emu::configurationPath(mouse));
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentHidPath(), emu::configurationPath(mouse), kLoadTimeoutMs);
+        click("pushButton_Custom");
+        click("pushButton_MouseDpiConfig");
+        checkTabs(page, &faults, &checked);
+        checkBesideWheels(page, &faults, &checked);
+        click("pushButton_Led");
+        checkBesideWheels(page, &faults, &checked);
+
+        // The update window's row, a version beside the next caption.
+        DUpdateFirmwareDia update;
+        HidDeviceInfo record;
+        qstrcpy(record.hidName, "ZK104A");
+        qstrcpy(record.version, "V1.02");
+        qstrcpy(record.newVersion, "V1.03");
+        UpdateFirmwareInfoItem *row = update.addWaitingDevice(record, QStringLiteral("1"));
+        update.show();
+        QCoreApplication::processEvents();
+        QList<QLabel *> labels;
+        for (QLabel *label : row->findChildren<QLabel *>()) {
+            if (shownText(label))
+                labels << label;
+        }
+        QVERIFY(labels.size() >= 7);
+        // The row fits the window: nothing of it, least of all its button, is cut by the edge.
+        for (QWidget *part : row->findChildren<QWidget *>()) {
+            if ((qobject_cast<QLabel *>(part) || qobject_cast<QPushButton *>(part)) && part->isVisible()) {
+                ++checked;
+                if (part->visibleRegion().boundingRect() != part->rect())
+                    faults << placeOf(part) + QStringLiteral(": cut by the edge of the window");
+            }
+        }
+        for (int i = 0; i < labels.size(); ++i) {
+            for (int j = i + 1; j < labels.size(); ++j)
+                checkApart(QStringLiteral("%1 \"%2\"").arg(placeOf(labels[i]), labels[i]->text()),
+                           drawnText(labels[i], row),
+                           QStringLiteral("%1 \"%2\"").arg(placeOf(labels[j]), labels[j]->text()),
+                           drawnText(labels[j], row), &faults, &checked);
+        }
+
+        // A custom list tile: what the key does, short or cut short, beside the key's cell.
+        for (const char *value : {"0", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}) {
+            DCustomEventListItem tile;
+            CustomKeyInfo info;
+            qstrcpy(info.keyCode, "4");
+            qstrcpy(info.keyChar, "A");
+            qstrcpy(info.operateType, value[1] ? "6" : "3");
+            qstrcpy(info.Value, value);
+            tile.setEventInfo(info, {});
+            tile.show();
+            QCoreApplication::processEvents();
+            auto *cell = tile.findChild<QWidget *>(QStringLiteral("frame_Left"));
+            auto *event = tile.findChild<QLabel *>(QStringLiteral("label_CustomEvent"));
+            QVERIFY(cell && event);
+            checkApart(QStringLiteral("%1 \"%2\"").arg(placeOf(event), event->text()), drawnText(event, &tile),
+                       QStringLiteral("the key cell"), QRect(cell->mapTo(&tile, QPoint()), cell->size()), &faults,
+                       &checked);
+        }
+
+        // The settings' upgrade check that finds nothing says so clear of its own button.
+        DSettingsDia settings;
+        settings.show();
+        QCoreApplication::processEvents();
+        settings.showNoUpgradeableNotice();
+        checkToastClear(&settings, settings.findChild<QWidget *>(QStringLiteral("pushButton_UpgradeCheck")), &faults,
+                        &checked);
+
+        faults.removeDuplicates();
+        for (const QString &fault : qAsConst(faults))
+            qWarning("%s", qPrintable(fault));
+        qInfo("%-10s %4d neighbours, %3d too close", QTest::currentDataTag(), checked, int(faults.size()));
+        QVERIFY2(faults.isEmpty(), "texts run into their neighbours, listed above");
     }
 
 private:

@@ -25,6 +25,7 @@ namespace {
 
 const QString kDefaultConfig = QStringLiteral(":/images/configDir/BrivexDefaultConfig.ini");
 const QString kLogo = QStringLiteral(":/images/brivexLogo.png");
+constexpr int kNoticeGap = 8;  // between a toast and the button it answers
 
 // Web addresses behind the (hidden) link buttons and the company link without a configured one.
 const QString kCompanyAddress = QStringLiteral("https://www.example.com/");
@@ -192,7 +193,11 @@ void DSettingsDia::setFirmwareInfoMap(QMap<QString, QString> firmwareInfoMap)
 void DSettingsDia::showNoUpgradeableNotice()
 {
     qCDebug(lcUi) << "--------------------------- None of them ------------------------";
-    m_notice->showTextAt(tr("No upgradeable devices found"), rect().center());
+    // Centred under the check's button, which it answers, and clear of it.
+    const QWidget *button = ui->pushButton_UpgradeCheck;
+    const int below = button->mapTo(this, QPoint(0, button->height())).y() + kNoticeGap;
+    m_notice->showTextAt(tr("No upgradeable devices found"), QPoint(rect().center().x(), below));
+    m_notice->move(m_notice->x(), below);
 }
 
 void DSettingsDia::onCurIndexChanged(int selIndex)

@@ -58,6 +58,7 @@
 namespace {
 
 constexpr int kNoticeY = 125;
+constexpr int kNoticeGap = 6;  // between a toast and a box it would otherwise cover
 
 // A group of CustomButtons named in a table, in button-id order.
 template <size_t N>
@@ -362,7 +363,9 @@ ArrowWidget *DDevicePage::explainPopup() const
 QPoint DDevicePage::getNoticePos() const
 {
     const int customWidth = ui->frame_Custom->isHidden() ? 0 : ui->frame_Custom->width();
-    return QPoint(width() / 2 + ui->frame->width() / 2 + customWidth / 2, kNoticeY);
+    const int x = width() / 2 + ui->frame->width() / 2 + customWidth / 2;
+    // The rail and the lighting panel stand on the right in a right-to-left layout.
+    return QPoint(layoutDirection() == Qt::RightToLeft ? width() - x : x, kNoticeY);
 }
 
 bool DDevicePage::isLightOn() const
@@ -373,6 +376,13 @@ bool DDevicePage::isLightOn() const
 void DDevicePage::showNotice(const QString &text)
 {
     m_notice->showTextAt(text, getNoticePos());
+    // A long text would lie over the Light Synchronize box: it then shows just below the box.
+    const QWidget *box = ui->checkBox_LightSynchronize;
+    if (!box->isVisible())
+        return;
+    const QRect boxRect(box->mapTo(this, QPoint()), box->size());
+    if (m_notice->geometry().intersects(boxRect.adjusted(0, 0, 0, kNoticeGap)))
+        m_notice->move(m_notice->x(), boxRect.bottom() + 1 + kNoticeGap);
 }
 
 void DDevicePage::nameSetAsideFile(const QString &text, const QString &path, const QString &asidePath)

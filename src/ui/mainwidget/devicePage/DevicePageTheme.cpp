@@ -139,7 +139,9 @@ void DevicePageTheme::applySheets(const ThemeColorConfig &theme)
                                         colour(accentText(theme)), colour(theme.TextDefaultColor)));
     ui->label_ProductName->setFont(boldAt(14));
     ui->label_DeviceName->setFont(boldAt(14));
-    ui->frame_19->setStyleSheet(tabButtons(theme));
+    // The two zone tabs share the width of the effect column: a point smaller, both fit with room
+    // in every language.
+    ui->frame_19->setStyleSheet(tabButtons(theme, 11));
     ui->lightOperateFrame->setStyleSheet(checkBoxes(theme.TextDefaultColor, accentText(theme)));
     ui->checkBox_LightSynchronize->setFont(boldAt(11));
     ui->label_2->setStyleSheet(QStringLiteral("QLabel#label_2{color: %1;}").arg(colour(theme.TextDefaultColor)));

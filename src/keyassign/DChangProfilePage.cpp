@@ -57,17 +57,7 @@ void DChangProfilePage::applyTheme()
     const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
     ui->label_2->setStyleSheet(QStringLiteral("QLabel{color:%1;font-family:\"%2\";font-weight:bold;font-size:10pt;}")
                                    .arg(stylesheets::colour(theme.TextDefaultColor), theme.TextFont));
-    ui->comboBox_Profile->setStyleSheet(
-        QStringLiteral("QComboBox{background-color:%1;border:1px solid %2;color:%2;font-family:\"%4\";"
-                       "font-weight:bold;font-size:10pt;padding-left:5px;}"
-                       "QComboBox:hover{border:1px solid %3;}"
-                       "QComboBox QAbstractItemView{outline:0px;selection-background-color:rgb(255, 35, 76);}"
-                       "QComboBox QAbstractItemView::item{height:40px;padding-left:10px;}"
-                       "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;border:none;}"
-                       "QComboBox::down-arrow{image:url(:/images/publicIco/comboxDef.png);width:10px;height:10px;}"
-                       "QComboBox::down-arrow:on{image:url(:/images/publicIco/comboxSel.png);}")
-            .arg(stylesheets::colour(theme.DeviceControlDefaultColor), stylesheets::colour(theme.TextDefaultColor),
-                 stylesheets::colour(theme.TextCheckedColor), theme.TextFont));
+    ui->comboBox_Profile->setStyleSheet(stylesheets::comboBox(theme));
     ui->frame->setStyleSheet(okCancelStyle(theme));
 }
 

@@ -100,17 +100,7 @@ void DMacroCmdPage::applyTheme()
                              stylesheets::colour(theme.TextCheckedColor), theme.TextFont));
     ui->frame_3->setStyleSheet(
         QStringLiteral("QFrame#frame_3{background-color:%1;}").arg(stylesheets::colour(QStringLiteral("0,0,0,1"))));
-    ui->comboBox_Macro->setStyleSheet(
-        QStringLiteral("QComboBox{background-color:%1;padding-left:5px;border:1px solid %2;color:%2;"
-                       "font-family:\"%4\";font-weight:bold;font-size:10pt;}"
-                       "QComboBox:hover{border:1px solid %3;}"
-                       "QComboBox QAbstractItemView::item{height:40px;padding-left:10px;outline:none;}"
-                       "QComboBox::drop-down{width:20px;padding-right:3px;background:transparent;}"
-                       "QComboBox::down-arrow{image:url(:/images/publicIco/comboxDef.png);width:10px;height:10px;}"
-                       "QComboBox::down-arrow:on{image:url(:/images/publicIco/comboxSel.png);}"
-                       "QComboBox QAbstractItemView{selection-background-color:rgb(255, 35, 76);}")
-            .arg(stylesheets::colour(theme.DeviceControlDefaultColor), stylesheets::colour(theme.TextDefaultColor),
-                 stylesheets::colour(theme.TextCheckedColor), theme.TextFont));
+    ui->comboBox_Macro->setStyleSheet(stylesheets::comboBox(theme));
     ui->frame->setStyleSheet(okCancelStyle(theme));
 }
 

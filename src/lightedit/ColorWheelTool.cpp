@@ -25,6 +25,10 @@ namespace {
 enum ChangedFrom { FromColor = 0, FromFullColor = 1, FromBrightness = 2, FromSpeed = 3, FromDirection = 4 };
 // The keyboard's per-key effect: its colour is the brush that paints the selected keys.
 constexpr int kPerKeyEffect = 10;
+// OK and Cancel: their width, and the room their text keeps from the 1-pixel frame on either side
+// where a language's text needs more than that width.
+constexpr int kOkCancelWidth = 73;
+constexpr int kOkCancelTextRoom = 1 + 6;
 
 const char *const kChipTemplate = "QPushButton{\n"
                                   "background-color: rgb(%1, %2, %3);\n"
@@ -356,6 +360,16 @@ void ColorWheelTool::retranslate()
     ui->retranslateUi(this);
     m_brightnessSlider->setTexts(tr("Brightness"), tr("Dark"), tr("Bright"));
     m_speedSlider->setTexts(tr("Speed"), tr("Slow"), tr("Fast"));
+    fitOkCancel();
+}
+
+void ColorWheelTool::fitOkCancel()
+{
+    for (QPushButton *button : {ui->pushButton_OK, ui->pushButton_Cancel}) {
+        button->ensurePolished();  // the font of the buttons' sheet
+        const int need = button->fontMetrics().horizontalAdvance(button->text()) + 2 * kOkCancelTextRoom;
+        button->setMaximumWidth(qMax(kOkCancelWidth, need));
+    }
 }
 
 void ColorWheelTool::applyTheme()
@@ -379,6 +393,7 @@ void ColorWheelTool::applyTheme()
     for (SliderToolArea *slider : {m_brightnessSlider, m_speedSlider})
         slider->setThemeColors(text[0], text[1], text[2], theme.DeviceColorToolSliderTopColor,
                                theme.DeviceColorToolSliderBottomColor, theme.TextFont);
+    fitOkCancel();
 }
 
 // ---- Loading and storing ----

@@ -122,6 +122,8 @@ private:
     // The maxima of a zone of this panel kind; null for a zone the panel does not have.
     const Maxima *zoneMaxima(int ledSelMode) const;
     colorInfoData workingRecord() const;
+    // OK and Cancel keep their width and grow only where the text of the language shown needs it.
+    void fitOkCancel();
     bool storeRecord();
     void loadLightConfig(int ledSelMode);
     void resetLightConfig();

@@ -168,20 +168,41 @@ QString pushButtons(const ThemeColorConfig &theme, int radius)
 
 QString comboBox(const ThemeColorConfig &theme)
 {
+    return comboBox(theme, theme.DeviceControlDefaultColor);
+}
+
+QString comboBox(const ThemeColorConfig &theme, const QString &background)
+{
+    // The open list is a window of its own: nothing of the page shows through it, so its colours are
+    // opaque whatever alpha the theme gives them while a background picture is in use. Its rows
+    // are the theme's text on the popup background; the selected row, which follows the pointer, is
+    // filled with the accent and its text made readable there. The list draws its rows as menu
+    // items of the combo box (QComboBox::item); the view's own colours serve a style that draws
+    // them as a plain list.
+    const auto opaque = [](const QString &themeColour) {
+        const QColor c = rgbOf(themeColour);
+        return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+    };
+    const QString listBackground = opaque(theme.AllBgColor);
+    const QString rowText = colour(popupText(theme));
+    const QString selectedBackground = opaque(theme.TextCheckedColor);
+    const QString selectedText = colour(readableColour(theme.AllBgColor, theme.TextCheckedColor));
     return QStringLiteral("QComboBox{background-color: %1; padding-left: 5px; padding-right: 5px; border: 1px solid %2;"
-                          " font: %5; color: %3;}\n"
-                          "QComboBox:hover{border: 1px solid %4;}\n"
-                          "QComboBox QAbstractItemView::item{height: 40px; left: 10px;}\n"
+                          " font: %4; color: %2;}\n"
+                          "QComboBox:hover{border: 1px solid %3;}\n"
                           "QComboBox::down-arrow{border-image: url(:/images/publicIco/comboxDef.png);"
                           " width: 10px; height: 10px;}\n"
                           "QComboBox::down-arrow:hover{border-image: url(:/images/publicIco/comboxDef.png);}\n"
-                          "QComboBox::down-arrow:on{border-image: url(:/images/publicIco/comboxSel.png);"
-                          " selection-background-color: rgb(255, 35, 76);}\n"
+                          "QComboBox::down-arrow:on{border-image: url(:/images/publicIco/comboxSel.png);}\n"
                           "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent;"
-                          " position: relative; top: 0px; right: 0px;}\n"
-                          "QComboBox QAbstractItemView{outline: 0px;}")
-        .arg(colour(theme.DeviceControlDefaultColor), colour(theme.TextDefaultColor), colour(theme.TextDefaultColor),
-             colour(theme.TextCheckedColor), boldFont(10, theme.TextFont));
+                          " subcontrol-position: top right; top: 0px; right: 0px;}\n"
+                          "QComboBox QAbstractItemView{outline: 0px; border: 1px solid %2; background-color: %5;"
+                          " color: %6; selection-background-color: %7; selection-color: %8;}\n"
+                          "QComboBox::item{height: 40px; padding-left: 10px; padding-right: 10px; background-color: %5;"
+                          " color: %6;}\n"
+                          "QComboBox::item:selected{background-color: %7; color: %8;}")
+        .arg(colour(background), colour(theme.TextDefaultColor), colour(accentText(theme)),
+             boldFont(10, theme.TextFont), listBackground, rowText, selectedBackground, selectedText);
 }
 
 QString roundedButtons(const ThemeColorConfig &theme, const QString &selector)

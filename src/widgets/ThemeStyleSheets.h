@@ -27,8 +27,12 @@ QString visibleScrollBar(const ThemeColorConfig &theme);
 // Framed push buttons, corners rounded by radius pixels (0 for square ones).
 QString pushButtons(const ThemeColorConfig &theme, int radius);
 
-// A combo box with the theme's arrow pictures and 40-pixel rows.
+// A combo box with the theme's arrow pictures, and its open list: 40-pixel rows that read on the
+// list in every theme, the selected row in the accent. Every combo box of the program takes this
+// sheet; the first form draws the box in the control colour of the device pages, the second in
+// the given theme colour.
 QString comboBox(const ThemeColorConfig &theme);
+QString comboBox(const ThemeColorConfig &theme, const QString &background);
 
 // Buttons with 6-pixel rounded corners; selector is "QPushButton" or "QToolButton".
 QString roundedButtons(const ThemeColorConfig &theme, const QString &selector);

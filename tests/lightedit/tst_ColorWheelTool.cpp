@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lighting settings panel on real profile files made through the store: the records it adds,
 // what a load shows and stores, the guards of a live change, the wheel, the fields, OK, the
-// swatches and the theme. A write is seen by the file's inode: every save replaces the file.
+// swatches, the theme and the OK and Cancel buttons in each language. A write is seen by the file's inode: every save
+// replaces the file.
 
 #include "BasicColorArea.h"
 #include "BasicColorItem.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -184,6 +187,8 @@ private slots:
     void themeAndTexts();
     void formPicturesExist();
     void alphaHoverColour();
+    void okCancelWidths_data();
+    void okCancelWidths();
 };
 
 void tst_ColorWheelTool::defaults_data()
@@ -865,6 +870,45 @@ void tst_ColorWheelTool::alphaHoverColour()
     const QRegularExpression fourInRgb(QStringLiteral("rgb\\(\\s*\\d+\\s*,\\s*\\d+\\s*,\\s*\\d+\\s*,"));
     for (const QString &sheet : {panel.styleSheet(), buttons})
         QVERIFY2(!fourInRgb.match(sheet).hasMatch(), qPrintable(sheet));
+}
+
+void tst_ColorWheelTool::okCancelWidths_data()
+{
+    QTest::addColumn<QString>("language");
+    const QStringList files = QDir(QStringLiteral(ZELKA_TRANSLATION_DIR)).entryList({QStringLiteral("*.qm")});
+    QCOMPARE(files.size(), 14);
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(QFileInfo(file).baseName())) << QFileInfo(file).baseName();
+}
+
+// OK and Cancel are 73 pixels wide, as wide as the panel's design has them, and a button grows only
+// where its text needs more: every text keeps clear of the button's frame.
+void tst_ColorWheelTool::okCancelWidths()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(language, QStringLiteral(ZELKA_TRANSLATION_DIR)));
+    QCoreApplication::installTranslator(&translator);
+    ColorWheelTool panel;
+    panel.applyTheme();
+    panel.retranslate();
+    QCoreApplication::removeTranslator(&translator);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+    constexpr int kDesigned = 73;
+    constexpr int kFrameAndRoom = 1 + 3;
+    for (const char *name : {"pushButton_OK", "pushButton_Cancel"}) {
+        auto *button = child<QPushButton>(panel, name);
+        const int text = button->fontMetrics().horizontalAdvance(button->text());
+        const QString what = QStringLiteral("%1 \"%2\": text %3, button %4")
+                                 .arg(QLatin1String(name), button->text())
+                                 .arg(text)
+                                 .arg(button->width());
+        QVERIFY2(text + 2 * kFrameAndRoom <= button->width(), qPrintable(what));
+        if (language == QLatin1String("English") || text + 2 * kFrameAndRoom <= kDesigned)
+            QVERIFY2(button->width() == kDesigned, qPrintable(what));
+    }
 }
 
 QTEST_MAIN(tst_ColorWheelTool)

@@ -4,7 +4,9 @@
 // transparent theme colour "0,0,0,1" shows what lies under it, not black; and every text and every
 // control mark (check box, radio button, picture button) that shows reads on what lies under it, a
 // contrast ratio of at least 4.5. The walk covers the keyboard's lighting and performance pages, the
-// on-board explanation popup and the dialogs the user meets.
+// on-board explanation popup and the dialogs the user meets. And every drop-down list of those
+// pages and dialogs, opened, under every theme with the picture on and off: each row, plain and
+// selected, reads on its own background as the open list draws it.
 
 #include "ArrowWidget.h"
 #include "Contrast.h"
@@ -21,11 +23,16 @@
 #include "Emulator.h"
 #include "FirstEnumeration.h"
 #include "HidRecords.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
 #include "StyleSheetWarnings.h"
 #include "ThemeStyleSheets.h"
+#include "xmlInterface.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPointer>
@@ -40,6 +47,7 @@ namespace {
 
 constexpr int kWaitMs = 30000;
 constexpr int kThemes = 5;
+constexpr int kKeyA = 4;
 
 // A point of the area that no child covers, in the area's coordinates; null when there is none.
 QPoint freePoint(const QWidget *area)
@@ -203,6 +211,58 @@ double markContrast(QWidget *window, QWidget *widget, QString *colours)
     return ratios.at(ratios.size() / 2);
 }
 
+// The open list's picture of one row with the row's text and without it: how its text reads.
+double rowContrast(QComboBox *combo, int row, QString *colours)
+{
+    QAbstractItemView *view = combo->view();
+    const QModelIndex index = view->model()->index(row, combo->modelColumn(), view->rootIndex());
+    view->scrollTo(index);
+    QCoreApplication::processEvents();
+    const QRect area = view->visualRect(index).intersected(view->viewport()->rect());
+    const QString text = combo->itemText(row);
+    const QImage with = view->viewport()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    combo->setItemText(row, QString());
+    QCoreApplication::processEvents();
+    const QImage without = view->viewport()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    combo->setItemText(row, text);
+    return changeContrast(with, without, colours);
+}
+
+// Opens the list of every combo box under root that has rows and measures each row, plain and
+// selected (the row under the pointer is the selected one). Adds what does not read to
+// unreadable and the combo boxes opened to opened.
+void checkLists(QWidget *root, QStringList *unreadable, QStringList *opened)
+{
+    for (QComboBox *combo : root->findChildren<QComboBox *>()) {
+        if (combo->count() == 0)
+            continue;
+        const QSignalBlocker quiet(combo);
+        const int current = combo->currentIndex();
+        combo->showPopup();
+        QVERIFY2(QTest::qWaitForWindowExposed(combo->view()->window()), qPrintable(combo->objectName()));
+        opened->append(combo->objectName());
+        QAbstractItemView *view = combo->view();
+        for (int row = 0; row < combo->count(); ++row) {
+            const QModelIndex index = view->model()->index(row, combo->modelColumn(), view->rootIndex());
+            for (const bool selected : {false, true}) {
+                view->selectionModel()->setCurrentIndex(selected ? index : QModelIndex(),
+                                                        QItemSelectionModel::ClearAndSelect);
+                QString colours;
+                const double ratio = rowContrast(combo, row, &colours);
+                QVERIFY2(ratio != 0,
+                         qPrintable(combo->objectName() + QStringLiteral(" row %1 shows no text").arg(row)));
+                if (ratio < 4.5)
+                    unreadable->append(QStringLiteral("%1 row \"%2\"%3: %4, %5:1")
+                                           .arg(combo->objectName(), combo->itemText(row),
+                                                selected ? QStringLiteral(" selected") : QString(), colours)
+                                           .arg(ratio, 0, 'f', 1));
+            }
+        }
+        combo->hidePopup();
+        combo->setCurrentIndex(current);
+    }
+}
+
 }  // namespace
 
 class tst_ThemeSheets : public QObject
@@ -218,6 +278,8 @@ private slots:
         emu::reset();
     }
     void everyPageEveryTheme();
+    void everyListEveryTheme_data();
+    void everyListEveryTheme();
 
 private:
     // Checks the window as it shows now; where names what shows, for the messages.
@@ -425,6 +487,74 @@ void tst_ThemeSheets::everyPageEveryTheme()
     QVERIFY(m_textsChecked > 1000);
     QVERIFY(m_marksChecked > 100);
     QVERIFY2(unreadable.isEmpty(), "texts or marks that do not read, listed above");
+}
+
+void tst_ThemeSheets::everyListEveryTheme_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("picture");
+    const char *const names[kThemes] = {"Dark", "Light", "Blue", "Pink", "Other"};
+    for (int theme = 0; theme < kThemes; ++theme) {
+        for (const bool picture : {false, true})
+            QTest::newRow(qPrintable(QString::fromLatin1(names[theme]) + (picture ? " with picture" : "")))
+                << theme << picture;
+    }
+}
+
+void tst_ThemeSheets::everyListEveryTheme()
+{
+    QFETCH(int, theme);
+    QFETCH(bool, picture);
+    const QString keyboard = emu::configurationPath(emu::plug(emu::keyboardSpec()));
+    DMainWidget::StartOptions options = emulatedStartOptions();
+    options.trayAvailable = [] { return false; };
+    auto window = std::make_unique<DMainWidget>(options);
+    QVERIFY(firstEnumeration::applied(*window));
+    window->resize(1280, 715);
+    window->show();
+    DDevicePage *page = window->findChild<DDevicePage *>();
+    QVERIFY(page);
+    QTRY_COMPARE_WITH_TIMEOUT(page->currentHidPath(), keyboard, kWaitMs);
+    DDataManager *data = DDataManager::getInstance();
+    data->setBgImageIsUsing(picture);
+    data->loadThemeConfig(theme);
+    window->onChangAppTheme(theme);
+    // One macro in the library, for the key's macro list.
+    xmlInterface store;
+    QVERIFY(store.addMacroNode(
+        QFile::encodeName(data->getUserConfigDir() + QStringLiteral("/brivexMacro.xml")).constData(), "1", "Macro 1"));
+
+    QStringList unreadable;
+    QStringList opened;
+    // The settings dialog's languages and themes.
+    QTemporaryDir folder;
+    DSettingsDia settings(folder.filePath(QStringLiteral("settings.ini")), nullptr);
+    settings.setAttribute(Qt::WA_DeleteOnClose, false);
+    settings.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&settings));
+    checkLists(&settings, &unreadable, &opened);
+    settings.close();
+
+    // A key's profile switch and macro pages fill their lists; the on-board mode lists its
+    // configurations.
+    const auto button = [&](const char *name) { return window->findChild<QAbstractButton *>(QLatin1String(name)); };
+    QVERIFY(button("pushButton_Custom") && button("toolButton_SwitchProfile") && button("toolButton_Macro")
+            && button("pushButton_OnboardMode"));
+    button("pushButton_Custom")->click();
+    auto *keys = window->findChild<keyboardPage *>();
+    QVERIFY(keys && keys->getKeyButtonMap().contains(kKeyA));
+    keys->getKeyButtonMap().value(kKeyA)->click();
+    button("toolButton_SwitchProfile")->click();
+    button("toolButton_Macro")->click();
+    button("pushButton_OnboardMode")->click();
+    checkLists(window.get(), &unreadable, &opened);
+    if (QTest::currentTestFailed())
+        return;
+
+    opened.sort();
+    QCOMPARE(opened, (QStringList{"comboBox_Language", "comboBox_Macro", "comboBox_OnboardProfile", "comboBox_Profile",
+                                  "comboBox_Theme"}));
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_ThemeSheets)

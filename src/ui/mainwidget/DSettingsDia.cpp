@@ -436,22 +436,9 @@ void DSettingsDia::applyTheme()
             .arg(stylesheets::colour(t.SettingsControlDefaultColor), stylesheets::colour(t.SettingsControlHoverBgColor),
                  stylesheets::colour(t.SettingsControlSelectedBgColor), stylesheets::colour(t.TextDefaultColor),
                  stylesheets::colour(stylesheets::accentText(t)), t.TextFont));
-    ui->page_Settings->setStyleSheet(
-        QStringLiteral(
-            "QLabel{color: %4; font: bold 10pt \"%5\";}\n"
-            "QComboBox{background-color: %1; padding-left: 5px; padding-right: 5px; border: 1px solid %2;"
-            " font: bold 10pt \"%5\"; color: %3;}\n"
-            "QComboBox:hover{border: 1px solid %4;}\n"
-            "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}\n"
-            "QComboBox::down-arrow{width: 10px; height: 10px; image: url(:/images/publicIco/comboxDef.png);}\n"
-            "QComboBox::down-arrow:hover{image: url(:/images/publicIco/comboxDef.png);}\n"
-            "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);"
-            " selection-background-color: rgb(255, 35, 76);}\n"
-            "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent;"
-            " subcontrol-position: top right; top: 0px; right: 0px;}\n"
-            "QComboBox QAbstractItemView{outline: 0px;}")
-            .arg(stylesheets::colour(t.SettingsControlDefaultColor), stylesheets::colour(t.TextDefaultColor),
-                 stylesheets::colour(t.TextDefaultColor), stylesheets::colour(stylesheets::accentText(t)), t.TextFont));
+    ui->page_Settings->setStyleSheet(QStringLiteral("QLabel{color: %1; font: bold 10pt \"%2\";}\n")
+                                         .arg(stylesheets::colour(stylesheets::accentText(t)), t.TextFont)
+                                     + stylesheets::comboBox(t, t.SettingsControlDefaultColor));
     const QString checkBoxStyle =
         QStringLiteral("QCheckBox, QCheckBox:unchecked{color: %1; font: bold 10pt \"%3\";}\n"
                        "QCheckBox:checked{color: %2;}\n"

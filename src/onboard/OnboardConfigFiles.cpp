@@ -259,11 +259,22 @@ bool OnboardConfigFiles::applyTemplate(int layer, int index, int layout)
 
 QList<CustomKeyInfo> OnboardConfigFiles::layerRecords(int layer, int index) const
 {
-    QList<CustomKeyInfo> records;
     const QByteArray path = layerPath(layer);
-    if (!m_xml || path.isEmpty())
+    if (path.isEmpty())
+        return {};
+    return recordsIn(path, QByteArray::number(index), INT_MAX);
+}
+
+bool OnboardConfigFiles::holdsKeyRecord(const QByteArray &path, const QByteArray &key) const
+{
+    return !recordsIn(path, key, 1).isEmpty();
+}
+
+QList<CustomKeyInfo> OnboardConfigFiles::recordsIn(const QByteArray &path, const QByteArray &key, int most) const
+{
+    QList<CustomKeyInfo> records;
+    if (!m_xml)
         return records;
-    const QByteArray key = QByteArray::number(index);
     QStringList codes;
     m_xml->getKeyMapCodes(path.constData(), key.constData(), &codes);
     for (const QString &code : qAsConst(codes)) {
@@ -273,24 +284,10 @@ QList<CustomKeyInfo> OnboardConfigFiles::layerRecords(int layer, int index) cons
         if (numberOf(record.keyCode) == -1)
             continue;
         records.append(record);
+        if (records.size() >= most)
+            break;
     }
     return records;
-}
-
-bool OnboardConfigFiles::holdsKeyRecord(const QByteArray &path, const QByteArray &key) const
-{
-    if (!m_xml)
-        return false;
-    QStringList codes;
-    m_xml->getKeyMapCodes(path.constData(), key.constData(), &codes);
-    for (const QString &code : qAsConst(codes)) {
-        CustomKeyInfo record{};
-        qstrncpy(record.keyCode, "-1", sizeof(record.keyCode));
-        m_xml->getKeyMapItems(path.constData(), key.constData(), code.toLatin1().constData(), &record);
-        if (numberOf(record.keyCode) != -1)
-            return true;
-    }
-    return false;
 }
 
 QString OnboardConfigFiles::functionText(const CustomKeyInfo &record, const QMap<int, QString> &keyNames)

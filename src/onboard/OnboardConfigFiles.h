@@ -83,6 +83,8 @@ public:
     static QString multimediaText(const CustomKeyInfo &record);
 
 private:
+    // At most `most` key records of one configuration of a layer-format file, in file order.
+    QList<CustomKeyInfo> recordsIn(const QByteArray &path, const QByteArray &key, int most) const;
     bool writeFn1KeyRecords(const QByteArray &path, const QByteArray &key);
     bool clearFn1Records(const QByteArray &path, const QByteArray &key);
 

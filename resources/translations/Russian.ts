@@ -835,7 +835,7 @@
     </message>
     <message>
         <source>Sniper</source>
-        <translation>Sniper</translation>
+        <translation>Снайпер</translation>
     </message>
     <message>
         <source>X:</source>

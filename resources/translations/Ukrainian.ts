@@ -835,7 +835,7 @@
     </message>
     <message>
         <source>Sniper</source>
-        <translation>Снайпер</translation>
+        <translation>Sniper</translation>
     </message>
     <message>
         <source>X:</source>

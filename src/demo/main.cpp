@@ -14,16 +14,14 @@
 // once the keyboard is linked, as a click there does, and prints "keyboard page" when the page
 // shows it (the idle benchmark measures the page in its key-assignment look).
 //
-// Keys typed in the program's windows are pressed on the simulated keyboard (DemoKeyTyping).
+// Keys typed in the program's windows are pressed on the simulated keyboard (DemoWindow).
 
 #include "DAppllication.h"
 #include "DDevicePage.h"
-#include "DemoKeyTyping.h"
+#include "DemoWindow.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "Emulator.h"
-#include "EmulatorDeviceNotifier.h"
-#include "EmulatorReportDescriptorReader.h"
 #include "FirstShowAction.h"
 #include "InputHookFactory.h"
 
@@ -77,17 +75,11 @@ int main(int argc, char *argv[])
 
     return DAppllication::runProgram(argc, argv, [keyboard] {
         qApp->setStyleSheet(QStringLiteral("QFrame{border:none;}"));
-        DMainWidget::StartOptions options;
-        options.createNotifier = [](QObject *parent) { return new EmulatorDeviceNotifier(parent); };
-        options.descriptorReader = std::make_shared<EmulatorReportDescriptorReader>();
-        options.registerAutoStart = false;
+        DMainWidget::StartOptions options = demo::startOptions();
         // Synthetic images one version above the demo's devices, so the update can be tried.
         if (!qEnvironmentVariableIsSet("ZELKA_DEMO_NO_UPDATE"))
             options.firmwareImageFolder = QStringLiteral(":/demo/UpdateHex/");
-        auto *window = new DMainWidget(options);
-        // What the user types in the program's windows, the simulated keyboard types too: its
-        // key reports drive the press effects as a real keyboard's do.
-        new DemoKeyTyping(window);
+        DMainWidget *window = demo::makeWindow(options);
         if (qEnvironmentVariableIsSet("ZELKA_DEMO_QUIT_WHEN_SHOWN"))
             new FirstShowAction(window, [] {
                 std::puts("shown");

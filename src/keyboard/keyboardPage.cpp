@@ -440,6 +440,7 @@ void keyboardPage::clearKeySelection()
 
 void keyboardPage::hideKeyToolTips()
 {
+    stopWatchingCardKey();
     const QList<ArrowWidget *> popups = m_listKeyTipPopup;
     m_listKeyTipPopup.clear();
     for (ArrowWidget *popup : popups) {
@@ -453,6 +454,7 @@ void keyboardPage::closeKeyTip()
 {
     if (!m_keyTipPopup)
         return;
+    stopWatchingCardKey();
     ArrowWidget *popup = m_keyTipPopup;
     m_keyTipPopup = nullptr;
     popup->hide();
@@ -602,6 +604,37 @@ void keyboardPage::onCustomButMouseEnter()
     popup->show();
     m_keyTipPopup = popup;
     m_listKeyTipPopup.append(popup);
+    watchCardKey(key);
+}
+
+void keyboardPage::watchCardKey(QWidget *key)
+{
+    stopWatchingCardKey();
+    for (QWidget *widget = key; widget; widget = widget->parentWidget()) {
+        widget->installEventFilter(this);
+        m_cardKeyChain.append(widget);
+        if (widget->isWindow())
+            break;
+    }
+}
+
+void keyboardPage::stopWatchingCardKey()
+{
+    const QList<QPointer<QWidget>> chain = m_cardKeyChain;
+    m_cardKeyChain.clear();
+    for (const QPointer<QWidget> &widget : chain) {
+        if (widget)
+            widget->removeEventFilter(this);
+    }
+}
+
+bool keyboardPage::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Hide) && m_keyTipPopup
+        && m_cardKeyChain.contains(qobject_cast<QWidget *>(watched)))
+        closeKeyTip();
+    return QWidget::eventFilter(watched, event);
 }
 
 void keyboardPage::onCustomButMouseLeave()

@@ -103,6 +103,10 @@ public slots:
     void setKeyLightFrame(const QVector<QColor> &colors);
 
 protected:
+    // A hover card closes when its key moves on the screen (the key, the view or a widget that
+    // holds it moves or changes size, as when the key panel opens beside the view): it would
+    // otherwise stay where the key was, over whatever came there.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -114,6 +118,9 @@ private:
     void applyKeyThemeColors();
     void keyClicked(keyboardButCustom *button);
     void closeKeyTip();
+    // The key of the open card and the widgets that hold it, watched for a move.
+    void watchCardKey(QWidget *key);
+    void stopWatchingCardKey();
     // The keys' lighting colours are painted by the view: changed keys gather into one region,
     // updated once per frame.
     void onKeyLightChanged(keyboardButCustom *key);
@@ -145,6 +152,7 @@ private:
     bool m_isSpecialEnterKey = false;
     QPointer<ArrowWidget> m_keyTipPopup;
     QList<ArrowWidget *> m_listKeyTipPopup;
+    QList<QPointer<QWidget>> m_cardKeyChain;
     keyboardButCustom *m_selectedKeyButton = nullptr;
     QMap<int, QString> m_layoutKeyNameMap;
     QMap<int, keyboardButCustom *> m_keyButtonMap;

@@ -2,8 +2,10 @@
 // The key panel in the main window over an emulated keyboard and mouse: a change of device, tab,
 // profile or mode leaves it as a fresh open would, and a key page saves only the key shown.
 
+#include "ArrowWidget.h"
 #include "CbNotice.h"
 #include "CustomButton.h"
+#include "DChangeKeyPage.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DHomePage.h"
@@ -24,6 +26,7 @@
 #include "xmlInterface.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QRadioButton>
@@ -155,6 +158,8 @@ private slots:
     void profileSwitchLeavesAFreshPanel();
     void modeSwitchLeavesAFreshPanel();
     void onlyTheKeyShownIsReportedSaved();
+    void onboardRemapFollowsALayoutTemplate();
+    void hoverCardGoesWhenThePanelMovesTheView();
 
 private:
     std::unique_ptr<QtLinguist> linguist;
@@ -301,6 +306,57 @@ void tst_KeyPanelInWindow::onlyTheKeyShownIsReportedSaved()
     QCOMPARE(w.notice(), DDevicePage::tr("Operate failed"));
     QTest::qWait(300);
     QCOMPARE(emu::writtenCommand(w.mouse, 0x47).size(), 0);
+}
+
+// Q remapped to W in the on-board editor, then the QWERTY template puts Q back: the remap page
+// shown for Q says so.
+void tst_KeyPanelInWindow::onboardRemapFollowsALayoutTemplate()
+{
+    constexpr int kQ = 20;
+    constexpr int kW = 26;
+    Window w;
+    const QString failed = w.open();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QVERIFY(w.showTab(w.keyboard));
+    w.click("pushButton_OnboardMode");
+    auto *onboard = w.page->findChild<DOnboardPage *>();
+    QVERIFY(onboard);
+    QTest::mouseClick(onboard->getKeyButtonMap().value(kQ), Qt::LeftButton);
+    w.click("toolButton_RemapKey");
+    QCOMPARE(w.shownPage(), QStringLiteral("page_RemapKey"));
+    auto *remap = w.page->findChild<DChangeKeyPage *>();
+    auto *target = remap->findChild<QLineEdit *>(QStringLiteral("lineEdit_changForKey"));
+    remap->inputKeyDec(kW);
+    QCOMPARE(target->text(), QStringLiteral("W"));
+
+    w.page->applyOnboardLayoutTemplate(1);
+    QCOMPARE(remap->currentKeyCode(), kQ);
+    QCOMPARE(target->text(), QStringLiteral("Q"));
+}
+
+// The pointer rests on a key whose card shows; a click opens the key panel, which moves the
+// keyboard view: no card stays where the key was.
+void tst_KeyPanelInWindow::hoverCardGoesWhenThePanelMovesTheView()
+{
+    Window w;
+    const QString failed = w.open();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QVERIFY(w.showTab(w.keyboard));
+    QVERIFY(w.child("frame_Custom")->isHidden());
+    auto *view = w.page->findChild<keyboardPage *>();
+    keyboardButCustom *key = view->getKeyButtonMap().value(20);
+    QVERIFY(key);
+    QTRY_VERIFY_WITH_TIMEOUT(key->isVisible(), kTimeoutMs);
+    const QPoint before = key->mapToGlobal(QPoint());
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(key, &enter);
+    QVERIFY(view->keyTipPopup());
+
+    key->click();
+    QTRY_VERIFY_WITH_TIMEOUT(w.child("frame_Custom")->isVisible(), kTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(key->mapToGlobal(QPoint()) != before, kTimeoutMs);
+    ArrowWidget *card = view->keyTipPopup();
+    QVERIFY2(!card || !card->isVisible(), "the card stays where the key was");
 }
 
 QTEST_MAIN(tst_KeyPanelInWindow)

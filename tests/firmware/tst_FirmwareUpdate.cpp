@@ -5,6 +5,9 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "DFirwareInfoItem.h"
+#include "DFirwareInfoShow.h"
+#include "DSettingsDia.h"
 #include "FirmwareUpdateSupport.h"
 #include "ThreadEnd.h"
 #include "UserSettings.h"
@@ -39,6 +42,7 @@ private slots:
     void pulledOutThenReplugRunsAgain();
     void keptUpdateOfferedAtTheNextStart();
     void windowStaysResponsiveDuringAnUpdate();
+    void infoWindowOfAnOpenSettingsDialogShowsTheNewVersions();
 
 private:
     void writeImage(const QString &model, const QString &versionText);
@@ -297,6 +301,63 @@ void tst_FirmwareUpdate::windowStaysResponsiveDuringAnUpdate()
     QVERIFY(dialog->getRows().first()->isComplete());
     qInfo("worst lateness of a 5 ms timer while a 64 KB image was written: %lld ms", worst);
     QVERIFY(worst < 1000);
+}
+
+// The settings dialog stays open through an update of both devices; its firmware information
+// window, opened afterwards, lists the versions the devices have now.
+void tst_FirmwareUpdate::infoWindowOfAnOpenSettingsDialogShowsTheNewVersions()
+{
+    emu::plug(keyboard(kKeyboardInfo, serialOf('4'), 0));
+    emu::plug(emu::mouseSpec(QStringLiteral("ZM1")));
+    writeImage(QStringLiteral("ZK87A"), kKeyboardImage);
+    writeImage(QStringLiteral("ZM1"), kMouseImage);
+    const auto window = makeWindow(folder->path());
+    window->show();
+
+    // The versions listed by the information window the settings dialog opens.
+    const auto listedVersions = [](DSettingsDia *settings) {
+        QStringList versions;
+        QTimer::singleShot(0, settings, [&versions, settings] {
+            auto *info = settings->findChild<DFirwareInfoShow *>();
+            QVERIFY(info);
+            for (const DFirwareInfoItem *row : info->rows())
+                versions << row->dataTimeInfoText().section(QStringLiteral("---"), 0, 0);
+            info->reject();
+        });
+        settings->showFirmwareInfo();
+        versions.sort();
+        return versions;
+    };
+    bool ran = false;
+    // Runs while the settings dialog is open; the dialog ends however the steps end.
+    const auto steps = [&](DSettingsDia *settings) {
+        const QString mouseBefore = emu::mouseSpec(QStringLiteral("ZM1")).infoText.section(QLatin1Char(','), -1);
+        QCOMPARE(listedVersions(settings), (QStringList{QStringLiteral("V1.02"), mouseBefore}));
+
+        QVERIFY(window->checkFirmwareUpgrade(1));
+        DUpdateFirmwareDia *dialog = window->getUpgradeDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->getRows().size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            UpdateFirmwareInfoItem *row = dialog->getRows().at(i);
+            press(row);
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->isIdle(), kLongWait);
+            QVERIFY(dialog->getRows().at(i)->isComplete());
+        }
+        QMetaObject::invokeMethod(dialog, "on_pushButton_Close_clicked");
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isEnumerationBusy(), kLongWait);
+
+        QCOMPARE(listedVersions(settings), (QStringList{QStringLiteral("V1.03"), QStringLiteral("V1.06")}));
+        ran = true;
+    };
+    QTimer::singleShot(0, window.get(), [&] {
+        if (DSettingsDia *settings = window->settingsDialog()) {
+            steps(settings);
+            settings->reject();
+        }
+    });
+    window->findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))->click();
+    QVERIFY(ran);
 }
 
 QTEST_MAIN(tst_FirmwareUpdate)

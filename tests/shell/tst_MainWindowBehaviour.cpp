@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window after start-up, with emulated devices: the settings dialog and its mask,
-// theme and language changes across the pages, closing to the tray and quitting.
+// theme and language changes across the pages (a live change shows what a start in that language
+// shows), closing to the tray and quitting.
 
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DHomePage.h"
+#include "DLinkagePage.h"
+#include "DMacroPage.h"
 #include "DMainWidget.h"
+#include "DmouseConfigView.h"
+#include "DMouseLightPage.h"
+#include "DMousePage.h"
+#include "DMousePerformanceView.h"
 #include "DSettingsDia.h"
 #include "EmulatedStartOptions.h"
 #include "Emulator.h"
@@ -16,9 +23,12 @@
 #include "SettingsTestSupport.h"
 #include "ThreadEnd.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -38,6 +48,75 @@ void flushDeletes()
     QCoreApplication::processEvents();
 }
 
+constexpr int kLoadTimeoutMs = 30000;
+
+// Where a widget is under the window: the object names down to it, a nameless one by its class
+// and its place among its siblings of that class.
+QString widgetPath(const QWidget *widget, const QWidget *window)
+{
+    QStringList parts;
+    for (const QWidget *w = widget; w && w != window; w = w->parentWidget()) {
+        QString name = w->objectName();
+        if (name.isEmpty()) {
+            int place = 0;
+            if (const QWidget *parent = w->parentWidget()) {
+                for (const QObject *sibling : parent->children()) {
+                    if (sibling == w)
+                        break;
+                    if (sibling->metaObject() == w->metaObject())
+                        ++place;
+                }
+            }
+            name = QStringLiteral("%1#%2").arg(QLatin1String(w->metaObject()->className())).arg(place);
+        }
+        parts.prepend(name);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+// The page a widget belongs to, for the report: its nearest enclosing page or view.
+QString pageOf(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<const DmouseConfigView *>(w) || qobject_cast<const DMouseLightPage *>(w)
+            || qobject_cast<const DMousePage *>(w) || qobject_cast<const DMousePerformanceView *>(w)
+            || qobject_cast<const DDevicePage *>(w) || qobject_cast<const DHomePage *>(w)
+            || qobject_cast<const DMacroPage *>(w) || qobject_cast<const DLinkagePage *>(w))
+            return QLatin1String(w->metaObject()->className());
+    }
+    return QStringLiteral("DMainWidget");
+}
+
+// Every text the window's widgets hold, shown or not: captions, tooltips, placeholders and list
+// entries, by page and place.
+QMap<QString, QString> windowTexts(const QWidget *window)
+{
+    QMap<QString, QString> texts;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        // Dialogs, popups and toasts take their texts when they show. The linkage page, which
+        // no button reaches, keeps the caption it was built with.
+        if (widget->window() != window || pageOf(widget) == QLatin1String("DLinkagePage"))
+            continue;
+        const QString where = pageOf(widget) + QLatin1Char(' ') + widgetPath(widget, window);
+        const auto add = [&](const QString &what, const QString &text) {
+            if (!text.isEmpty())
+                texts.insert(where + QLatin1Char(' ') + what, text);
+        };
+        if (const auto *label = qobject_cast<QLabel *>(widget))
+            add(QStringLiteral("text"), label->text());
+        else if (const auto *button = qobject_cast<QAbstractButton *>(widget))
+            add(QStringLiteral("text"), button->text());
+        else if (const auto *line = qobject_cast<QLineEdit *>(widget))
+            add(QStringLiteral("placeholder"), line->placeholderText());
+        if (const auto *box = qobject_cast<QComboBox *>(widget)) {
+            for (int i = 0; i < box->count(); ++i)
+                add(QStringLiteral("item %1").arg(i), box->itemText(i));
+        }
+        add(QStringLiteral("tooltip"), widget->toolTip());
+    }
+    return texts;
+}
+
 }  // namespace
 
 class tst_MainWindowBehaviour : public QObject
@@ -55,6 +134,8 @@ private slots:
     void storedThemeIndexPicksLogo_data();
     void storedThemeIndexPicksLogo();
     void languageFromDialogRetranslatesWindowAndPages();
+    void liveLanguageChangeShowsWhatAStartInItShows_data();
+    void liveLanguageChangeShowsWhatAStartInItShows();
     void noAutoStartBoxWhereAutoStartIsNeverRegistered();
     void closeButton_data();
     void closeButton();
@@ -240,6 +321,109 @@ void tst_MainWindowBehaviour::languageFromDialogRetranslatesWindowAndPages()
     DSettingsDia::setLanguageLoader([](int) { return false; });
     choose(QStringLiteral("Polski"));
     QCOMPARE(home->text(), QStringLiteral("START"));
+}
+
+void tst_MainWindowBehaviour::liveLanguageChangeShowsWhatAStartInItShows_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("mouseShownAtChange");  // else the keyboard, the mouse's page built before
+    QTest::newRow("German to Arabic, the keyboard shown")
+        << int(QtLinguist::German) << int(QtLinguist::Arabic) << false;
+    QTest::newRow("German to Arabic, the mouse shown") << int(QtLinguist::German) << int(QtLinguist::Arabic) << true;
+    QTest::newRow("Russian to French, the keyboard shown")
+        << int(QtLinguist::Russian) << int(QtLinguist::French) << false;
+}
+
+// The window over a keyboard and the mouse, its pages visited in one order (the mouse's page with
+// its DPI and lighting views, the keyboard's, the macro page), its language changed from the
+// settings dialog on the way; then a window started in that language and visited alike. Every
+// text of every page is the same in both.
+void tst_MainWindowBehaviour::liveLanguageChangeShowsWhatAStartInItShows()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, mouseShownAtChange);
+    emu::DeviceSpec keyboardSpec = emu::keyboardSpec();
+    keyboardSpec.serial = QByteArray(32, 'k');
+    const emu::DeviceId keyboard = emu::plug(keyboardSpec);
+    emu::DeviceSpec mouseSpec = emu::mouseSpec();
+    mouseSpec.serial = QByteArray(32, 'm');
+    const emu::DeviceId mouse = emu::plug(mouseSpec);
+    DSettingsDia::setLanguageLoader(
+        [this](int language) { return linguist->loadLanguage(QtLinguist::Language(language)); });
+
+    const auto show = [mouse](DMainWidget &window, emu::DeviceId device) {
+        DDevicePage *page = window.devicePage();
+        const QString path = emu::configurationPath(device);
+        QTRY_VERIFY_WITH_TIMEOUT(page->linkedHidPaths().contains(path), kLoadTimeoutMs);
+        emit window.findChild<DHomePage *>()->sigHomePage(path);
+        QTRY_VERIFY_WITH_TIMEOUT(page->currentHidPath() == path && !page->profileXmlPath().isEmpty(), kLoadTimeoutMs);
+        if (device == mouse) {
+            QTRY_VERIFY_WITH_TIMEOUT(page->findChild<DMousePage *>() && page->findChild<DMousePage *>()->isLoaded(),
+                                     kLoadTimeoutMs);
+            // The DPI view and the lighting view.
+            child<QPushButton>(page, "pushButton_MouseDpiConfig")->click();
+            child<QPushButton>(page, "pushButton_Led")->click();
+            child<QPushButton>(page, "pushButton_Custom")->click();
+        }
+        flushDeletes();
+    };
+    const auto visit = [&](DMainWidget &window, const std::function<void()> &atChange) {
+        show(window, mouse);
+        if (!mouseShownAtChange)
+            show(window, keyboard);
+        atChange();
+        show(window, mouse);
+        child<QPushButton>(&window, "pushButton_Macro")->click();
+        child<QPushButton>(&window, "pushButton_Device")->click();
+        flushDeletes();
+    };
+
+    QMap<QString, QString> live;
+    {
+        QVERIFY(linguist->loadLanguage(QtLinguist::Language(from)));
+        const auto window = makeWindow();
+        visit(*window, [&] {
+            withSettingsDialog(*window, [&](DSettingsDia *dialog) {
+                QComboBox *box = child<QComboBox>(dialog, "comboBox_Language");
+                for (int i = 0; i < box->count(); ++i) {
+                    if (DSettingsDia::languageOfText(box->itemText(i)) == to)
+                        box->setCurrentIndex(i);
+                }
+                dialog->reject();
+            });
+        });
+        if (QTest::currentTestFailed())
+            return;
+        live = windowTexts(window.get());
+    }
+    flushDeletes();
+
+    QMap<QString, QString> fresh;
+    {
+        QVERIFY(linguist->loadLanguage(QtLinguist::Language(to)));
+        const auto window = makeWindow();
+        visit(*window, [] {});
+        if (QTest::currentTestFailed())
+            return;
+        fresh = windowTexts(window.get());
+    }
+
+    QStringList differences;
+    for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) {
+        if (live.value(it.key()) != it.value())
+            differences
+                << QStringLiteral("%1: \"%2\", a start shows \"%3\"").arg(it.key(), live.value(it.key()), it.value());
+    }
+    for (auto it = live.cbegin(); it != live.cend(); ++it) {
+        if (!fresh.contains(it.key()))
+            differences << QStringLiteral("%1: \"%2\", a start shows nothing").arg(it.key(), it.value());
+    }
+    for (const QString &difference : qAsConst(differences))
+        qWarning().noquote() << difference;
+    QVERIFY2(differences.isEmpty(),
+             qPrintable(QStringLiteral("%1 texts differ, listed above").arg(differences.size())));
 }
 
 void tst_MainWindowBehaviour::closeButton_data()

@@ -671,15 +671,19 @@ void tst_MainWindowStartup::deviceTabsKeepTheirOrder_data()
 {
     QTest::addColumn<bool>("keyboardAtStart");
     QTest::addColumn<bool>("replugKeyboard");  // else the mouse
-    QTest::newRow("the keyboard comes back") << true << true;
-    QTest::newRow("the mouse comes back") << true << false;
-    QTest::newRow("a keyboard comes after the mouse") << false << true;
+    QTest::addColumn<bool>("lateSerial");      // the device's serial number answers late
+    QTest::newRow("the keyboard comes back") << true << true << false;
+    QTest::newRow("the mouse comes back") << true << false << false;
+    QTest::newRow("a keyboard comes after the mouse") << false << true << false;
+    // Its tab takes its place as it is added, not once the serial number has come.
+    QTest::newRow("a keyboard comes after the mouse, its serial number late") << false << true << true;
 }
 
 void tst_MainWindowStartup::deviceTabsKeepTheirOrder()
 {
     QFETCH(bool, keyboardAtStart);
     QFETCH(bool, replugKeyboard);
+    QFETCH(bool, lateSerial);
     const emu::DeviceSpec keyboardSpec = emu::keyboardSpec();
     const emu::DeviceSpec mouseSpec = emu::mouseSpec();
     emu::DeviceId keyboard = keyboardAtStart ? emu::plug(keyboardSpec) : emu::DeviceId();
@@ -702,6 +706,13 @@ void tst_MainWindowStartup::deviceTabsKeepTheirOrder()
     }
     const emu::DeviceId back = emu::plug(replugKeyboard ? keyboardSpec : mouseSpec);
     (replugKeyboard ? keyboard : mouse) = back;
+    if (lateSerial) {
+        emu::setReplyFault(back, 0x15, emu::ReplyFault::Late, std::chrono::milliseconds(4000));
+        QTRY_COMPARE_WITH_TIMEOUT(tabKinds(*window).size(), 2, kWaitMs);
+        QCOMPARE(tabKinds(*window), (QList<int>{0, 1}));
+        const DDeviceKeyboardLink *link = page->deviceLink(emu::configurationPath(back));
+        QVERIFY(!link || link->getSerialNumber().isEmpty());
+    }
     QTRY_VERIFY_WITH_TIMEOUT(page->deviceLink(emu::configurationPath(back))
                                  && page->deviceLink(emu::configurationPath(back))->isInquiryFinished(),
                              kWaitMs);

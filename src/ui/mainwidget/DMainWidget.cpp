@@ -1410,8 +1410,9 @@ void DMainWidget::on_pushButton_Setting_clicked()
     auto *dialog = new DSettingsDia(options.defaultConfigPath, this);
     settingsDia = dialog;
     dialog->setAutoStartAllowed(options.registerAutoStart);
-    if (enumerator)
-        dialog->setFirmwareInfoMap(enumerator->getFirmwareInfoMap());
+    // Read when the information window opens: an update may end while this dialog stays open.
+    dialog->setFirmwareInfoSource(
+        [this] { return enumerator ? enumerator->getFirmwareInfoMap() : QMap<QString, QString>(); });
     connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
     connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
     connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 const QString kDefaultConfig = QStringLiteral(":/images/configDir/BrivexDefaultConfig.ini");
@@ -187,7 +189,12 @@ void DSettingsDia::showThemeIndex()
 
 void DSettingsDia::setFirmwareInfoMap(QMap<QString, QString> firmwareInfoMap)
 {
-    m_firmwareInfoMap = firmwareInfoMap;
+    m_firmwareInfo = [firmwareInfoMap] { return firmwareInfoMap; };
+}
+
+void DSettingsDia::setFirmwareInfoSource(std::function<QMap<QString, QString>()> source)
+{
+    m_firmwareInfo = std::move(source);
 }
 
 void DSettingsDia::showNoUpgradeableNotice()
@@ -364,7 +371,7 @@ void DSettingsDia::showFirmwareInfo()
 {
     // Goes when it ends; guarded, as the settings dialog may go while it runs.
     QPointer<DFirwareInfoShow> window = new DFirwareInfoShow(this);
-    window->setFirmwareInfoMap(m_firmwareInfoMap);
+    window->setFirmwareInfoMap(m_firmwareInfo ? m_firmwareInfo() : QMap<QString, QString>());
     window->exec();
     delete window;
 }

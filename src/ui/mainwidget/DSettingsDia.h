@@ -32,7 +32,11 @@ public:
     DSettingsDia(const QString &defaultConfigPath, QWidget *parent);
     ~DSettingsDia() override;
 
+    // What the firmware information window lists: this map, or what the source gives each time
+    // the window opens (the devices' versions then, an update made while this dialog stayed open
+    // included).
     void setFirmwareInfoMap(QMap<QString, QString> firmwareInfoMap);
+    void setFirmwareInfoSource(std::function<QMap<QString, QString>()> source);
     // A program that never registers auto start (the demo) offers no auto-start box to tick.
     void setAutoStartAllowed(bool allowed);
     void showNoUpgradeableNotice();
@@ -87,7 +91,7 @@ private:
     QString m_defaultConfigPath;
     std::unique_ptr<UserSettings> m_settings;
     CbNotice *m_notice = nullptr;
-    QMap<QString, QString> m_firmwareInfoMap;
+    std::function<QMap<QString, QString>()> m_firmwareInfo;
     QString m_companyLink;
     QString m_companyName;
     int m_themeIndex = 0;

@@ -414,7 +414,6 @@ private:
     QTimer *m_light0x17Timer = nullptr;
     QString m_currentDeviceSnInfo;
     int m_curKeyPageType = -1;
-    int m_curKeyOperateIndex = -1;
     int m_curKeyboardLedIndex = -1;
     int m_curSideLedIndex = -1;
     int m_curScrollLogoLedIndex = -1;

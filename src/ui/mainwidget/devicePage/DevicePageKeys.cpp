@@ -200,7 +200,6 @@ void DevicePageKeys::resetKeyPanel()
     Ui::DDevicePage *ui = p->ui.get();
     p->m_curKeyDec = -1;
     p->m_curKeyCharacter.clear();
-    p->m_curKeyOperateIndex = 0;
     for (DKeyAssignPage *page : keyPages()) {
         page->setCurrentKey(qMakePair(-1, QString()));
         page->setFilePaths(p->m_macroXmlPath.constData(), p->m_profileXmlPath.constData());
@@ -303,7 +302,6 @@ void DevicePageKeys::onCurIndexChangedKey(int selIndex)
         p->showNotice(DDevicePage::tr("Please open hid first!"));
         return;
     }
-    p->m_curKeyOperateIndex = selIndex;
     const bool onboard = p->m_workMode == 1;
     const int keyDec = onboard ? p->m_curOnboardKeyDec : p->m_curKeyDec;
     if (keyDec == -1) {
@@ -519,7 +517,6 @@ void DevicePageKeys::onShoudUpdateKeyboard(int keyDec)
     if (!p->m_listCustomKeyCode.contains(code))
         p->m_listCustomKeyCode.append(code);
     markKey(keyDec, true);
-    markCustomEventListStale();
     refreshCustomEventList();
 }
 
@@ -538,7 +535,6 @@ void DevicePageKeys::onKeyboardAlreadyLoad(int keyDec)
         return;
     p->m_listCustomKeyCode.removeAll(QString::number(keyDec));
     markKey(keyDec, false);
-    markCustomEventListStale();
     refreshCustomEventList();
 }
 

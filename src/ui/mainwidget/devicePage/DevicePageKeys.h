@@ -57,10 +57,11 @@ public:
     // Marks or unmarks a key of the keyboard view.
     void markKey(int keyDec, bool marked);
     // Rebuilds the custom event list when it shows and what it lists may have changed since it
-    // was built: an assignment or the profile changed, or the profile file, the profile or the
-    // key names are others. A key click shows the list again without rebuilding it.
+    // was built: the profile changed, the profile file was written since (a saved assignment),
+    // or the profile file, the profile or the key names are others. A key click shows the list
+    // again without rebuilding it.
     void refreshCustomEventList();
-    // What the list shows is out of date (an assignment or the profile changed).
+    // What the list shows is out of date (the profile changed).
     void markCustomEventListStale() { m_customListStale = true; }
     // The key's record in a profile; keyCode "-1" when it has none.
     CustomKeyInfo readKey(const QByteArray &file, int profileIndex, int keyCode) const;

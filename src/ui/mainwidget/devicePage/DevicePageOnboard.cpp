@@ -110,6 +110,36 @@ void DevicePageOnboard::updateOnboardKeyboard()
         button->setFunctionText(qMakePair(int(recordNumber(record.operateType)),
                                           OnboardConfigFiles::functionText(record, p->m_keyNameMap)));
     }
+    reloadShownKeyPage();
+}
+
+void DevicePageOnboard::reloadShownKeyPage()
+{
+    if (p->m_curOnboardKeyDec == -1)
+        return;
+    DKeyAssignPage *page = nullptr;
+    switch (p->m_curKeyPageType) {
+    case 0:
+        page = p->m_macroCmdPage;
+        break;
+    case 1:
+        page = p->m_changeKeyPage;
+        break;
+    case 2:
+        page = p->m_keyCombinationPage;
+        break;
+    case 3:
+        page = p->m_multimediaPage;
+        break;
+    case 4:
+        page = p->m_mouseKeyPage;
+        break;
+    default:
+        return;  // the Default page shows no function
+    }
+    if (page && page->currentKeyCode() == p->m_curOnboardKeyDec
+        && page->profileFile() == files().layerPath(p->m_onboardLayer))
+        page->loadCustomKeyInfo();
 }
 
 void DevicePageOnboard::onCurIndexChangedOn_board(int selIndex)

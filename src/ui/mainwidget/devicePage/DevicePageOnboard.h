@@ -30,6 +30,8 @@ public:
     bool createOnboardConfig(int index);
     bool deleteOnboardConfig(int index);
     void applyOnboardLayoutTemplate(int layout);
+    // Shows the function of every key of the current layer again, and the key page shown for the
+    // selected key reads that key's record again: the layer file may have been rewritten.
     void updateOnboardKeyboard();
     void onCurIndexChangedOn_board(int selIndex);
 
@@ -52,6 +54,7 @@ public:
     QList<DKeyAssignPage *> keyPages() const;
 
 private:
+    void reloadShownKeyPage();
     void setControlsEnabled(bool enabled);
     void onDownloadFinished(bool ok);
 

@@ -320,9 +320,11 @@ void DevicePageTheme::retranslate()
             reloadMouseButtons();
         if (p->m_mouseLightPage)
             p->m_mouseLightPage->retranslate();
-        p->m_mousePerformanceView->retranslate();
-        p->m_mouseConfigView->retranslate();
     }
+    // The mouse's performance and DPI views live as long as the page, not only while the mouse
+    // shows: a change made while a keyboard shows must reach them too (as a theme change does).
+    p->m_mousePerformanceView->retranslate();
+    p->m_mouseConfigView->retranslate();
 
     if (p->m_workMode == 1)
         p->onCurIndexChangedOn_board(p->m_onboardLayer == 1 ? 1 : 0);

@@ -113,30 +113,32 @@ void DevicePageOnboard::updateOnboardKeyboard()
     reloadShownKeyPage();
 }
 
+DKeyAssignPage *DevicePageOnboard::keyPageOfType(int type) const
+{
+    switch (type) {
+    case 0:
+        return p->m_macroCmdPage;
+    case 1:
+        return p->m_changeKeyPage;
+    case 2:
+        return p->m_keyCombinationPage;
+    case 3:
+        return p->m_multimediaPage;
+    case 4:
+        return p->m_mouseKeyPage;
+    case 10:
+        return p->m_resetDefaultPage;
+    default:
+        return nullptr;
+    }
+}
+
 void DevicePageOnboard::reloadShownKeyPage()
 {
-    if (p->m_curOnboardKeyDec == -1)
+    // The Default page shows no function.
+    if (p->m_curOnboardKeyDec == -1 || p->m_curKeyPageType == 10)
         return;
-    DKeyAssignPage *page = nullptr;
-    switch (p->m_curKeyPageType) {
-    case 0:
-        page = p->m_macroCmdPage;
-        break;
-    case 1:
-        page = p->m_changeKeyPage;
-        break;
-    case 2:
-        page = p->m_keyCombinationPage;
-        break;
-    case 3:
-        page = p->m_multimediaPage;
-        break;
-    case 4:
-        page = p->m_mouseKeyPage;
-        break;
-    default:
-        return;  // the Default page shows no function
-    }
+    DKeyAssignPage *page = keyPageOfType(p->m_curKeyPageType);
     if (page && page->currentKeyCode() == p->m_curOnboardKeyDec
         && page->profileFile() == files().layerPath(p->m_onboardLayer))
         page->loadCustomKeyInfo();

@@ -52,6 +52,9 @@ public:
     bool ask(const QString &text) const;
     // The eleven key-assignment pages.
     QList<DKeyAssignPage *> keyPages() const;
+    // The on-board editor's key page of a page type (0 macro, 1 remap, 2 combination, 3 multimedia,
+    // 4 mouse key, 10 the Default page); null for another type or a page not built yet.
+    DKeyAssignPage *keyPageOfType(int type) const;
 
 private:
     void reloadShownKeyPage();

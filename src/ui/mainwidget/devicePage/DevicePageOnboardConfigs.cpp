@@ -242,35 +242,14 @@ void DevicePageOnboardConfigs::keyClicked(int keyDec, const QString &keyCharacte
     p->m_curOnboardKeyDec = keyDec;
     p->m_curOnboardKeyCharacter = caption;
     const QByteArray layerPath = m_onboard->files().layerPath(p->m_onboardLayer);
-    DKeyAssignPage *page = nullptr;
-    switch (p->m_curKeyPageType) {
-    case 10:
-        page = p->m_resetDefaultPage;
+    DKeyAssignPage *page = m_onboard->keyPageOfType(p->m_curKeyPageType);
+    if (p->m_curKeyPageType == 10)
         caption = DDevicePage::tr("Empty");
-        break;
-    case 0:
-        page = p->m_macroCmdPage;
-        break;
-    case 1:
-        page = p->m_changeKeyPage;
-        if (p->m_changeKeyPage)
-            p->m_changeKeyPage->setKeyNameMap(p->m_keyNameMap);
-        break;
-    case 2:
-        page = p->m_keyCombinationPage;
-        if (p->m_keyCombinationPage) {
-            p->m_keyCombinationPage->setKeyNameMap(p->m_keyNameMap);
-            p->m_keyCombinationPage->clearKeyText();
-        }
-        break;
-    case 3:
-        page = p->m_multimediaPage;
-        break;
-    case 4:
-        page = p->m_mouseKeyPage;
-        break;
-    default:
-        return;
+    if (p->m_curKeyPageType == 1 && p->m_changeKeyPage)
+        p->m_changeKeyPage->setKeyNameMap(p->m_keyNameMap);
+    if (p->m_curKeyPageType == 2 && p->m_keyCombinationPage) {
+        p->m_keyCombinationPage->setKeyNameMap(p->m_keyNameMap);
+        p->m_keyCombinationPage->clearKeyText();
     }
     if (!page)
         return;

@@ -25,6 +25,7 @@
 #include "HidRecords.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
+#include "SmallestMainWindow.h"
 #include "StyleSheetWarnings.h"
 #include "ThemeStyleSheets.h"
 #include "xmlInterface.h"
@@ -506,12 +507,9 @@ void tst_ThemeSheets::everyListEveryTheme()
     QFETCH(int, theme);
     QFETCH(bool, picture);
     const QString keyboard = emu::configurationPath(emu::plug(emu::keyboardSpec()));
-    DMainWidget::StartOptions options = emulatedStartOptions();
-    options.trayAvailable = [] { return false; };
-    auto window = std::make_unique<DMainWidget>(options);
-    QVERIFY(firstEnumeration::applied(*window));
-    window->resize(1280, 715);
-    window->show();
+    std::unique_ptr<DMainWidget> window;
+    const QString shown = showSmallestMainWindow(window);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
     DDevicePage *page = window->findChild<DDevicePage *>();
     QVERIFY(page);
     QTRY_COMPARE_WITH_TIMEOUT(page->currentHidPath(), keyboard, kWaitMs);

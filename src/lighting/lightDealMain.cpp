@@ -763,18 +763,21 @@ void lightDealMain::onPreviewTick()
 // up makes up a few steps, not an unbounded burst.
 void lightDealMain::stepKeyEffectBy(LightStepPace::Clock::time_point time)
 {
-    const int steps = m_keyPace.takeDueBy(time, std::chrono::milliseconds(m_keyEffectThread->intervalMs()),
-                                          LightStepPace::Clock::now(), std::chrono::milliseconds(kCatchUpMs));
-    for (int n = 0; n < steps; ++n)
-        onDviceUpdateAllKeyColor();
+    stepEffectBy(m_keyPace, *m_keyEffectThread, time, &lightDealMain::onDviceUpdateAllKeyColor);
 }
 
 void lightDealMain::stepSideEffectBy(LightStepPace::Clock::time_point time)
 {
-    const int steps = m_sidePace.takeDueBy(time, std::chrono::milliseconds(m_sideEffectThread->intervalMs()),
-                                           LightStepPace::Clock::now(), std::chrono::milliseconds(kCatchUpMs));
+    stepEffectBy(m_sidePace, *m_sideEffectThread, time, &lightDealMain::onDviceUpdateAllSideLightColor);
+}
+
+void lightDealMain::stepEffectBy(LightStepPace &pace, const LightTicker &ticker, LightStepPace::Clock::time_point time,
+                                 void (lightDealMain::*step)())
+{
+    const int steps = pace.takeDueBy(time, std::chrono::milliseconds(ticker.intervalMs()), LightStepPace::Clock::now(),
+                                     std::chrono::milliseconds(kCatchUpMs));
     for (int n = 0; n < steps; ++n)
-        onDviceUpdateAllSideLightColor();
+        (this->*step)();
 }
 
 void lightDealMain::startEffectThreads()

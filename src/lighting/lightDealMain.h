@@ -192,6 +192,8 @@ private:
     // Makes the steps of an effect that are due by `time`.
     void stepKeyEffectBy(LightStepPace::Clock::time_point time);
     void stepSideEffectBy(LightStepPace::Clock::time_point time);
+    void stepEffectBy(LightStepPace &pace, const LightTicker &ticker, LightStepPace::Clock::time_point time,
+                      void (lightDealMain::*step)());
     void updateAudioCapture();
     // Moves an effect's stepping to `next`, its pace going along; returns the time by which
     // steps are due now, if any are.

@@ -7,12 +7,12 @@
 // apart by up to half an interval: one step a tick). After a thread was held up the steps it
 // missed are made up, as far back as a catch-up limit.
 
-#include <chrono>
+#include "LightTime.h"
 
 class LightStepPace
 {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = LightTime::Clock;
 
     void setDue(Clock::time_point due)
     {

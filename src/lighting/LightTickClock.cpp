@@ -2,6 +2,7 @@
 #include "LightTickClock.h"
 
 #include "LightTicker.h"
+#include "LightTime.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -16,7 +17,7 @@ namespace {
 // One grid for every clock of the process.
 LightTickClock::Clock::time_point gridEpoch()
 {
-    static const LightTickClock::Clock::time_point epoch = LightTickClock::Clock::now();
+    static const LightTickClock::Clock::time_point epoch = LightTime::now();
     return epoch;
 }
 
@@ -75,7 +76,7 @@ unsigned int LightTickClock::add(LightTicker *ticker, int intervalMs, bool atNex
     entry.interval = std::chrono::milliseconds(intervalMs);
     // At least one interval from now, on the interval's grid: less than two intervals away; or
     // the grid's next point, at most an interval away.
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = LightTime::now();
     entry.due = atNextGridPoint ? nextGridPoint(entry.interval, now)
                                 : gridPointAtOrAfter(gridEpoch(), entry.interval, now + entry.interval);
     m_entries.emplace(id, entry);
@@ -95,7 +96,7 @@ bool LightTickClock::setInterval(unsigned int id, int intervalMs)
     if (intervalMs < 1 || it == m_entries.end())
         return false;
     it->second.interval = std::chrono::milliseconds(intervalMs);
-    it->second.due = nextGridPoint(it->second.interval, Clock::now());
+    it->second.due = nextGridPoint(it->second.interval, LightTime::now());
     arm();
     return true;
 }
@@ -117,7 +118,7 @@ void LightTickClock::arm()
         next = std::min(next, entry.due);
     // Whole milliseconds, rounded up: the timer never fires before the deadline, so a wake-up
     // never finds nothing due.
-    const auto wait = std::max(Clock::duration::zero(), next - Clock::now());
+    const auto wait = std::max(Clock::duration::zero(), next - LightTime::now());
     const auto ms = std::chrono::ceil<std::chrono::milliseconds>(wait);
     m_timer.start(int(ms.count()));
 }
@@ -125,7 +126,7 @@ void LightTickClock::arm()
 void LightTickClock::tick()
 {
     ++m_wakeUps;
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = LightTime::now();
     std::vector<std::pair<Clock::time_point, unsigned int>> due;
     for (auto &[id, entry] : m_entries) {
         if (entry.due > now)

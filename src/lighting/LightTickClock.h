@@ -6,7 +6,7 @@
 // Deadlines lie on one grid per interval, counted from one epoch of the process: tickers of one
 // interval, or of multiples of one interval, come due at the same instant and are ticked in one
 // wake-up, in the order they came due. A thread held up past deadlines gets one tick per ticker,
-// not a burst; while no ticker runs the timer is off.
+// not a burst; while no ticker runs the timer is off. The time is read from LightTime.
 
 #include "LightTicker.h"
 

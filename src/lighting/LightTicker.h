@@ -8,10 +8,10 @@
 // intervals after the start, or at the next of those instants when asked), so the keyboard's and
 // the mouse's tickers wake the process together, in the order they came due.
 
+#include "LightTime.h"
+
 #include <QObject>
 #include <QPointer>
-
-#include <chrono>
 
 class LightTickClock;
 
@@ -19,7 +19,7 @@ class LightTicker : public QObject
 {
     Q_OBJECT
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = LightTime::Clock;
     // Where the first tick of a start lies on the interval's grid: at least one interval on,
     // or the next grid point (for a ticker that takes over a pace already under way).
     enum class Start { AfterAnInterval, AtNextGridPoint };

@@ -7,6 +7,7 @@
 #include "LightButtonWatch.h"
 #include "LightingCommands.h"
 #include "LightSpeed.h"
+#include "LightTime.h"
 #include "LogCategories.h"
 #include "LoopbackAudio.h"
 #include "LoopbackAudioFactory.h"
@@ -707,7 +708,7 @@ std::optional<LightStepPace::Clock::time_point> lightDealMain::changeStepper(Ste
         // From the ticker the pace goes on as it stands; afresh the first step is an interval on.
         ticker->setRunning(false);
         if (previous == Stepper::Nobody)
-            pace.setDue(LightStepPace::Clock::now() + interval);
+            pace.setDue(LightTime::now() + interval);
         return std::nullopt;
     case Stepper::Ticker:
         if (previous == Stepper::Nobody) {
@@ -750,7 +751,7 @@ void lightDealMain::onSideTick()
 
 void lightDealMain::onPreviewTick()
 {
-    const LightStepPace::Clock::time_point now = LightStepPace::Clock::now();
+    const LightStepPace::Clock::time_point now = LightTime::now();
     if (m_keyStepper == Stepper::Preview)
         stepKeyEffectBy(now);
     if (m_sideStepper == Stepper::Preview)
@@ -774,7 +775,7 @@ void lightDealMain::stepSideEffectBy(LightStepPace::Clock::time_point time)
 void lightDealMain::stepEffectBy(LightStepPace &pace, const LightTicker &ticker, LightStepPace::Clock::time_point time,
                                  void (lightDealMain::*step)())
 {
-    const int steps = pace.takeDueBy(time, std::chrono::milliseconds(ticker.intervalMs()), LightStepPace::Clock::now(),
+    const int steps = pace.takeDueBy(time, std::chrono::milliseconds(ticker.intervalMs()), LightTime::now(),
                                      std::chrono::milliseconds(kCatchUpMs));
     for (int n = 0; n < steps; ++n)
         (this->*step)();

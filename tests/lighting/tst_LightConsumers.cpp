@@ -6,10 +6,13 @@
 #include "keyboardPage.h"
 #include "KeyPreviewWatch.h"
 #include "LightTestSupport.h"
+#include "LightTime.h"
 #include "mouseLightDealMain.h"
 #include "MouseLightTestSupport.h"
 #include "OnScreenWatch.h"
 #include "SpectrumAnalyser.h"
+#include "updateLightMainThread.h"
+#include "updateLightMainThreadSide.h"
 
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -98,6 +101,47 @@ int countIn(const std::vector<Clock::time_point> &times, Clock::time_point after
                - std::upper_bound(times.cbegin(), times.cend(), after));
 }
 
+// The lighting's time, moved on by hand: ticks and steps come at the instants the test makes,
+// however long the machine takes to deliver them.
+class HandClock
+{
+public:
+    HandClock()
+    {
+        s_time = LightTime::Clock::now();
+        LightTime::setSource([] { return s_time; });
+    }
+    ~HandClock() { LightTime::setSource(nullptr); }
+    HandClock(const HandClock &) = delete;
+    HandClock &operator=(const HandClock &) = delete;
+
+    void setTo(LightTime::Clock::time_point time) { s_time = time; }
+    void advance(std::chrono::milliseconds span) { s_time += span; }
+
+private:
+    static inline LightTime::Clock::time_point s_time{};
+};
+
+// A keyboard engine whose effects note their steps (timedTable), with a strip of 10 side LEDs,
+// both effects applied, nothing consuming their ticks yet. Keys step every 14 ms, the strip
+// every 17 ms.
+struct TimedKeyboardRig {
+    FakeKeyboardView view{10};
+    lightDealMain engine{timedTable()};
+
+    TimedKeyboardRig()
+    {
+        g_stepTimes.clear();
+        view.attach(engine);
+        engine.setSideLightPresent(true);
+        engine.setSideLightConfig(lightRecord(1, 0, 4, 5));
+        engine.setKeyboardLightConfig(lightRecord(0, 0, 4, 3));
+    }
+    ~TimedKeyboardRig() { engine.stopAllLightThreads(); }
+    int keySteps() const { return int(g_stepTimes[&engine.keyCell(0, 0)].size()); }
+    int sideSteps() const { return int(g_stepTimes[&engine.sideCell(0)].size()); }
+};
+
 bool sameKeyColors(const lightDealMain &a, const lightDealMain &b)
 {
     for (int i = 0; i < lightDealMain::kKeys; ++i)
@@ -139,6 +183,8 @@ private slots:
     void pressThenAnotherEffectStopsOnceHidden();
     void captureStopsWithoutAConsumer();
     void effectsKeepTimeShownHiddenAndToggled();
+    void hiddenEffectsMakeUpHeldSteps_data();
+    void hiddenEffectsMakeUpHeldSteps();
 };
 
 void LightConsumersTest::keyboardTicksOnlyForAConsumer()
@@ -508,6 +554,54 @@ void LightConsumersTest::effectsKeepTimeShownHiddenAndToggled()
     }
     qInfo().noquote() << figures.join(QStringLiteral("; "));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+}
+
+void LightConsumersTest::hiddenEffectsMakeUpHeldSteps_data()
+{
+    QTest::addColumn<bool>("sideStrip");
+    QTest::addColumn<int>("intervalMs");
+    QTest::addColumn<int>("heldMs");
+    QTest::addColumn<int>("steps");
+    // One step for each deadline from the first tick to the one after the hold: the first, the
+    // late one, those held, the tick's own; but none due more than 120 ms before a tick's time.
+    QTest::newRow("keys held 6 intervals") << false << 14 << 84 << 8;
+    QTest::newRow("side strip held 5 intervals") << true << 17 << 85 << 7;
+    // 1 at the first tick, none at the late one (its step lies more than 120 ms back), 9 at the
+    // next (those due 112 .. 224 ms after the first).
+    QTest::newRow("keys held past the limit") << false << 14 << 210 << 10;
+}
+
+void LightConsumersTest::hiddenEffectsMakeUpHeldSteps()
+{
+    QFETCH(bool, sideStrip);
+    QFETCH(int, intervalMs);
+    QFETCH(int, heldMs);
+    QFETCH(int, steps);
+    HandClock clock;
+    TimedKeyboardRig rig;
+    // Hidden, streaming to the device: each effect's own ticker steps it.
+    rig.engine.setHidSendThreadRunning(true);
+    const LightTicker *ticker =
+        sideStrip ? static_cast<const LightTicker *>(rig.engine.findChild<updateLightMainThreadSide *>())
+                  : rig.engine.findChild<updateLightMainThread *>();
+    QVERIFY(ticker && ticker->isRunning());
+    QCOMPARE(ticker->intervalMs(), intervalMs);
+    const auto interval = std::chrono::milliseconds(intervalMs);
+    const auto stepsMade = [&] { return sideStrip ? rig.sideSteps() : rig.keySteps(); };
+
+    // The first tick, on time: one step.
+    const LightTime::Clock::time_point first = ticker->nextTickDue();
+    clock.setTo(first);
+    QTRY_VERIFY_WITH_TIMEOUT(ticker->tickDue() == first, 5000);
+    QCOMPARE(stepsMade(), 1);
+    // The thread is held past the next deadlines: the tick of the first one missed comes late,
+    // then the clock's next tick makes up the steps of those between.
+    clock.advance(std::chrono::milliseconds(heldMs));
+    QTRY_VERIFY_WITH_TIMEOUT(ticker->tickDue() == first + interval, 5000);
+    clock.advance(interval);
+    const LightTime::Clock::time_point afterHold = first + std::chrono::milliseconds(heldMs) + interval;
+    QTRY_VERIFY_WITH_TIMEOUT(ticker->tickDue() == afterHold, 5000);
+    QCOMPARE(stepsMade(), steps);
 }
 
 QTEST_MAIN(LightConsumersTest)

@@ -788,30 +788,21 @@ void lightDealMain::startEffectThreads()
     updateTickers();
 }
 
-void lightDealMain::stopEffectThreads()
-{
-    m_keyEffectRunning = false;
-    m_sideEffectRunning = false;
-    updateTickers();
-}
-
 void lightDealMain::startPreviewThread()
 {
     m_previewWanted = true;
     updateTickers();
 }
 
-void lightDealMain::stopPreviewThread()
-{
-    m_previewWanted = false;
-    updateTickers();
-}
-
+// Everything stops in one change: a preview stopped on its own would hand the effects it steps
+// to their tickers, which make the steps due by then, just before they stop too.
 void lightDealMain::stopAllLightThreads()
 {
-    stopPreviewThread();
-    stopEffectThreads();
-    setHidSendThreadRunning(false);
+    m_previewWanted = false;
+    m_keyEffectRunning = false;
+    m_sideEffectRunning = false;
+    m_frameSendThread->setRunning(false);
+    updateTickers();
 }
 
 void lightDealMain::setHidSendThreadRunning(bool on)

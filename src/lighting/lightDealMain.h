@@ -85,6 +85,7 @@ public:
     void applyCustomLightFromKeys();
     void setCustomLightKeys(const QList<KeyLightButtonInterface *> &buttons);
     void clearLed_WaveFullColor_TabSaveUpdateAll();
+    // Stops the effects, the preview and the stream together; no effect makes a step on the way.
     void stopAllLightThreads();
     // Sound-reactive lighting: the band layout over the key columns and the analysed range (a
     // band count outside 1 .. 22 or an empty range is refused, keeping the last layout), and
@@ -208,9 +209,7 @@ private:
     void beginKeyEffect(int ledType);
     void beginSideEffect(int ledType);
     void startEffectThreads();
-    void stopEffectThreads();
     void startPreviewThread();
-    void stopPreviewThread();
     // Runs each ticker exactly while it has a consumer.
     void updateTickers();
     // A key-press effect still moves what presses started: ripples queued, or a frame that

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lighting tickers tick only for someone who takes their ticks: the device's frames, the
 // preview on screen, or a key press whose shapes still move. A paused effect goes on from
-// the step it stood at.
+// the step it stood at; a stop makes no step.
 #include "FakeLoopbackAudio.h"
 #include "keyboardPage.h"
 #include "KeyPreviewWatch.h"
@@ -185,6 +185,8 @@ private slots:
     void effectsKeepTimeShownHiddenAndToggled();
     void hiddenEffectsMakeUpHeldSteps_data();
     void hiddenEffectsMakeUpHeldSteps();
+    void stopMakesNoStep_data();
+    void stopMakesNoStep();
 };
 
 void LightConsumersTest::keyboardTicksOnlyForAConsumer()
@@ -602,6 +604,39 @@ void LightConsumersTest::hiddenEffectsMakeUpHeldSteps()
     const LightTime::Clock::time_point afterHold = first + std::chrono::milliseconds(heldMs) + interval;
     QTRY_VERIFY_WITH_TIMEOUT(ticker->tickDue() == afterHold, 5000);
     QCOMPARE(stepsMade(), steps);
+}
+
+void LightConsumersTest::stopMakesNoStep_data()
+{
+    QTest::addColumn<bool>("streaming");
+    QTest::newRow("preview") << false;
+    QTest::newRow("preview and the device's stream") << true;
+}
+
+void LightConsumersTest::stopMakesNoStep()
+{
+    QFETCH(bool, streaming);
+    HandClock clock;
+    TimedKeyboardRig rig;
+    lightDealMain &engine = rig.engine;
+    engine.setHidSendThreadRunning(streaming);
+    engine.setPreviewShown(true);
+    // The preview's tick steps both effects; their tickers are still.
+    QVERIFY(engine.isPreviewTicking());
+    QVERIFY(!engine.findChild<updateLightMainThread *>()->isRunning());
+    QVERIFY(!engine.findChild<updateLightMainThreadSide *>()->isRunning());
+    clock.advance(std::chrono::milliseconds(60));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.keySteps() > 0 && rig.sideSteps() > 0, 5000);
+
+    // Steps come due that no preview tick has made yet; the stop makes none of them.
+    clock.advance(std::chrono::milliseconds(100));
+    const int keySteps = rig.keySteps();
+    const int sideSteps = rig.sideSteps();
+    engine.stopAllLightThreads();
+    QCOMPARE(rig.keySteps(), keySteps);
+    QCOMPARE(rig.sideSteps(), sideSteps);
+    QVERIFY(!engine.isKeyTicking() && !engine.isSideTicking() && !engine.isPreviewTicking());
+    QVERIFY(!engine.isSendRunning());
 }
 
 QTEST_MAIN(LightConsumersTest)

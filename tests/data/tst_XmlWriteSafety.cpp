@@ -429,6 +429,9 @@ void tst_XmlWriteSafety::import_keepsTheAttributes()
     const QByteArray holder = onTheFolder ? QFile::encodeName(shared.path()) : theirs;
     if (::setxattr(holder.constData(), name.constData(), value.constData(), size_t(value.size()), 0) != 0) {
         const int code = errno;
+        // Only root may set a security attribute.
+        if (code == EPERM && ::geteuid() != 0)
+            QSKIP("a security attribute cannot be set here (the tests do not run as root)");
         QVERIFY2(code == ENOTSUP || code == EOPNOTSUPP, std::strerror(code));
         QSKIP(qPrintable(QStringLiteral("the temporary folder's file system keeps no \"%1\" (%2)")
                              .arg(QString::fromLatin1(name), QString::fromLocal8Bit(std::strerror(code)))));

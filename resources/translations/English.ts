@@ -1478,6 +1478,14 @@
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>The file %1 could not be read; it was kept as %2 and a new one was made.</translation>
     </message>
+    <message>
+        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
+        <translation>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</translation>
+    </message>
+    <message>
+        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
+        <translation>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1478,6 +1478,14 @@
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Impossibile leggere il file %1; è stato conservato come %2 ed è stato creato un nuovo file.</translation>
     </message>
+    <message>
+        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
+        <translation>La cartella home non può essere usata (HOME non è valida nella codifica del sistema): impostazioni e profili non vengono salvati.</translation>
+    </message>
+    <message>
+        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
+        <translation>La cartella home non può essere usata (HOME non è valida nella codifica del sistema): impostazioni e profili potrebbero non essere salvati.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

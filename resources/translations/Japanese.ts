@@ -1478,6 +1478,14 @@
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>ファイル %1 を読み込めませんでした。%2 として保管し、新しいファイルを作成しました。</translation>
     </message>
+    <message>
+        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
+        <translation>ホームフォルダーを使用できません（HOME がシステムのエンコーディングで有効ではありません）。設定とプロファイルは保存されません。</translation>
+    </message>
+    <message>
+        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
+        <translation>ホームフォルダーを使用できません（HOME がシステムのエンコーディングで有効ではありません）。設定とプロファイルが保存されない可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

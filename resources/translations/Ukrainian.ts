@@ -1478,6 +1478,14 @@
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Не вдалося прочитати файл %1; його збережено як %2 і створено новий.</translation>
     </message>
+    <message>
+        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
+        <translation>Домашню теку не можна використати (HOME неприпустима в кодуванні системи): налаштування та профілі не зберігаються.</translation>
+    </message>
+    <message>
+        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
+        <translation>Домашню теку не можна використати (HOME неприпустима в кодуванні системи): налаштування та профілі можуть не зберегтися.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -12,14 +12,35 @@ const char *const kSingleFolders[] = {"HOME",           "XDG_DATA_HOME",  "XDG_C
                                       "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"};
 const char *const kFolderLists[] = {"XDG_DATA_DIRS", "XDG_CONFIG_DIRS"};
 
-// Why a folder taken from the environment's bytes is no folder of the user's; empty when it is one.
-QString unusableBecause(const QByteArray &bytes)
+// Why HOME was dropped at start, once it has been (set before any other thread runs).
+HomeFolders::HomeFault droppedHome = HomeFolders::HomeFault::None;
+
+// Why a folder taken from the environment's bytes is no folder of the user's: None when it is one.
+HomeFolders::HomeFault faultOf(const QByteArray &bytes)
 {
+    if (bytes.isEmpty())
+        return HomeFolders::HomeFault::Unset;
     const QString path = QFile::decodeName(bytes);
     if (QFile::encodeName(path) != bytes)
-        return QStringLiteral("not valid in the system's encoding");
+        return HomeFolders::HomeFault::NotSystemEncoding;
     if (!QDir::isAbsolutePath(path))
+        return HomeFolders::HomeFault::NotAFullPath;
+    return HomeFolders::HomeFault::None;
+}
+
+// The same in a few words for the log; empty when it is one.
+QString unusableBecause(const QByteArray &bytes)
+{
+    switch (faultOf(bytes)) {
+    case HomeFolders::HomeFault::None:
+        break;
+    case HomeFolders::HomeFault::Unset:
+        return QStringLiteral("empty");
+    case HomeFolders::HomeFault::NotAFullPath:
         return QStringLiteral("not a full path");
+    case HomeFolders::HomeFault::NotSystemEncoding:
+        return QStringLiteral("not valid in the system's encoding");
+    }
     return QString();
 }
 
@@ -28,6 +49,9 @@ QString unusableBecause(const QByteArray &bytes)
 QStringList HomeFolders::ignoreRelativeFolders()
 {
     QStringList dropped;
+    const QByteArray home = qgetenv("HOME");
+    if (home != kNoHome)  // not this call's own stand-in from an earlier call
+        droppedHome = faultOf(home);
     for (const char *name : kSingleFolders) {
         const QByteArray value = qgetenv(name);
         if (value.isEmpty())
@@ -73,8 +97,15 @@ QStringList HomeFolders::ignoreRelativeFolders()
     return dropped;
 }
 
-bool HomeFolders::homeIsUnusable()
+HomeFolders::HomeFault HomeFolders::homeFault()
 {
     const QByteArray home = qgetenv("HOME");
-    return home.isEmpty() || home == kNoHome || !unusableBecause(home).isEmpty();
+    if (home == kNoHome)
+        return droppedHome == HomeFault::None ? HomeFault::Unset : droppedHome;
+    return faultOf(home);
+}
+
+bool HomeFolders::homeIsUnusable()
+{
+    return homeFault() != HomeFault::None;
 }

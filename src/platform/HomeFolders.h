@@ -22,7 +22,20 @@ public:
     // dropped, each with a few words for the log. Call it first thing, before any folder is looked up.
     static QStringList ignoreRelativeFolders();
 
-    // True when HOME names no folder of the user's (unset, empty, not a full path, or kNoHome):
-    // the program's files have no home, and are not saved unless XDG_DATA_HOME names a folder.
+    // Why HOME names no folder of the user's.
+    enum class HomeFault {
+        None,              // it names one
+        Unset,             // unset or empty
+        NotAFullPath,      // relative
+        NotSystemEncoding  // its bytes are not valid in the system's encoding
+    };
+
+    // Why HOME names no folder of the user's now; for kNoHome, why ignoreRelativeFolders() dropped
+    // the value it had.
+    static HomeFault homeFault();
+
+    // True when HOME names no folder of the user's (unset, empty, not a full path, not valid in the
+    // system's encoding, or kNoHome): the program's files have no home, and are not saved unless
+    // XDG_DATA_HOME names a folder.
     static bool homeIsUnusable();
 };

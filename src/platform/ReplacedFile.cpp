@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -68,6 +69,93 @@ bool writeAll(int fd, const QByteArray &bytes)
         left -= size_t(done);
     }
     return true;
+}
+
+// The kernel's name of a file's access list.
+constexpr char kAccessList[] = "system.posix_acl_access";
+
+bool unsupported(int code)
+{
+    return code == ENOTSUP || code == EOPNOTSUPP || code == ENOSYS;
+}
+
+// The names of the attributes of the file at path (not followed if a link); false with errno set on
+// failure. A file system without extended attributes has none.
+bool attributeNames(const QByteArray &path, QList<QByteArray> *names)
+{
+    names->clear();
+    QByteArray list;
+    for (;;) {
+        const ssize_t size = ::llistxattr(path.constData(), nullptr, 0);
+        if (size < 0)
+            return unsupported(errno);
+        if (size == 0)
+            return true;
+        list.resize(int(size));
+        const ssize_t got = ::llistxattr(path.constData(), list.data(), size_t(list.size()));
+        if (got >= 0) {
+            list.truncate(int(got));
+            break;
+        }
+        if (errno != ERANGE)  // ERANGE: the list grew meanwhile
+            return false;
+    }
+    for (const QByteArray &name : list.split('\0')) {
+        if (!name.isEmpty())
+            names->append(name);
+    }
+    return true;
+}
+
+// The value of one attribute; false with errno set on failure (ENODATA: not there).
+template <typename Get>
+bool attributeValue(Get get, QByteArray *value)
+{
+    for (;;) {
+        const ssize_t size = get(nullptr, 0);
+        if (size < 0)
+            return false;
+        value->resize(int(size));
+        const ssize_t got = get(value->data(), size_t(value->size()));
+        if (got >= 0) {
+            value->truncate(int(got));
+            return true;
+        }
+        if (errno != ERANGE)  // ERANGE: the value grew meanwhile
+            return false;
+    }
+}
+
+// Gives the file open as fd the extended attributes of the file at from, its access list included,
+// and no access list where from has none (one a new file took from its folder's default goes): 0, or
+// the errno of the failure. An attribute the new file has already with the same value is left as it
+// is (a label the system gives every new file in the folder).
+int carryAttributes(const QByteArray &from, int fd)
+{
+    QList<QByteArray> names;
+    if (!attributeNames(from, &names))
+        return errno;
+    for (const QByteArray &name : qAsConst(names)) {
+        QByteArray value;
+        if (!attributeValue(
+                [&](void *data, size_t size) { return ::lgetxattr(from.constData(), name.constData(), data, size); },
+                &value)) {
+            if (errno == ENODATA)  // removed meanwhile
+                continue;
+            return errno;
+        }
+        QByteArray present;
+        if (attributeValue([&](void *data, size_t size) { return ::fgetxattr(fd, name.constData(), data, size); },
+                           &present)
+            && present == value)
+            continue;
+        if (::fsetxattr(fd, name.constData(), value.constData(), size_t(value.size()), 0) != 0)
+            return errno;
+    }
+    if (!names.contains(QByteArray(kAccessList)) && ::fremovexattr(fd, kAccessList) != 0 && errno != ENODATA
+        && !unsupported(errno))
+        return errno;
+    return 0;
 }
 
 }  // namespace
@@ -129,6 +217,14 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
             const int code = errno;
             fail(code);
             why = QStringLiteral("the file's owner and group cannot be kept (%1)").arg(errnoText(code));
+            return false;
+        }
+        // After the owner (a change of owner drops some attributes), before the mode: an access
+        // list sets the group bits from its mask, and the mode then sets the mask back to the
+        // file's own group bits (which were its mask).
+        if (const int code = carryAttributes(encoded, fd)) {
+            fail(code);
+            why = QStringLiteral("the file's extended attributes cannot be kept (%1)").arg(errnoText(code));
             return false;
         }
     }

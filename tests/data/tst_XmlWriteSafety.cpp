@@ -2,7 +2,7 @@
 // What the store writes on the user's behalf: never a file it would refuse to read again, never
 // through a link planted beside the target, no empty file from a failed export, and from an
 // imported profile only what a profile holds; a file saved through a link keeps its owner, or is
-// not saved.
+// not saved; a saved file keeps its access list and extended attributes, or is not saved.
 
 #include "ProfileFiles.h"
 #include "XmlFileReader.h"
@@ -13,12 +13,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
+#include <QtEndian>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
@@ -59,9 +64,9 @@ QStringList folderEntries(const QTemporaryDir &dir)
     return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// Runs work in a thread that may not give a file to another owner, as a user who is not root
-// may not. False when the thread could not be given that limit.
-bool inThreadThatMayNotChown(const std::function<bool()> &work, bool *result)
+// Runs work in a thread without one of root's rights (CAP_CHOWN: it may not give a file to another
+// owner, as a user who is not root may not). False when the thread could not be given that limit.
+bool inThreadWithout(int capability, const std::function<bool()> &work, bool *result)
 {
     bool limited = false;
     std::thread thread([&] {
@@ -70,7 +75,7 @@ bool inThreadThatMayNotChown(const std::function<bool()> &work, bool *result)
         __user_cap_data_struct data[2] = {};
         if (::syscall(SYS_capget, &header, data) != 0)
             return;
-        data[0].effective &= ~(1u << CAP_CHOWN);
+        data[capability / 32].effective &= ~(1u << (capability % 32));
         if (::syscall(SYS_capset, &header, data) != 0)
             return;
         limited = true;
@@ -78,6 +83,61 @@ bool inThreadThatMayNotChown(const std::function<bool()> &work, bool *result)
     });
     thread.join();
     return limited;
+}
+
+// An access list as the kernel keeps it in "system.posix_acl_access" or "system.posix_acl_default":
+// a version, then one record (tag, permissions, id) per entry, in the kernel's order.
+struct AclEntry {
+    quint16 tag;
+    quint16 permissions;
+    quint32 id;
+};
+constexpr quint16 kAclUserObj = 0x01, kAclUser = 0x02, kAclGroupObj = 0x04, kAclMask = 0x10, kAclOther = 0x20;
+constexpr quint32 kAclNoId = 0xffffffffu;
+constexpr quint16 kRead = 4, kWrite = 2;
+constexpr quint32 kUserBin = 2;
+
+QByteArray accessList(std::initializer_list<AclEntry> entries)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian<quint32>(2, bytes.data());
+    for (const AclEntry &entry : entries) {
+        char record[8];
+        qToLittleEndian<quint16>(entry.tag, record);
+        qToLittleEndian<quint16>(entry.permissions, record + 2);
+        qToLittleEndian<quint32>(entry.id, record + 4);
+        bytes.append(record, 8);
+    }
+    return bytes;
+}
+
+// A profile shared with the user bin: owner rw-, bin rw-, group r--, mask rw-, others nothing.
+QByteArray sharedWithBin()
+{
+    return accessList({{kAclUserObj, kRead | kWrite, kAclNoId},
+                       {kAclUser, kRead | kWrite, kUserBin},
+                       {kAclGroupObj, kRead, kAclNoId},
+                       {kAclMask, kRead | kWrite, kAclNoId},
+                       {kAclOther, 0, kAclNoId}});
+}
+
+// Every extended attribute of the file (its access list included) with its value.
+QMap<QByteArray, QByteArray> fileAttributes(const QByteArray &path)
+{
+    QMap<QByteArray, QByteArray> found;
+    QByteArray names(65536, '\0');
+    const ssize_t size = ::llistxattr(path.constData(), names.data(), size_t(names.size()));
+    if (size < 0)
+        return found;
+    names.truncate(int(size));
+    for (const QByteArray &name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        QByteArray value(65536, '\0');
+        const ssize_t length = ::lgetxattr(path.constData(), name.constData(), value.data(), size_t(value.size()));
+        found.insert(name, length < 0 ? QByteArray("(unreadable)") : value.left(int(length)));
+    }
+    return found;
 }
 
 }  // namespace
@@ -98,6 +158,8 @@ private slots:
     void failedExport_leavesNoFile();
     void importThroughALink_keepsTheOwner_data();
     void importThroughALink_keepsTheOwner();
+    void import_keepsTheAttributes_data();
+    void import_keepsTheAttributes();
 };
 
 void tst_XmlWriteSafety::importBeyondTheBounds_failsAndKeepsTheFile_data()
@@ -317,7 +379,7 @@ void tst_XmlWriteSafety::importThroughALink_keepsTheOwner()
     if (mayChown)
         imported = import();
     else
-        QVERIFY2(inThreadThatMayNotChown(import, &imported), "no thread without the right to change owners");
+        QVERIFY2(inThreadWithout(CAP_CHOWN, import, &imported), "no thread without the right to change owners");
     QCOMPARE(imported, mayChown);
 
     struct stat after {
@@ -329,6 +391,74 @@ void tst_XmlWriteSafety::importThroughALink_keepsTheOwner()
     QVERIFY(QFileInfo(QFile::decodeName(link)).isSymLink());
     QCOMPARE(folderEntries(shared), QStringList{"theirs.xml"});
     if (mayChown)
+        QCOMPARE(profileNames(theirs), (QStringList{"1:Theirs", "2:Imported"}));
+    else
+        QCOMPARE(readFile(theirs), before);
+}
+
+void tst_XmlWriteSafety::import_keepsTheAttributes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("onTheFolder");  // set on the folder (a default for new files), not on the file
+    QTest::addColumn<int>("saverLacks");    // a capability the saving thread lacks; -1: none
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("shared with another user through an access list")
+        << QByteArray("system.posix_acl_access") << sharedWithBin() << false << -1 << true;
+    QTest::newRow("a user attribute") << QByteArray("user.zelka.note") << QByteArray("keep me") << false << -1 << true;
+    // The file has no access list; the folder's default would give the new file one.
+    QTest::newRow("the folder's default access list stays off the file")
+        << QByteArray("system.posix_acl_default") << sharedWithBin() << true << -1 << true;
+    // A security attribute only the administrator may set, as a user who is not root may not.
+    QTest::newRow("an attribute the saver may not set: not saved")
+        << QByteArray("security.zelka.note") << QByteArray("label") << false << int(CAP_SYS_ADMIN) << false;
+}
+
+void tst_XmlWriteSafety::import_keepsTheAttributes()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, onTheFolder);
+    QFETCH(int, saverLacks);
+    QFETCH(bool, saved);
+    QTemporaryDir shared;
+    QTemporaryDir mine;
+    const QByteArray before = profileFile(config("1", "Theirs", QByteArray()));
+    const QByteArray theirs = writeFile(shared, "theirs.xml", before);
+    QVERIFY(::chmod(theirs.constData(), 0640) == 0);
+    const QByteArray holder = onTheFolder ? QFile::encodeName(shared.path()) : theirs;
+    if (::setxattr(holder.constData(), name.constData(), value.constData(), size_t(value.size()), 0) != 0) {
+        const int code = errno;
+        // Only root may set a security attribute.
+        if (code == EPERM && ::geteuid() != 0)
+            QSKIP("a security attribute cannot be set here (the tests do not run as root)");
+        QVERIFY2(code == ENOTSUP || code == EOPNOTSUPP, std::strerror(code));
+        QSKIP(qPrintable(QStringLiteral("the temporary folder's file system keeps no \"%1\" (%2)")
+                             .arg(QString::fromLatin1(name), QString::fromLocal8Bit(std::strerror(code)))));
+    }
+    struct stat first {
+    };
+    QVERIFY(::stat(theirs.constData(), &first) == 0);
+    const QMap<QByteArray, QByteArray> kept = fileAttributes(theirs);
+    QCOMPARE(kept.contains(name), !onTheFolder);
+    const QByteArray source = writeFile(mine, "in.xml", profileFile(config("1", "Imported", QByteArray())));
+
+    xmlInterface xml;
+    const auto import = [&] { return xml.importProfile(theirs.constData(), source.constData(), "1") == 1; };
+    bool imported = false;
+    if (saverLacks < 0)
+        imported = import();
+    else
+        QVERIFY2(inThreadWithout(saverLacks, import, &imported), "no thread without the right");
+    QCOMPARE(imported, saved);
+
+    struct stat after {
+    };
+    QVERIFY(::stat(theirs.constData(), &after) == 0);
+    QCOMPARE(fileAttributes(theirs), kept);
+    QCOMPARE(after.st_mode & 07777, first.st_mode & 07777);
+    QCOMPARE(folderEntries(shared), QStringList{"theirs.xml"});
+    if (saved)
         QCOMPARE(profileNames(theirs), (QStringList{"1:Theirs", "2:Imported"}));
     else
         QCOMPARE(readFile(theirs), before);

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(HomeFolders::HomeFault)
+
 class tst_HomeFolders : public QObject
 {
     Q_OBJECT
@@ -28,31 +30,35 @@ void tst_HomeFolders::relativeFolders_areIgnored_data()
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QByteArray>("after");  // empty: unset
     QTest::addColumn<int>("dropped");
-    QTest::addColumn<bool>("homeUnusable");
+    QTest::addColumn<HomeFolders::HomeFault>("homeFault");
     const QByteArray noHome(HomeFolders::kNoHome);
+    const auto none = HomeFolders::HomeFault::None;
     QTest::newRow("data home, relative") << QByteArray("XDG_DATA_HOME") << QByteArray("data") << QByteArray() << 1
-                                         << false;
-    QTest::newRow("config home, '.'") << QByteArray("XDG_CONFIG_HOME") << QByteArray(".") << QByteArray() << 1 << false;
+                                         << none;
+    QTest::newRow("config home, '.'") << QByteArray("XDG_CONFIG_HOME") << QByteArray(".") << QByteArray() << 1 << none;
     QTest::newRow("runtime folder, relative")
-        << QByteArray("XDG_RUNTIME_DIR") << QByteArray("run/user") << QByteArray() << 1 << false;
+        << QByteArray("XDG_RUNTIME_DIR") << QByteArray("run/user") << QByteArray() << 1 << none;
     QTest::newRow("data home, full path")
-        << QByteArray("XDG_DATA_HOME") << QByteArray("/srv/data") << QByteArray("/srv/data") << 0 << false;
+        << QByteArray("XDG_DATA_HOME") << QByteArray("/srv/data") << QByteArray("/srv/data") << 0 << none;
     QTest::newRow("data home, not UTF-8")
-        << QByteArray("XDG_DATA_HOME") << QByteArray("/srv/d\xe9ta") << QByteArray() << 1 << false;
+        << QByteArray("XDG_DATA_HOME") << QByteArray("/srv/d\xe9ta") << QByteArray() << 1 << none;
     QTest::newRow("data home, UTF-8") << QByteArray("XDG_DATA_HOME") << QByteArray("/srv/d\xc3\xa9ta")
-                                      << QByteArray("/srv/d\xc3\xa9ta") << 0 << false;
+                                      << QByteArray("/srv/d\xc3\xa9ta") << 0 << none;
     QTest::newRow("data folders, one relative")
-        << QByteArray("XDG_DATA_DIRS") << QByteArray("share:/usr/share") << QByteArray("/usr/share") << 1 << false;
+        << QByteArray("XDG_DATA_DIRS") << QByteArray("share:/usr/share") << QByteArray("/usr/share") << 1 << none;
     QTest::newRow("data folders, one not UTF-8, the others kept byte for byte")
         << QByteArray("XDG_DATA_DIRS") << QByteArray("/opt/\xff:/usr/share:/srv/\xc3\xa9")
-        << QByteArray("/usr/share:/srv/\xc3\xa9") << 1 << false;
+        << QByteArray("/usr/share:/srv/\xc3\xa9") << 1 << none;
     QTest::newRow("config folders, all relative")
-        << QByteArray("XDG_CONFIG_DIRS") << QByteArray("a:b") << QByteArray() << 1 << false;
-    QTest::newRow("home, relative") << QByteArray("HOME") << QByteArray("home/me") << noHome << 1 << true;
-    QTest::newRow("home, empty") << QByteArray("HOME") << QByteArray("") << noHome << 1 << true;
-    QTest::newRow("home, not UTF-8") << QByteArray("HOME") << QByteArray("/home/m\xe9") << noHome << 1 << true;
+        << QByteArray("XDG_CONFIG_DIRS") << QByteArray("a:b") << QByteArray() << 1 << none;
+    QTest::newRow("home, relative") << QByteArray("HOME") << QByteArray("home/me") << noHome << 1
+                                    << HomeFolders::HomeFault::NotAFullPath;
+    QTest::newRow("home, empty") << QByteArray("HOME") << QByteArray("") << noHome << 1
+                                 << HomeFolders::HomeFault::Unset;
+    QTest::newRow("home, not UTF-8") << QByteArray("HOME") << QByteArray("/home/m\xe9") << noHome << 1
+                                     << HomeFolders::HomeFault::NotSystemEncoding;
     QTest::newRow("home, full path") << QByteArray("HOME") << QByteArray("/home/me") << QByteArray("/home/me") << 0
-                                     << false;
+                                     << none;
 }
 
 void tst_HomeFolders::relativeFolders_areIgnored()
@@ -61,7 +67,7 @@ void tst_HomeFolders::relativeFolders_areIgnored()
     QFETCH(QByteArray, value);
     QFETCH(QByteArray, after);
     QFETCH(int, dropped);
-    QFETCH(bool, homeUnusable);
+    QFETCH(HomeFolders::HomeFault, homeFault);
     const QByteArray saved = qgetenv(name.constData());
     const QByteArray savedHome = qgetenv("HOME");
     qputenv(name.constData(), value);
@@ -69,6 +75,7 @@ void tst_HomeFolders::relativeFolders_areIgnored()
     const QByteArray seen = qgetenv(name.constData());
     const bool seenSet = qEnvironmentVariableIsSet(name.constData());
     const bool unusable = HomeFolders::homeIsUnusable();
+    const HomeFolders::HomeFault fault = HomeFolders::homeFault();
     qputenv(name.constData(), saved);
     qputenv("HOME", savedHome);
 
@@ -77,7 +84,8 @@ void tst_HomeFolders::relativeFolders_areIgnored()
     QCOMPARE(lines.size(), dropped);
     if (!lines.isEmpty())
         QVERIFY(lines.first().startsWith(QLatin1String(name)));
-    QCOMPARE(unusable, homeUnusable);
+    QCOMPARE(unusable, homeFault != HomeFolders::HomeFault::None);
+    QCOMPARE(fault, homeFault);
 }
 
 void tst_HomeFolders::withoutHome_noFolderCanBeMade()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start with the user's folders as a hostile user or a broken disk leaves them:
 // a data folder whose paths pass 256 bytes, a macro library the store refuses, a temporary folder
-// that cannot be written.
+// that cannot be written, a home that is no folder of the user's.
 
 #include "CbNotice.h"
 #include "DDataManager.h"
@@ -11,12 +11,14 @@
 #include "EmulatedStartOptions.h"
 #include "Emulator.h"
 #include "FirstEnumeration.h"
+#include "HomeFolders.h"
 #include "ProfileFiles.h"
 #include "UserSettings.h"
 #include "xmlInterface.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -46,6 +48,7 @@ private slots:
     void longDataFolder_keepsTheMacroLibraryOverTwoStarts();
     void refusedMacroLibrary_isNamedAndLeftAsItIs();
     void unwritableTemporaryFolder_stillFindsTheDevices();
+    void noHome_isSaid_data();
     void noHome_isSaid();
     void unreadableSettingsFile_isSetAsideAndNamed_data();
     void unreadableSettingsFile_isSetAsideAndNamed();
@@ -210,17 +213,57 @@ void tst_MainWindowFiles::unreadableSettingsFile_isSetAsideAndNamed()
     QVERIFY(!readAll(settings).contains("Old"));
 }
 
+void tst_MainWindowFiles::noHome_isSaid_data()
+{
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<bool>("dataFolderNamed");
+    QTest::addColumn<QString>("notice");
+    const QString noHome = QStringLiteral("No home folder is set (HOME is empty or not a full path): ");
+    const QString notDecodable =
+        QStringLiteral("The home folder cannot be used (HOME is not valid in the system's encoding): ");
+    const QString notSaved = QStringLiteral("settings and profiles are not saved.");
+    const QString maybeNotSaved = QStringLiteral("settings and profiles may not be saved.");
+    QTest::newRow("empty, a data folder named") << QByteArray() << true << noHome + maybeNotSaved;
+    QTest::newRow("relative, no data folder") << QByteArray("home") << false << noHome + notSaved;
+    QTest::newRow("not valid in the system's encoding, no data folder")
+        << QByteArray("/home/m\xe9") << false << notDecodable + notSaved;
+    QTest::newRow("not valid in the system's encoding, a data folder named")
+        << QByteArray("/home/m\xe9") << true << notDecodable + maybeNotSaved;
+}
+
 void tst_MainWindowFiles::noHome_isSaid()
 {
+    QFETCH(QByteArray, home);
+    QFETCH(bool, dataFolderNamed);
+    QFETCH(QString, notice);
+    // Started in a folder of its own, as the program's start reads the environment.
+    QTemporaryDir working;
+    QVERIFY(working.isValid());
+    const QString savedFolder = QDir::currentPath();
     const QByteArray savedHome = qgetenv("HOME");
-    qputenv("HOME", "");
-    const auto window = makeWindow();
-    window->show();
-    auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
-    QVERIFY(notice);
-    QTRY_VERIFY2(notice->text().contains(QStringLiteral("HOME")), qPrintable(notice->text()));
-    QTest::qWait(50);
-    qputenv("HOME", savedHome);
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    const auto restore = qScopeGuard([&] {
+        QDir::setCurrent(savedFolder);
+        qputenv("HOME", savedHome);
+        qputenv("XDG_DATA_HOME", savedData);
+    });
+    QDir::setCurrent(working.path());
+    qputenv("HOME", home);
+    if (!dataFolderNamed)
+        qunsetenv("XDG_DATA_HOME");
+    HomeFolders::ignoreRelativeFolders();
+    QString shown;
+    {
+        const auto window = makeWindow();
+        window->show();
+        auto *fileNotice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
+        QVERIFY(fileNotice);
+        QTRY_VERIFY(!fileNotice->text().isEmpty());
+        shown = fileNotice->text();
+    }
+    QCOMPARE(shown, notice);
+    QCOMPARE(QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 QTEST_MAIN(tst_MainWindowFiles)

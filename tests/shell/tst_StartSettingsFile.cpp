@@ -6,6 +6,7 @@
 #include "IsolatedEnvironment.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -29,6 +30,7 @@ class tst_StartSettingsFile : public QObject
 private slots:
     void endRightAfterTheWindowShows_data();
     void endRightAfterTheWindowShows();
+    void relativeFolders_nothingBelowTheWorkingFolder_data();
     void relativeFolders_nothingBelowTheWorkingFolder();
 };
 
@@ -93,16 +95,34 @@ void tst_StartSettingsFile::endRightAfterTheWindowShows()
     QCOMPARE(leftovers, QStringList{QStringLiteral("BrivexConfig.ini")});
 }
 
+void tst_StartSettingsFile::relativeFolders_nothingBelowTheWorkingFolder_data()
+{
+    QTest::addColumn<QStringList>("relative");  // NAME=value, each a folder relative to the working one
+    QTest::addColumn<QStringList>("unset");
+    QTest::addColumn<QString>("settingsFile");  // below the test's root; empty: none is written anywhere
+    // The program ignores them and uses the defaults below its home.
+    QTest::newRow("relative data and configuration homes")
+        << QStringList{QStringLiteral("XDG_DATA_HOME=data"), QStringLiteral("XDG_CONFIG_HOME=config")} << QStringList()
+        << QStringLiteral("home/.local/share/zelka-demo/UserConfig/BrivexConfig.ini");
+    // No home and no data folder: nothing is saved.
+    QTest::newRow("relative home, no data home")
+        << QStringList{QStringLiteral("HOME=home")} << QStringList{QStringLiteral("XDG_DATA_HOME")} << QString();
+}
+
 void tst_StartSettingsFile::relativeFolders_nothingBelowTheWorkingFolder()
 {
-    // Relative data and configuration homes name folders below wherever the program was started:
-    // the program ignores them and uses the defaults below its home.
+    // Relative folders name folders below wherever the program was started.
+    QFETCH(QStringList, relative);
+    QFETCH(QStringList, unset);
+    QFETCH(QString, settingsFile);
     QTemporaryDir root;
     QVERIFY(root.isValid());
     QProcessEnvironment env = isolatedEnvironment(root);
     QVERIFY(!env.isEmpty());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("data"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("config"));
+    for (const QString &setting : qAsConst(relative))
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    for (const QString &name : qAsConst(unset))
+        env.remove(name);
     env.insert(QStringLiteral("ZELKA_DEMO_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
     const QString working = root.filePath(QStringLiteral("working"));
     QVERIFY(QDir().mkpath(working));
@@ -119,8 +139,12 @@ void tst_StartSettingsFile::relativeFolders_nothingBelowTheWorkingFolder()
 
     QCOMPARE(QDir(working).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
-    QVERIFY(
-        QFileInfo(root.filePath(QStringLiteral("home/.local/share/zelka-demo/UserConfig/BrivexConfig.ini"))).isFile());
+    QStringList written;
+    QDirIterator files(root.path(), {QStringLiteral("BrivexConfig.ini")}, QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        written << QDir(root.path()).relativeFilePath(files.next());
+    QCOMPARE(written, settingsFile.isEmpty() ? QStringList() : QStringList{settingsFile});
 }
 
 QTEST_GUILESS_MAIN(tst_StartSettingsFile)

@@ -289,12 +289,18 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
     QTimer::singleShot(0, this, [this] {
         fileNoticesReady = true;
         // Without a home nothing is saved below one; without a data folder named either, nothing at all.
-        if (HomeFolders::homeIsUnusable())
-            pendingFileNotices.append(qEnvironmentVariableIsEmpty("XDG_DATA_HOME")
-                                          ? tr("No home folder is set (HOME is empty or not a full path): settings "
-                                               "and profiles are not saved.")
-                                          : tr("No home folder is set (HOME is empty or not a full path): settings "
-                                               "and profiles may not be saved."));
+        const HomeFolders::HomeFault homeFault = HomeFolders::homeFault();
+        const bool noDataFolder = qEnvironmentVariableIsEmpty("XDG_DATA_HOME");
+        if (homeFault == HomeFolders::HomeFault::NotSystemEncoding)
+            pendingFileNotices.append(noDataFolder ? tr("The home folder cannot be used (HOME is not valid in the "
+                                                        "system's encoding): settings and profiles are not saved.")
+                                                   : tr("The home folder cannot be used (HOME is not valid in the "
+                                                        "system's encoding): settings and profiles may not be saved."));
+        else if (homeFault != HomeFolders::HomeFault::None)
+            pendingFileNotices.append(noDataFolder ? tr("No home folder is set (HOME is empty or not a full path): "
+                                                        "settings and profiles are not saved.")
+                                                   : tr("No home folder is set (HOME is empty or not a full path): "
+                                                        "settings and profiles may not be saved."));
         // A settings file that could not be read is named with the other files that could not be.
         for (const UserSettings::SetAsideFile &file : UserSettings::setAsideFiles())
             xmlStore->noteUnreadable(file.path, file.reason, file.asidePath);

@@ -485,6 +485,38 @@ void checkToastClear(QWidget *host, const QWidget *widget, QStringList *faults, 
         *faults << QStringLiteral("%1 \"%2\" lies over %3").arg(placeOf(toast), toast->text(), placeOf(widget));
 }
 
+constexpr int kToastSlack = 3;  // halves rounded apart and the page's 1 px border
+
+// The device page's toast stands in the middle of what the rail and the panel beside it leave of
+// the page: right of them in a left-to-right layout, left of them (mirrored) in a right-to-left one.
+void checkToastBesideRail(QWidget *page, const CbNotice *toast, QStringList *faults, int *checked)
+{
+    QRect block;
+    for (const char *name : {"frame", "frame_Custom"}) {
+        for (QWidget *part : page->findChildren<QWidget *>(QLatin1String(name))) {
+            if (part->isVisible() && placeOf(part).startsWith(QLatin1String("DDevicePage/")))
+                block |= QRect(part->mapTo(page, QPoint()), part->size());
+        }
+    }
+    ++*checked;
+    if (block.isEmpty()) {
+        *faults << QStringLiteral("DDevicePage: no rail");
+        return;
+    }
+    const bool railOnLeft = block.center().x() < page->width() / 2;
+    const int freeLeft = railOnLeft ? block.right() + 1 : 0;
+    const int freeRight = railOnLeft ? page->width() : block.left();
+    const int middle = (freeLeft + freeRight) / 2;
+    const int centre = toast->geometry().center().x();
+    if (qAbs(centre - middle) > kToastSlack)
+        *faults << QStringLiteral("%1 \"%2\" is centred at x %3, the page beside the rail at %4 (%5 to %6)")
+                       .arg(placeOf(toast), toast->text())
+                       .arg(centre)
+                       .arg(middle)
+                       .arg(freeLeft)
+                       .arg(freeRight);
+}
+
 // Every row of the update window's list lies inside the list from side to side: no text and no
 // button of it is cut by the window's edge, whichever row is scrolled into view.
 void checkRowsAcrossList(DUpdateFirmwareDia *window, QStringList *faults, int *checked)
@@ -645,7 +677,7 @@ private slots:
 
     // What lies beside a text keeps clear of it, in every language and in both directions: the
     // tabs' edges, the colour wheels, the other labels of an update row, the custom list's key
-    // cells, and the toasts.
+    // cells, and the toasts, the device page's standing beside the rail on its mirrored side.
     void textsKeepClearOfTheirNeighbours_data() { everyFixedWidthText_data(); }
 
     void textsKeepClearOfTheirNeighbours()
@@ -692,6 +724,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(toast->isVisible(), kLoadTimeoutMs);
         checkToastClear(page, page->findChild<QWidget *>(QStringLiteral("checkBox_LightSynchronize")), &faults,
                         &checked);
+        checkToastBesideRail(page, toast, &faults, &checked);
 
         // The mouse: its DPI colours, then its lighting.
         window->onHomePageDeviceItemClick(emu::configurationPath(mouse));

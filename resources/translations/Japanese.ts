@@ -2253,11 +2253,11 @@
     </message>
     <message>
         <source>Upgrade progress:</source>
-        <translation>更新の進行状況：</translation>
+        <translation>進行状況：</translation>
     </message>
     <message>
         <source>New version:</source>
-        <translation>新しいバージョン：</translation>
+        <translation>新バージョン：</translation>
     </message>
     <message>
         <source>Upgrade</source>

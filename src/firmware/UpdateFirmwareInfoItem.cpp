@@ -22,6 +22,7 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     , ui(std::make_unique<Ui::UpdateFirmwareInfoItem>())
 {
     ui->setupUi(this);
+    nameLeastWidth = ui->label_HidLikeName->minimumWidth();
     ui->stackedWidget->setCurrentWidget(ui->page_1);
     ui->progressBar->setValue(0);
     ui->label_ProgressNum->setText(QStringLiteral("0%"));
@@ -66,6 +67,15 @@ void UpdateFirmwareInfoItem::applyTheme()
                  colour(theme.DeviceBorderColor), colour(theme.DeviceControlDefaultColor),
                  colour(theme.TextDefaultColor), stylesheets::translucent(theme.DeviceControlHoverColor, 130),
                  colour(theme.DeviceControlHoverColor)));
+    keepNameWhole();
+}
+
+// The name keeps the form's width, so that the rows' columns line up, and never less than the whole
+// name in the row's font; the progress bar beside gives way first.
+void UpdateFirmwareInfoItem::keepNameWhole()
+{
+    QLabel *name = ui->label_HidLikeName;
+    name->setMinimumWidth(qMax(nameLeastWidth, name->minimumSizeHint().width()));
 }
 
 void UpdateFirmwareInfoItem::setDeviceInfo(const HidDeviceInfo &info, MainHidInterFace *transport, QString serial)
@@ -82,6 +92,7 @@ void UpdateFirmwareInfoItem::setDeviceInfo(const HidDeviceInfo &info, MainHidInt
     const QString productName = manager->getProductNameMap().value(hidName);
     // Device texts are shown as plain text, whatever they hold.
     ui->label_HidLikeName->setText(productName.isEmpty() ? likeName : productName + QLatin1Char(' ') + likeName);
+    keepNameWhole();
     ui->label_OldVer->setText(fieldText(info.version, sizeof(info.version)));
     ui->label_NewVer->setText(newVersion);
 }

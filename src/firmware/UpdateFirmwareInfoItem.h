@@ -65,6 +65,7 @@ private slots:
 
 private:
     void alignValues();
+    void keepNameWhole();
 
     std::unique_ptr<Ui::UpdateFirmwareInfoItem> ui;
     QPointer<MainHidInterFace> hidInterface;
@@ -73,6 +74,7 @@ private:
     QString serialNumber;
     QString hidName;
     QString newVersion;
+    int nameLeastWidth = 0;
     bool upgradeStarted = false;
     bool restartAllowed = false;
     bool startAccepted = false;

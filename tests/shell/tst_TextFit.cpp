@@ -14,6 +14,7 @@
 #include "DCustomEventWidget.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "DeviceModels.h"
 #include "DFirwareInfoShow.h"
 #include "DLoginWidget.h"
 #include "DMainWidget.h"
@@ -46,6 +47,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -483,6 +485,64 @@ void checkToastClear(QWidget *host, const QWidget *widget, QStringList *faults, 
         *faults << QStringLiteral("%1 \"%2\" lies over %3").arg(placeOf(toast), toast->text(), placeOf(widget));
 }
 
+constexpr int kToastSlack = 3;  // halves rounded apart and the page's 1 px border
+
+// The device page's toast stands in the middle of what the rail and the panel beside it leave of
+// the page: right of them in a left-to-right layout, left of them (mirrored) in a right-to-left one.
+void checkToastBesideRail(QWidget *page, const CbNotice *toast, QStringList *faults, int *checked)
+{
+    QRect block;
+    for (const char *name : {"frame", "frame_Custom"}) {
+        for (QWidget *part : page->findChildren<QWidget *>(QLatin1String(name))) {
+            if (part->isVisible() && placeOf(part).startsWith(QLatin1String("DDevicePage/")))
+                block |= QRect(part->mapTo(page, QPoint()), part->size());
+        }
+    }
+    ++*checked;
+    if (block.isEmpty()) {
+        *faults << QStringLiteral("DDevicePage: no rail");
+        return;
+    }
+    const bool railOnLeft = block.center().x() < page->width() / 2;
+    const int freeLeft = railOnLeft ? block.right() + 1 : 0;
+    const int freeRight = railOnLeft ? page->width() : block.left();
+    const int middle = (freeLeft + freeRight) / 2;
+    const int centre = toast->geometry().center().x();
+    if (qAbs(centre - middle) > kToastSlack)
+        *faults << QStringLiteral("%1 \"%2\" is centred at x %3, the page beside the rail at %4 (%5 to %6)")
+                       .arg(placeOf(toast), toast->text())
+                       .arg(centre)
+                       .arg(middle)
+                       .arg(freeLeft)
+                       .arg(freeRight);
+}
+
+// Every row of the update window's list lies inside the list from side to side: no text and no
+// button of it is cut by the window's edge, whichever row is scrolled into view.
+void checkRowsAcrossList(DUpdateFirmwareDia *window, QStringList *faults, int *checked)
+{
+    auto *list = window->findChild<QScrollArea *>(QStringLiteral("scrollArea_2"));
+    if (!list) {
+        *faults << QStringLiteral("DUpdateFirmwareDia: no list");
+        return;
+    }
+    const QWidget *viewport = list->viewport();
+    for (UpdateFirmwareInfoItem *row : window->findChildren<UpdateFirmwareInfoItem *>()) {
+        for (QWidget *part : row->findChildren<QWidget *>()) {
+            if (!(qobject_cast<QLabel *>(part) || qobject_cast<QPushButton *>(part)) || !part->isVisible())
+                continue;
+            ++*checked;
+            const QRect box(part->mapTo(viewport, QPoint()), part->size());
+            if (box.left() < 0 || box.right() >= viewport->width())
+                *faults << QStringLiteral("%1 \"%2\": %3 px to %4 px, the list %5 px wide")
+                               .arg(placeOf(part), row->likeNameText().trimmed())
+                               .arg(box.left())
+                               .arg(box.right() + 1)
+                               .arg(viewport->width());
+        }
+    }
+}
+
 }  // namespace
 
 class tst_TextFit : public QObject
@@ -534,7 +594,19 @@ private slots:
         // The forms that are not part of the window until the user opens them, and the hover cards.
         std::vector<std::unique_ptr<QWidget>> forms;
         forms.emplace_back(new DSettingsDia);
-        forms.emplace_back(new DUpdateFirmwareDia);
+        // The update window at its smallest size with a row for every model, so many that the list
+        // scrolls: each name whole beside its caption, each row across the list's width.
+        auto *update = new DUpdateFirmwareDia;
+        forms.emplace_back(update);
+        update->resize(update->minimumSize().expandedTo(update->minimumSizeHint()));
+        for (const models::DeviceModel &model : models::deviceModels()) {
+            HidDeviceInfo record;
+            qstrcpy(record.hidName, model.code);
+            qstrcpy(record.version, "V1.02.07");
+            qstrcpy(record.newVersion, "V1.03.11");
+            const UpdateFirmwareInfoItem *row = update->addWaitingDevice(record, QStringLiteral("1"));
+            QVERIFY2(row->likeNameText().startsWith(QLatin1String(model.productName)), model.code);
+        }
         forms.emplace_back(new DFirwareInfoShow);
         forms.emplace_back(new DTipInfoDia);
         forms.emplace_back(new DLoginWidget);
@@ -561,6 +633,8 @@ private slots:
             form->show();
             QCoreApplication::processEvents();
             walk(form.get(), &faults, &checked);
+            if (form.get() == update)
+                checkRowsAcrossList(update, &faults, &checked);
             form->hide();
         }
         // The hover cards' second line names the key's kind of assignment, each in its turn.
@@ -603,7 +677,7 @@ private slots:
 
     // What lies beside a text keeps clear of it, in every language and in both directions: the
     // tabs' edges, the colour wheels, the other labels of an update row, the custom list's key
-    // cells, and the toasts.
+    // cells, and the toasts, the device page's standing beside the rail on its mirrored side.
     void textsKeepClearOfTheirNeighbours_data() { everyFixedWidthText_data(); }
 
     void textsKeepClearOfTheirNeighbours()
@@ -650,6 +724,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(toast->isVisible(), kLoadTimeoutMs);
         checkToastClear(page, page->findChild<QWidget *>(QStringLiteral("checkBox_LightSynchronize")), &faults,
                         &checked);
+        checkToastBesideRail(page, toast, &faults, &checked);
 
         // The mouse: its DPI colours, then its lighting.
         window->onHomePageDeviceItemClick(emu::configurationPath(mouse));

@@ -4,6 +4,7 @@
 #include "ThemeColorConfig.h"
 #include "ThemeStyleSheets.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -53,7 +54,16 @@ private slots:
     void popupTextReads();
     void alphaAsQtPaintsIt_data();
     void alphaAsQtPaintsIt();
+    void openListHidesWhatLiesUnder_data();
+    void openListHidesWhatLiesUnder();
+    void cleanup();
 };
+
+void tst_ThemeStyleSheets::cleanup()
+{
+    DDataManager::getInstance()->setBgImageIsUsing(false);
+    DDataManager::getInstance()->loadThemeConfig(0);
+}
 
 void tst_ThemeStyleSheets::sheets_data()
 {
@@ -200,6 +210,64 @@ void tst_ThemeStyleSheets::alphaAsQtPaintsIt()
     QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
     QVERIFY2(qAbs(qGray(image.pixel(20, 20)) - expectedGrey) <= 2,
              qPrintable(QString::number(qGray(image.pixel(20, 20)))));
+}
+
+void tst_ThemeStyleSheets::openListHidesWhatLiesUnder_data()
+{
+    QTest::addColumn<int>("theme");
+    const char *const names[] = {"Dark", "Light", "Blue", "Pink", "Other"};
+    for (int theme = 0; theme < 5; ++theme)
+        QTest::newRow(names[theme]) << theme;
+}
+
+// The open list of a combo box is a window over whatever lies under it: with the background picture
+// on, a theme of the user's may give the list's background and accent an alpha, and still its fill
+// and its rows, plain and selected, are drawn alike over black and over white.
+void tst_ThemeStyleSheets::openListHidesWhatLiesUnder()
+{
+    QFETCH(int, theme);
+    DDataManager *data = DDataManager::getInstance();
+    data->setBgImageIsUsing(true);
+    data->loadThemeConfig(theme);
+    ThemeColorConfig t = data->getThemeColor();
+    const auto withAlpha = [](const QString &colour) { return colour.section(QLatin1Char(','), 0, 2) + ",120"; };
+    t.AllBgColor = withAlpha(t.AllBgColor);
+    t.TextCheckedColor = withAlpha(t.TextCheckedColor);
+
+    QWidget window;
+    auto *combo = new QComboBox(&window);
+    combo->setStyleSheet(stylesheets::comboBox(t));
+    combo->addItems({QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    combo->showPopup();
+    QAbstractItemView *view = combo->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    QWidget *list = view->viewport();
+    const auto drawnOver = [list](Qt::GlobalColor under) {
+        QImage image(list->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(under);
+        list->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    for (const bool selected : {false, true}) {
+        view->selectionModel()->setCurrentIndex(selected ? view->model()->index(1, 0) : QModelIndex(),
+                                                QItemSelectionModel::ClearAndSelect);
+        const QImage overBlack = drawnOver(Qt::black);
+        const QImage overWhite = drawnOver(Qt::white);
+        for (int y = 0; y < overBlack.height(); ++y) {
+            for (int x = 0; x < overBlack.width(); ++x) {
+                if (overBlack.pixel(x, y) != overWhite.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("%1 list: at %2,%3 %4 over black, %5 over white")
+                                         .arg(selected ? QStringLiteral("selected") : QStringLiteral("plain"))
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(QColor::fromRgba(overBlack.pixel(x, y)).name(QColor::HexArgb),
+                                              QColor::fromRgba(overWhite.pixel(x, y)).name(QColor::HexArgb))));
+            }
+        }
+    }
+    combo->hidePopup();
 }
 
 QTEST_MAIN(tst_ThemeStyleSheets)

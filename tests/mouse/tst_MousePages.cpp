@@ -400,15 +400,18 @@ void tst_MousePages::mouseSettingsButton()
 
 void tst_MousePages::mouseSettingsToolRunsDetached()
 {
-    // A desktop tool that runs until the test lets it go: the click must return while it runs.
+    // A desktop tool that runs until the test lets it go: the click must return while it runs. The
+    // tool names its own commands by their full paths (PATH holds only its folder) and ends once
+    // the folder is gone, so no run of it outlives the test or spins without a pause.
     QTemporaryDir bin;
     const QString started = bin.filePath(QStringLiteral("started"));
     const QString release = bin.filePath(QStringLiteral("release"));
     QFile tool(bin.filePath(QStringLiteral("xfce4-mouse-settings")));
     QVERIFY(tool.open(QIODevice::WriteOnly));
-    tool.write(QStringLiteral("#!/bin/sh\necho x >> '%1'\nwhile [ ! -e '%2' ]; do sleep 0.05; done\n")
-                   .arg(started, release)
-                   .toUtf8());
+    tool.write(
+        QStringLiteral("#!/bin/sh\necho x >> '%1'\nwhile [ ! -e '%2' ] && [ -e '%1' ]; do /bin/sleep 0.05; done\n")
+            .arg(started, release)
+            .toUtf8());
     tool.close();
     QVERIFY(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QByteArray oldPath = qgetenv("PATH");
@@ -424,7 +427,7 @@ void tst_MousePages::mouseSettingsToolRunsDetached()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), 10000);
     QVERIFY2(took < 5000, "waited for the settings tool");
     QVERIFY(!view.noticeLabel()->isVisibleTo(&view));
-    QFile(release).open(QIODevice::WriteOnly);
+    QVERIFY(QFile(release).open(QIODevice::WriteOnly));
     QFile log(started);
     QVERIFY(log.open(QIODevice::ReadOnly));
     QCOMPARE(log.readAll().count('x'), 1);

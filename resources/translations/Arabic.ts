@@ -1478,6 +1478,10 @@
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>تعذرت قراءة الملف %1؛ تم الاحتفاظ به باسم %2 وإنشاء ملف جديد.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>تعذرت كتابة الملف %1؛ تم الاحتفاظ به باسم %2 وإنشاء ملف جديد.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1478,6 +1478,10 @@
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Le fichier %1 n&apos;a pas pu être lu ; il a été conservé sous le nom %2 et un nouveau a été créé.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit ; il a été conservé sous le nom %2 et un nouveau a été créé.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

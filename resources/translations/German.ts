@@ -1478,6 +1478,10 @@
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Die Datei %1 konnte nicht gelesen werden; sie wurde als %2 aufbewahrt und eine neue angelegt.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden; sie wurde als %2 aufbewahrt und eine neue angelegt.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1478,6 +1478,10 @@
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Impossibile leggere il file %1; è stato conservato come %2 ed è stato creato un nuovo file.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>Impossibile scrivere il file %1; è stato conservato come %2 ed è stato creato un nuovo file.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

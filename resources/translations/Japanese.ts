@@ -1478,6 +1478,10 @@
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>ファイル %1 を読み込めませんでした。%2 として保管し、新しいファイルを作成しました。</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>ファイル %1 に書き込めませんでした。%2 として保管し、新しいファイルを作成しました。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1478,6 +1478,10 @@
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>파일 %1을(를) 읽을 수 없습니다. %2(으)로 보관하고 새 파일을 만들었습니다.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>파일 %1에 쓸 수 없습니다. %2(으)로 보관하고 새 파일을 만들었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1478,6 +1478,10 @@
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Nie można odczytać pliku %1; zachowano go jako %2 i utworzono nowy.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>Nie można zapisać pliku %1; zachowano go jako %2 i utworzono nowy.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

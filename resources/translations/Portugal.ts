@@ -1478,6 +1478,10 @@
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Não foi possível ler o ficheiro %1; foi guardado como %2 e foi criado um novo.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>Não foi possível escrever o ficheiro %1; foi guardado como %2 e foi criado um novo.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1478,6 +1478,10 @@
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Не удалось прочитать файл %1; он сохранён как %2, и создан новый.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>Не удалось записать файл %1; он сохранён как %2, и создан новый.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

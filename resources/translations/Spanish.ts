@@ -1478,6 +1478,10 @@
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>No se pudo leer el archivo %1; se ha guardado como %2 y se ha creado uno nuevo.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>No se pudo escribir el archivo %1; se ha guardado como %2 y se ha creado uno nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

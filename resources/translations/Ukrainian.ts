@@ -1478,6 +1478,10 @@
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Не вдалося прочитати файл %1; його збережено як %2 і створено новий.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>Не вдалося записати файл %1; його збережено як %2 і створено новий.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

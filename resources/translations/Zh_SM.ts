@@ -1478,6 +1478,10 @@
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>无法读取文件 %1；已另存为 %2，并新建了一个文件。</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>无法写入文件 %1；已另存为 %2，并新建了一个文件。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

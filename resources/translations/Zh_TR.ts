@@ -1478,6 +1478,10 @@
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>無法讀取檔案 %1；已另存為 %2，並新建了一個檔案。</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>無法寫入檔案 %1；已另存為 %2，並新建了一個檔案。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

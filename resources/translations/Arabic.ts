@@ -1486,6 +1486,10 @@
         <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
         <translation>لا يمكن استخدام مجلد المنزل (HOME غير صالح في ترميز النظام): قد لا تُحفظ الإعدادات وملفات التعريف.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>تعذرت كتابة الملف %1؛ تم الاحتفاظ به باسم %2 وإنشاء ملف جديد.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

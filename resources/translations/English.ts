@@ -1486,6 +1486,10 @@
         <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
         <translation>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>The file %1 could not be written; it was kept as %2 and a new one was made.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

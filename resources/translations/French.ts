@@ -1486,6 +1486,10 @@
         <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
         <translation>Le dossier personnel ne peut pas être utilisé (HOME n&apos;est pas valide dans l&apos;encodage du système) : les réglages et les profils risquent de ne pas être enregistrés.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit ; il a été conservé sous le nom %2 et un nouveau a été créé.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1486,6 +1486,10 @@
         <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
         <translation>Der Home-Ordner kann nicht verwendet werden (HOME ist in der Kodierung des Systems nicht gültig): Einstellungen und Profile werden möglicherweise nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden; sie wurde als %2 aufbewahrt und eine neue angelegt.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1486,6 +1486,10 @@
         <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
         <translation>La cartella home non può essere usata (HOME non è valida nella codifica del sistema): impostazioni e profili potrebbero non essere salvati.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>Impossibile scrivere il file %1; è stato conservato come %2 ed è stato creato un nuovo file.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

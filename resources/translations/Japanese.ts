@@ -1486,6 +1486,10 @@
         <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
         <translation>ホームフォルダーを使用できません（HOME がシステムのエンコーディングで有効ではありません）。設定とプロファイルが保存されない可能性があります。</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>ファイル %1 に書き込めませんでした。%2 として保管し、新しいファイルを作成しました。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

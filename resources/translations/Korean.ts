@@ -1486,6 +1486,10 @@
         <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
         <translation>홈 폴더를 사용할 수 없습니다(HOME이 시스템 인코딩에서 유효하지 않습니다). 설정과 프로필이 저장되지 않을 수 있습니다.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>파일 %1에 쓸 수 없습니다. %2(으)로 보관하고 새 파일을 만들었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1486,6 +1486,10 @@
         <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
         <translation>Nie można użyć folderu domowego (HOME nie jest poprawne w kodowaniu systemu): ustawienia i profile mogą nie zostać zapisane.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>Nie można zapisać pliku %1; zachowano go jako %2 i utworzono nowy.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

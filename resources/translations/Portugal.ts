@@ -1486,6 +1486,10 @@
         <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
         <translation>A pasta pessoal não pode ser usada (HOME não é válida na codificação do sistema): as definições e os perfis podem não ser guardados.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>Não foi possível escrever o ficheiro %1; foi guardado como %2 e foi criado um novo.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1486,6 +1486,10 @@
         <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
         <translation>Домашнюю папку нельзя использовать (HOME недопустима в кодировке системы): настройки и профили могут не сохраниться.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>Не удалось записать файл %1; он сохранён как %2, и создан новый.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

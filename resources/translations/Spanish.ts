@@ -1486,6 +1486,10 @@
         <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
         <translation>No se puede usar la carpeta personal (HOME no es válida en la codificación del sistema): es posible que los ajustes y los perfiles no se guarden.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>No se pudo escribir el archivo %1; se ha guardado como %2 y se ha creado uno nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

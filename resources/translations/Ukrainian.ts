@@ -1486,6 +1486,10 @@
         <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
         <translation>Домашню теку не можна використати (HOME неприпустима в кодуванні системи): налаштування та профілі можуть не зберегтися.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>Не вдалося записати файл %1; його збережено як %2 і створено новий.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

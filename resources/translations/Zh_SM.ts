@@ -1486,6 +1486,10 @@
         <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
         <translation>无法使用主文件夹（HOME 在系统编码中无效）：设置和配置文件可能无法保存。</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>无法写入文件 %1；已另存为 %2，并新建了一个文件。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1486,6 +1486,10 @@
         <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
         <translation>無法使用主資料夾（HOME 在系統編碼中無效）：設定和設定檔可能無法儲存。</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
+        <translation>無法寫入檔案 %1；已另存為 %2，並新建了一個檔案。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QVariantList>
 
+#include <cstring>
+
 namespace {
 
 const char kHexDigits[] = "0123456789ABCDEF";
@@ -290,6 +292,15 @@ bool listToVariant(const QStringList &texts, QVariant *value, QString *reason)
 
 }  // namespace
 
+int IniSettingsText::groupNameEnd(const QByteArray &data, int lineStart, int lineLen)
+{
+    // Within the line only: a search on to the end of the text for every line would take time in
+    // the square of the text's size.
+    const char *line = data.constData() + lineStart;
+    const auto *close = static_cast<const char *>(std::memchr(line, ']', size_t(lineLen)));
+    return close ? lineStart + int(close - line) : lineStart + lineLen;
+}
+
 bool IniSettingsText::nextLine(const QByteArray &data, int &pos, int &lineStart, int &lineLen, int &equalsPos)
 {
     const int dataLen = data.size();
@@ -477,8 +488,7 @@ bool IniSettingsText::parse(const QByteArray &text, QSettings::SettingsMap *map,
     QSettings::SettingsMap values;
     while (nextLine(text, pos, lineStart, lineLen, equalsPos)) {
         if (text.at(lineStart) == '[') {
-            const int close = text.indexOf(']', lineStart);
-            const int end = close == -1 || close >= lineStart + lineLen ? lineStart + lineLen : close;
+            const int end = groupNameEnd(text, lineStart, lineLen);
             const QByteArray name = text.mid(lineStart + 1, end - lineStart - 1).trimmed();
             if (name.compare("general", Qt::CaseInsensitive) == 0)
                 group.clear();

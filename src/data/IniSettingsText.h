@@ -32,6 +32,10 @@ public:
     // after a backslash; a ';' at the start of a line makes it a comment. False at the end.
     static bool nextLine(const QByteArray &data, int &pos, int &lineStart, int &lineLen, int &equalsPos);
 
+    // Where the name of the group on a line that starts with '[' ends: at its ']', or at the end
+    // of the line when it has none.
+    static int groupNameEnd(const QByteArray &data, int lineStart, int lineLen);
+
     // The value between from and to, unescaped: one text, or the elements of a list when an
     // unquoted comma splits it (isList). Plain runs are Latin-1, or UTF-8 when utf8 is set.
     static QStringList valueTexts(const QByteArray &data, int from, int to, bool utf8, bool *isList = nullptr);

@@ -291,9 +291,21 @@ bool SettingsFileCheck::isSafe(const QByteArray &text, QString *reason)
     int lineStart = 0;
     int lineLen = 0;
     int equalsPos = -1;
+    qint64 groupLength = 0;
+    qint64 keysLength = 0;
     while (IniSettingsText::nextLine(text, pos, lineStart, lineLen, equalsPos)) {
-        if (text.at(lineStart) == '[' || equalsPos < 0)
-            continue;  // a group's name, a comment or a line without a value
+        if (text.at(lineStart) == '[') {
+            groupLength = IniSettingsText::groupNameEnd(text, lineStart, lineLen) - lineStart;
+            continue;
+        }
+        if (equalsPos < 0)
+            continue;  // a comment or a line without a value
+        keysLength += groupLength + equalsPos - lineStart;
+        if (keysLength > kMaxKeysLength) {
+            *reason =
+                QStringLiteral("its keys with their groups' names are longer than %1 characters").arg(kMaxKeysLength);
+            return false;
+        }
         const QStringList texts = IniSettingsText::valueTexts(text, equalsPos + 1, lineStart + lineLen, utf8);
         for (const QString &value : texts) {
             QString why;

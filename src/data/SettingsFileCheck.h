@@ -9,6 +9,8 @@
 // and ends the program. Each such value is walked here without allocating: a count must be backed
 // by the bytes that follow it, and only the value types the walk knows are let through (the
 // program itself writes plain text, numbers and booleans, never a streamed value).
+//
+// Every pass over the text is linear in its size.
 
 #include <QByteArray>
 #include <QString>
@@ -18,6 +20,10 @@ class SettingsFileCheck
 public:
     // The most a settings file may hold; the program's own is a few hundred bytes.
     static constexpr int kMaxFileSize = 1024 * 1024;
+    // The most the keys may add up to, each with the name of its group: the reader builds every key
+    // whole, so one long group name over many keys would take time and memory in the square of the
+    // text's size.
+    static constexpr qint64 kMaxKeysLength = 4 * qint64(kMaxFileSize);
 
     // True when Qt's reader can take the text safely; otherwise false and reason says why in a few words.
     static bool isSafe(const QByteArray &text, QString *reason);

@@ -5,8 +5,10 @@
 #include "IniSettingsText.h"
 #include "LogCategories.h"
 #include "RegularFile.h"
+#include "SaveFileCommit.h"
 #include "SettingsFileCheck.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -30,6 +32,8 @@ struct CheckedFiles {
     QMutex mutex;
     QHash<QString, FileStamp> safe;  // by path: the state of the file last found safe
     QList<UserSettings::SetAsideFile> setAside;
+    int setAsideTold = 0;  // how many of them the listener has been told of
+    std::function<void()> setAsideListener;
     std::unique_ptr<QTemporaryDir> standIns;
     QHash<QString, QSettings::SettingsMap> known;  // by path: the values last read from or written to it
     QSet<QString> refused;                         // files that failed the check when read and could not be set aside
@@ -41,6 +45,48 @@ CheckedFiles &checkedFiles()
     return files;
 }
 
+// Tells the listener of files set aside since it was last told; called where no lock is held.
+void tellSetAside()
+{
+    CheckedFiles &files = checkedFiles();
+    std::function<void()> listener;
+    {
+        QMutexLocker locker(&files.mutex);
+        if (files.setAsideTold == files.setAside.size())
+            return;
+        files.setAsideTold = files.setAside.size();
+        listener = files.setAsideListener;
+    }
+    if (listener)
+        listener();
+}
+
+// The keys the program itself keeps in the file (UserSettingsKey): a key, or a group with all below it.
+bool isOwnKey(const QString &key)
+{
+    static const char *const kOwn[] = {
+        UserSettingsKey::AutoStart,  UserSettingsKey::MinimizeToTray, UserSettingsKey::CloseToTray,
+        UserSettingsKey::Language,   UserSettingsKey::Theme,          UserSettingsKey::BgImage,
+        UserSettingsKey::OldVersion, UserSettingsKey::MainWindowId,   UserSettingsKey::FirmwareJobGroup};
+    for (const char *own : kOwn) {
+        const QLatin1String name(own);
+        if (key == name
+            || (key.startsWith(name) && key.size() > name.size() && key.at(name.size()) == QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
+QSettings::SettingsMap ownValues(const QSettings::SettingsMap &map)
+{
+    QSettings::SettingsMap own;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (isOwnKey(it.key()))
+            own.insert(it.key(), it.value());
+    }
+    return own;
+}
+
 QString devicePath(const QIODevice &device)
 {
     const auto *file = qobject_cast<const QFileDevice *>(&device);
@@ -49,17 +95,22 @@ QString devicePath(const QIODevice &device)
 
 // Where a file this run had read is gone (set aside after it changed): a fresh one with the values the
 // run had, so that the settings objects on it, and Qt's next look at the file, find them still.
-void writeKnownValues(CheckedFiles &files, const QString &path)
+// False when they could not be written.
+bool writeKnownValues(CheckedFiles &files, const QString &path)
 {
     const auto known = files.known.constFind(path);
     if (known == files.known.cend() || known->isEmpty() || QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-        return;
+        return true;
     QByteArray text;
     QString reason;
     QSaveFile file(path);
     if (!IniSettingsText::render(*known, &text, &reason) || !file.open(QIODevice::WriteOnly)
-        || file.write(text) != text.size() || !file.commit())
-        qCWarning(lcData).noquote() << "settings file" << path << "could not be made anew with the values of this run";
+        || file.write(text) != text.size() || !SaveFileCommit::commit(file, &reason)) {
+        qCWarning(lcData).noquote() << "settings file" << path << "could not be made anew with the values of this run:"
+                                    << (reason.isEmpty() ? file.errorString() : reason);
+        return false;
+    }
+    return true;
 }
 
 // A file that changed after it was checked, or under a settings object that lives on, and now
@@ -119,15 +170,46 @@ bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
     }
     QByteArray text;
     QString reason;
+    QSettings::SettingsMap written = map;
+    bool setAside = false;
     if (!IniSettingsText::render(map, &text, &reason)) {
-        qCWarning(lcData).noquote() << "settings file" << path << "is not written:" << reason
+        // The file with this run's values would not pass the check (near its bound, mostly with
+        // keys of others): the program's own keys, in a fresh file, keep the run's changes. The
+        // file read is set aside once it holds more than those.
+        written = ownValues(map);
+        QString ownReason;
+        if (!IniSettingsText::render(written, &text, &ownReason)) {
+            qCWarning(lcData).noquote() << "settings file" << path << "is not written:" << reason
+                                        << "; it is left as it was";
+            return false;
+        }
+        QMutexLocker locker(&files.mutex);
+        const QSettings::SettingsMap inFile = files.known.value(path);
+        setAside =
+            ownValues(inFile).size() != inFile.size() && (QFileInfo::exists(path) || QFileInfo(path).isSymLink());
+    }
+    QString error;
+    if (device.write(text) != text.size() || !SaveFileCommit::settle(device, &error)) {
+        qCWarning(lcData).noquote() << "settings file" << path << "is not written:" << error
                                     << "; it is left as it was";
         return false;
     }
-    if (device.write(text) != text.size())
-        return false;
     QMutexLocker locker(&files.mutex);
-    files.known.insert(path, map);
+    if (setAside) {
+        UserSettings::SetAsideFile file{path, FileAside::moveAside(path, &error), reason, true};
+        if (file.asidePath.isEmpty()) {
+            qCWarning(lcData).noquote() << "settings file" << path << "is not written:" << reason
+                                        << "; it could not be set aside (" << error << ") and is left as it was";
+            if (auto *save = qobject_cast<QSaveFile *>(&device))
+                save->cancelWriting();
+            return false;
+        }
+        qCWarning(lcData).noquote() << "settings file" << path << "cannot take the settings of this run:" << reason
+                                    << "; it was set aside as" << file.asidePath
+                                    << "and the program's own settings are written anew";
+        files.setAside.append(file);
+    }
+    files.known.insert(path, written);
     return true;
 }
 
@@ -138,9 +220,9 @@ QSettings::Format settingsFormat()
     return format;
 }
 
-}  // namespace
-
-QString UserSettings::checkedPath(const QString &path)
+// The path Qt may read for this file: the file itself once it is safe (set aside when it is not),
+// or a stand-in nobody reads when it could not be moved out of the way.
+QString checkedPath(const QString &path)
 {
     CheckedFiles &files = checkedFiles();
     QMutexLocker locker(&files.mutex);
@@ -160,6 +242,7 @@ QString UserSettings::checkedPath(const QString &path)
     case RegularFile::Status::Ok:
         if (SettingsFileCheck::isSafe(text, &reason)) {
             files.safe.insert(path, stamp);
+            files.refused.remove(path);
             return path;
         }
         break;
@@ -177,38 +260,134 @@ QString UserSettings::checkedPath(const QString &path)
     QString moveError;
     UserSettings::SetAsideFile file{path, FileAside::moveAside(path, &moveError), reason};
     if (file.asidePath.isEmpty()) {
-        // Left where it is, and never read: the settings of this run live in a file of their own.
-        qCWarning(lcData).noquote() << "settings file" << path << "is not read:" << reason
-                                    << "; it could not be set aside (" << moveError << ") and is left as it is";
+        // Left where it is, and never read nor written: the settings of this run live in a file of
+        // their own. Named once, however often it is met.
+        if (!files.refused.contains(path)) {
+            qCWarning(lcData).noquote() << "settings file" << path << "is not read:" << reason
+                                        << "; it could not be set aside (" << moveError << ") and is left as it is";
+            files.refused.insert(path);
+            files.setAside.append(file);
+        }
         if (!files.standIns)
             files.standIns = std::make_unique<QTemporaryDir>();
-        files.setAside.append(file);
         return files.standIns->filePath(QFileInfo(path).fileName());
     }
     qCWarning(lcData).noquote() << "settings file" << path << "is not read:" << reason << "; it was set aside as"
-                                << file.asidePath << "and the settings start from their defaults";
+                                << file.asidePath
+                                << (files.known.contains(path) ? "and the settings of this run are kept"
+                                                               : "and the settings start from their defaults");
     files.setAside.append(file);
     return path;
 }
 
-QString UserSettings::keptPath(const QString &path)
+// checkedPath(), and where that has set aside a file this run had read, a fresh file with the
+// values the run had (keptWritten, when given, is false when that could not be written).
+QString keptPath(const QString &path, bool *keptWritten = nullptr)
 {
-    const int setAsideBefore = setAsideFiles().size();
+    CheckedFiles &files = checkedFiles();
+    int setAsideBefore = 0;
+    {
+        QMutexLocker locker(&files.mutex);
+        setAsideBefore = files.setAside.size();
+    }
     const QString checked = checkedPath(path);
     // A file read earlier in this run that the check has just set aside: the run goes on with its values.
-    CheckedFiles &files = checkedFiles();
     QMutexLocker locker(&files.mutex);
-    if (files.setAside.size() > setAsideBefore && files.setAside.last().path == path
-        && !files.setAside.last().asidePath.isEmpty())
-        writeKnownValues(files, path);
+    const bool written = files.setAside.size() == setAsideBefore || files.setAside.last().path != path
+                         || files.setAside.last().asidePath.isEmpty() || writeKnownValues(files, path);
+    if (keptWritten)
+        *keptWritten = written;
     return checked;
 }
+
+// Qt takes a lock file beside the settings file ("<name>.lock") for each write, and reads one it
+// finds there: anything but a plain file in its place is set aside as well. False when it stays.
+bool lockFileMayBeOpened(const QString &path)
+{
+    const QString lock = path + QStringLiteral(".lock");
+    const QFileInfo info(lock);
+    if (!info.exists() || info.isFile())
+        return true;
+    QString error;
+    const QString aside = FileAside::moveAside(lock, &error);
+    if (aside.isEmpty()) {
+        qCWarning(lcData).noquote() << "settings lock file" << lock
+                                    << "is not a plain file and could not be set aside (" << error
+                                    << "); the settings are not written";
+        return false;
+    }
+    qCWarning(lcData).noquote() << "settings lock file" << lock << "is not a plain file; it was set aside as" << aside;
+    return true;
+}
+
+}  // namespace
+
+// The settings on a file that is looked at before Qt opens it, for every read and write: the
+// first read, a sync, the write Qt makes at a turn of the event loop, and the one it makes when the
+// object goes.
+class CheckedSettings : public QSettings
+{
+public:
+    explicit CheckedSettings(const QString &path)
+        : QSettings(keptPath(path), settingsFormat())
+    {
+    }
+    ~CheckedSettings() override
+    {
+        if (m_changed)
+            checkedSync();
+    }
+    CheckedSettings(const CheckedSettings &) = delete;
+    CheckedSettings &operator=(const CheckedSettings &) = delete;
+
+    // A value was set or removed: Qt writes it at the next turn of the event loop.
+    void noteChange() { m_changed = true; }
+    bool hasChanges() const { return m_changed; }
+
+    // The file looked at, then read and written by Qt; false when something unsafe is at its
+    // place and could not be moved out of the way (then Qt does not open it), or when a file set
+    // aside on the way could not be made anew with the values of the run.
+    bool checkedSync()
+    {
+        bool keptWritten = true;
+        if (keptPath(fileName(), &keptWritten) != fileName() || !lockFileMayBeOpened(fileName()))
+            return false;
+        sync();
+        m_changed = false;
+        return keptWritten && status() == QSettings::NoError;
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::UpdateRequest)
+            return QSettings::event(event);
+        if (mayOpen()) {
+            QSettings::event(event);
+            m_changed = false;
+        }
+        tellSetAside();
+        return true;
+    }
+
+private:
+    bool mayOpen() const { return keptPath(fileName()) == fileName() && lockFileMayBeOpened(fileName()); }
+
+    bool m_changed = false;
+};
 
 QList<UserSettings::SetAsideFile> UserSettings::setAsideFiles()
 {
     CheckedFiles &files = checkedFiles();
     QMutexLocker locker(&files.mutex);
     return files.setAside;
+}
+
+void UserSettings::setSetAsideListener(std::function<void()> listener)
+{
+    CheckedFiles &files = checkedFiles();
+    QMutexLocker locker(&files.mutex);
+    files.setAsideListener = std::move(listener);
 }
 
 QString UserSettings::folder()
@@ -227,16 +406,20 @@ UserSettings::UserSettings()
 }
 
 UserSettings::UserSettings(const QString &path)
-    : m_settings(std::make_unique<QSettings>(keptPath(QFileInfo(path).absoluteFilePath()), settingsFormat()))
+    : m_settings(std::make_unique<CheckedSettings>(QFileInfo(path).absoluteFilePath()))
     , m_path(QFileInfo(path).absoluteFilePath())
 {
+    tellSetAside();
 }
 
 UserSettings::~UserSettings()
 {
-    // What this object held is not lost with it.
+    // What this object held, or set without a sync, is not lost with it.
     if (m_held && heldValues().contains(m_path))
         sync();
+    else if (m_settings->hasChanges())
+        m_settings->checkedSync();
+    tellSetAside();
 }
 
 QString UserSettings::fileName() const
@@ -274,6 +457,7 @@ void UserSettings::setValue(const char *key, const QVariant &value)
     if (held != heldValues().end())
         held->remove(QLatin1String(key));
     m_settings->setValue(QLatin1String(key), value);
+    m_settings->noteChange();
 }
 
 void UserSettings::remove(const char *key)
@@ -289,13 +473,15 @@ void UserSettings::remove(const char *key)
         }
     }
     m_settings->remove(QLatin1String(key));
+    m_settings->noteChange();
 }
 
 bool UserSettings::sync()
 {
     takeHeld();
-    m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    const bool written = m_settings->checkedSync();
+    tellSetAside();
+    return written;
 }
 
 void UserSettings::holdWrites(bool hold)
@@ -308,4 +494,6 @@ void UserSettings::takeHeld()
     const QVariantMap held = heldValues().take(m_path);
     for (auto it = held.cbegin(); it != held.cend(); ++it)
         m_settings->setValue(it.key(), it.value());
+    if (!held.isEmpty())
+        m_settings->noteChange();
 }

@@ -10,16 +10,24 @@
 // the settings start from their defaults. The file is read and written in Qt's INI text through a
 // format of the program's own (IniSettingsText): every read parses the very bytes it checked, so a
 // file replaced after the check, or under a settings object that syncs later, is refused there too
-// (set aside; the run keeps the values it had), and a write whose text would fail the next start's
-// check is refused (logged; the file stays as it was).
+// (set aside; the run keeps the values it had). Where this run's values would make a text that fails
+// the next start's check (the file near its bound), the file is set aside and the program's own keys
+// are written fresh, so that no change of the run is lost; where even those cannot be written, the
+// write is refused (logged; the file stays as it was).
+//
+// Anything but a plain file at the file's place (a FIFO, whose opening would wait for a writer for
+// good, a folder, a device) is never opened: every read and write of the file looks at it first, and
+// sets it aside as at the start; so too at the place of the lock file Qt takes beside it. A write whose
+// bytes do not reach the disk (a full one) leaves the file as it was and says it failed.
 
 #include <QList>
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
-class QSettings;
+class CheckedSettings;
 
 namespace UserSettingsKey {
 constexpr char AutoStart[] = "AutoStart/isAutoStart";
@@ -51,8 +59,12 @@ public:
         QString path;
         QString asidePath;  // empty when it could not be renamed: it is then left unread
         QString reason;
+        bool unwritable = false;  // it was read, but this run's values could not be written into it
     };
     static QList<SetAsideFile> setAsideFiles();
+    // Called after a call of a settings object has set a file aside (in the thread of that call, never
+    // while a lock is held), so that a window can name it. One listener; an empty one removes it.
+    static void setSetAsideListener(std::function<void()> listener);
 
     QString fileName() const;
     bool contains(const char *key) const;
@@ -79,16 +91,10 @@ public:
     int themeIndex() const { return value(UserSettingsKey::Theme, 0).toInt(); }
 
 private:
-    // The path Qt may read for this file: the file itself once it is safe (set aside when it is not),
-    // or a stand-in nobody reads when it could not be moved out of the way.
-    static QString checkedPath(const QString &path);
-    // checkedPath(), and where that has set aside a file this run had read, a fresh file with the
-    // values the run had.
-    static QString keptPath(const QString &path);
     // Puts what is held for this file into the settings, to be written with them.
     void takeHeld();
 
-    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<CheckedSettings> m_settings;
     QString m_path;
     bool m_held = false;
 };

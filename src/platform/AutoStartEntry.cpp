@@ -2,6 +2,7 @@
 #include "AutoStartEntry.h"
 
 #include "LogCategories.h"
+#include "SaveFileCommit.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,9 +97,10 @@ bool AutoStartEntry::enable(const QString &programName, const QString &programPa
         return false;
     }
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qCDebug(lcPlatform) << "------------------ *** Auto start not written:" << file.errorString()
-                            << "*** ------------------";
+    QString error;
+    if (file.write(bytes) != bytes.size() || !SaveFileCommit::commit(file, &error)) {
+        qCDebug(lcPlatform) << "------------------ *** Auto start not written:"
+                            << (error.isEmpty() ? file.errorString() : error) << "*** ------------------";
         file.cancelWriting();
         return false;
     }

@@ -2,6 +2,7 @@
 #include "CrashReport.h"
 
 #include "LogCategories.h"
+#include "SaveFileCommit.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -269,7 +270,8 @@ QString CrashReport::takeLastReport(const QString &dumpFolder, const QString &no
         qCWarning(lcPlatform, "CrashReport: cannot remove %s", qPrintable(marker.fileName()));
         QSaveFile save(noticedRecord);
         if (noticedRecord.isEmpty() || !QDir().mkpath(QFileInfo(noticedRecord).absolutePath())
-            || !save.open(QIODevice::WriteOnly) || save.write(identity) != identity.size() || !save.commit())
+            || !save.open(QIODevice::WriteOnly) || save.write(identity) != identity.size()
+            || !SaveFileCommit::commit(save))
             qCWarning(lcPlatform, "CrashReport: cannot note the crash as seen in %s", qPrintable(noticedRecord));
     }
     // The crash happened even when the marker is unreadable; then name the folder.

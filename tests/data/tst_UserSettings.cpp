@@ -8,8 +8,14 @@
 #include <QColor>
 #include <QSettings>
 
+#include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 // The settings file's one home: its path, its named keys, a round trip through the file, writes
 // held until a sync, and a file that cannot be written.
@@ -31,7 +37,12 @@ private slots:
     void fileChangedUnderALiveObject_setAsideValuesKept_data();
     void fileChangedUnderALiveObject_setAsideValuesKept();
     void fileChangedBetweenCheckAndRead_onlyCheckedBytesRead();
-    void writePastTheLimit_refusedFileReadBack();
+    void writePastTheLimit_ownKeysWrittenAnew_data();
+    void writePastTheLimit_ownKeysWrittenAnew();
+    void fifoAtTheFile_neverOpened_data();
+    void fifoAtTheFile_neverOpened();
+    void fileWithinTheBound_readInLinearTime_data();
+    void fileWithinTheBound_readInLinearTime();
 };
 
 void tst_UserSettings::pathBeforeTheDataManagerExists()
@@ -326,64 +337,6 @@ void tst_UserSettings::textAsQtWritesAndReadsIt()
     QCOMPARE(qtReads(ours, key), qtValue);
 }
 
-void tst_UserSettings::fileChangedUnderALiveObject_setAsideValuesKept_data()
-{
-    // How the change is met: by the live object's next write, by a sync with nothing to write, or
-    // by another settings object made on the file (as each opening of the settings dialog makes one).
-    QTest::addColumn<bool>("replaced");  // by another file, or rewritten in place
-    QTest::addColumn<QString>("metBy");
-    QTest::newRow("replaced, next write") << true << QStringLiteral("write");
-    QTest::newRow("rewritten in place, next write") << false << QStringLiteral("write");
-    QTest::newRow("replaced, sync without changes") << true << QStringLiteral("sync");
-    QTest::newRow("replaced, another object") << true << QStringLiteral("object");
-}
-
-void tst_UserSettings::fileChangedUnderALiveObject_setAsideValuesKept()
-{
-    // A second writer changes the file while a settings object lives; the object's next write
-    // reads the file again. It must not end the program, take a value from the unchecked file,
-    // lose what it had, or write over the file.
-    QFETCH(bool, replaced);
-    QFETCH(QString, metBy);
-    FreshDataHome home;
-    const QString path = UserSettings::filePath();
-    QVERIFY(writeFixture(path, "[Language]\nselectLanguageIndex=4\n\n[Theme]\nselectThemeIndex=1\n"));
-    const int before = UserSettings::setAsideFiles().size();
-    UserSettings settings;
-    QCOMPARE(settings.languageIndex(), 4);
-
-    if (replaced) {
-        QVERIFY(writeFixture(path + QStringLiteral(".new"), kHostile));
-        QVERIFY(std::rename(QFile::encodeName(path + QStringLiteral(".new")).constData(),
-                            QFile::encodeName(path).constData())
-                == 0);
-    } else {
-        QVERIFY(writeFixture(path, kHostile));
-    }
-    if (metBy == QLatin1String("sync")) {
-        QVERIFY(settings.sync());
-        QCOMPARE(settings.languageIndex(), 4);
-    } else if (metBy == QLatin1String("object")) {
-        const UserSettings other;
-        QCOMPARE(other.languageIndex(), 4);
-    }
-    QCOMPARE(settings.languageIndex(), 4);
-    settings.setValue(UserSettingsKey::Theme, 2);
-    QVERIFY(settings.sync());
-    QCOMPARE(settings.languageIndex(), 4);
-    QCOMPARE(settings.themeIndex(), 2);
-
-    const QList<UserSettings::SetAsideFile> setAside = UserSettings::setAsideFiles();
-    QCOMPARE(setAside.size(), before + 1);
-    QCOMPARE(setAside.last().path, path);
-    QCOMPARE(readAll(setAside.last().asidePath), kHostile);
-    QVERIFY(!readAll(path).contains("Junk"));
-    const UserSettings next;
-    QCOMPARE(UserSettings::setAsideFiles().size(), before + 1);
-    QCOMPARE(next.languageIndex(), 4);
-    QCOMPARE(next.themeIndex(), 2);
-}
-
 namespace {
 
 QString g_swapIn;  // the file a second writer puts in place right after the check has opened the path
@@ -397,7 +350,94 @@ int openThenSwap(const char *path, int flags)
     return fd;
 }
 
+bool replaceFile(const QString &path, const QByteArray &content)
+{
+    const QString next = path + QStringLiteral(".new");
+    return writeFixture(next, content)
+           && std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+// A file one byte past the bound whose first MiB alone would read as a good file with a value.
+QByteArray pastTheBound()
+{
+    QByteArray content = "[Language]\nselectLanguageIndex=9\n\n[Junk]\npad=";
+    content += QByteArray(SettingsFileCheck::kMaxFileSize - content.size() - 1, 'a');
+    return content + "\n\n";
+}
+
 }  // namespace
+
+void tst_UserSettings::fileChangedUnderALiveObject_setAsideValuesKept_data()
+{
+    // How the change is met: by the live object's next write, by a sync with nothing to write, or
+    // by another settings object made on the file (as each opening of the settings dialog makes one).
+    // Each is looked at before Qt opens the file; a file that comes between that look and Qt's read
+    // is met by the reader's own check of the whole file.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("replaced");  // by another file, or rewritten in place
+    QTest::addColumn<QString>("metBy");
+    QTest::addColumn<bool>("afterTheLook");
+    QTest::newRow("replaced, next write") << kHostile << true << QStringLiteral("write") << false;
+    QTest::newRow("rewritten in place, next write") << kHostile << false << QStringLiteral("write") << false;
+    QTest::newRow("replaced, sync without changes") << kHostile << true << QStringLiteral("sync") << false;
+    QTest::newRow("replaced, another object") << kHostile << true << QStringLiteral("object") << false;
+    QTest::newRow("past the bound, after the look, next write")
+        << pastTheBound() << true << QStringLiteral("write") << true;
+}
+
+void tst_UserSettings::fileChangedUnderALiveObject_setAsideValuesKept()
+{
+    // A second writer changes the file while a settings object lives; the object's next write
+    // reads the file again. It must not end the program, take a value from the unchecked file,
+    // lose what it had, or write over the file.
+    QFETCH(QByteArray, content);
+    QFETCH(bool, replaced);
+    QFETCH(QString, metBy);
+    QFETCH(bool, afterTheLook);
+    FreshDataHome home;
+    const QString path = UserSettings::filePath();
+    const QByteArray good = "[Language]\nselectLanguageIndex=4\n\n[Theme]\nselectThemeIndex=1\n";
+    QVERIFY(writeFixture(path, good));
+    const int before = UserSettings::setAsideFiles().size();
+    UserSettings settings;
+    QCOMPARE(settings.languageIndex(), 4);
+
+    if (afterTheLook) {
+        // A good file, new to the look, which opens it; the other comes in right after.
+        QVERIFY(replaceFile(path, good));
+        g_swapIn = path + QStringLiteral(".swap");
+        QVERIFY(writeFixture(g_swapIn, content));
+        RegularFile::setOpenFunction(openThenSwap);
+    } else if (replaced) {
+        QVERIFY(replaceFile(path, content));
+    } else {
+        QVERIFY(writeFixture(path, content));
+    }
+    if (metBy == QLatin1String("sync")) {
+        QVERIFY(settings.sync());
+        QCOMPARE(settings.languageIndex(), 4);
+    } else if (metBy == QLatin1String("object")) {
+        const UserSettings other;
+        QCOMPARE(other.languageIndex(), 4);
+    }
+    QCOMPARE(settings.languageIndex(), 4);
+    settings.setValue(UserSettingsKey::Theme, 2);
+    QVERIFY(settings.sync());
+    RegularFile::setOpenFunction(nullptr);
+    QVERIFY(g_swapIn.isEmpty());
+    QCOMPARE(settings.languageIndex(), 4);
+    QCOMPARE(settings.themeIndex(), 2);
+
+    const QList<UserSettings::SetAsideFile> setAside = UserSettings::setAsideFiles();
+    QCOMPARE(setAside.size(), before + 1);
+    QCOMPARE(setAside.last().path, path);
+    QCOMPARE(readAll(setAside.last().asidePath), content);
+    QVERIFY(!readAll(path).contains("Junk"));
+    const UserSettings next;
+    QCOMPARE(UserSettings::setAsideFiles().size(), before + 1);
+    QCOMPARE(next.languageIndex(), 4);
+    QCOMPARE(next.themeIndex(), 2);
+}
 
 void tst_UserSettings::fileChangedBetweenCheckAndRead_onlyCheckedBytesRead()
 {
@@ -422,10 +462,21 @@ void tst_UserSettings::fileChangedBetweenCheckAndRead_onlyCheckedBytesRead()
     QCOMPARE(readAll(path), QByteArray("[Theme]\nselectThemeIndex=3\n"));
 }
 
-void tst_UserSettings::writePastTheLimit_refusedFileReadBack()
+void tst_UserSettings::writePastTheLimit_ownKeysWrittenAnew_data()
 {
-    // A file just under the limit that the program's own write would push past it: the write is
-    // refused, and the next start reads the file as it is rather than setting it aside.
+    // A file just under the bound that this run's values push past it. Where keys of others fill
+    // it, the program's own keys are written into a fresh file and the file read is set aside;
+    // where the program's own values are too large, nothing is written.
+    QTest::addColumn<QString>("ownValue");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("others' keys fill the file") << QStringLiteral("V_1.04.15") << true;
+    QTest::newRow("an own value past the bound") << QString(SettingsFileCheck::kMaxFileSize, QLatin1Char('v')) << false;
+}
+
+void tst_UserSettings::writePastTheLimit_ownKeysWrittenAnew()
+{
+    QFETCH(QString, ownValue);
+    QFETCH(bool, written);
     FreshDataHome home;
     const QString path = UserSettings::filePath();
     const QByteArray tail = "\n\n[Theme]\nselectThemeIndex=3\n";
@@ -437,13 +488,203 @@ void tst_UserSettings::writePastTheLimit_refusedFileReadBack()
         UserSettings settings;
         QCOMPARE(settings.themeIndex(), 3);
         settings.setValue(UserSettingsKey::MainWindowId, 123456789);
-        QVERIFY(!settings.sync());
+        settings.setValue(UserSettingsKey::OldVersion, ownValue);
+        QCOMPARE(settings.sync(), written);
         QCOMPARE(settings.value(UserSettingsKey::MainWindowId).toInt(), 123456789);  // kept in memory
+        // A later change goes into the fresh file, which is not set aside again.
+        settings.setValue(UserSettingsKey::Language, 5);
+        QCOMPARE(settings.sync(), written);
     }
-    QVERIFY(QFileInfo(path).size() <= SettingsFileCheck::kMaxFileSize);
+    const QList<UserSettings::SetAsideFile> setAside = UserSettings::setAsideFiles();
     const UserSettings next;
-    QCOMPARE(UserSettings::setAsideFiles().size(), before);
+    QCOMPARE(UserSettings::setAsideFiles().size(), setAside.size());
+    if (!written) {
+        QCOMPARE(setAside.size(), before);
+        QCOMPARE(readAll(path), content);
+        QCOMPARE(next.themeIndex(), 3);
+        return;
+    }
+    QCOMPARE(setAside.size(), before + 1);
+    QCOMPARE(setAside.last().path, path);
+    QVERIFY(setAside.last().unwritable);
+    QCOMPARE(readAll(setAside.last().asidePath), content);
+    QVERIFY(!readAll(path).contains("Junk"));
     QCOMPARE(next.themeIndex(), 3);
+    QCOMPARE(next.value(UserSettingsKey::MainWindowId).toInt(), 123456789);
+    QCOMPARE(next.value(UserSettingsKey::OldVersion).toString(), ownValue);
+    QCOMPARE(next.languageIndex(), 5);
+}
+
+namespace {
+
+// Watches a FIFO for anyone opening it to read: such an opening waits for a writer, so the watch
+// is that writer. It opens the FIFO without waiting (which succeeds only while a reader has it
+// open), notes it, closes it again and removes it, so the reader goes on, opens it no more, and
+// the test ends.
+class FifoWatch
+{
+public:
+    explicit FifoWatch(const QString &path)
+        : m_path(QFile::encodeName(path))
+        , m_thread([this] { watch(); })
+    {
+    }
+    ~FifoWatch() { stop(); }
+    FifoWatch(const FifoWatch &) = delete;
+    FifoWatch &operator=(const FifoWatch &) = delete;
+
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool opened() const { return m_opened; }
+
+private:
+    void watch()
+    {
+        const timespec step{0, 2 * 1000 * 1000};
+        while (!m_stop) {
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                struct stat st {
+                };
+                if (::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode)) {
+                    m_opened = true;
+                    ::unlink(m_path.constData());
+                }
+                ::close(fd);
+            }
+            nanosleep(&step, nullptr);  // the pace of the watch, not a wait for a result
+        }
+    }
+
+    const QByteArray m_path;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_opened{false};
+    std::thread m_thread;
+};
+
+}  // namespace
+
+void tst_UserSettings::fifoAtTheFile_neverOpened_data()
+{
+    // Each road on which Qt would open the file again under a live settings object; and the lock
+    // file Qt takes beside it for a write, which it reads when one is there.
+    QTest::addColumn<QString>("metBy");
+    QTest::addColumn<bool>("atTheLock");
+    QTest::newRow("next write") << QStringLiteral("write") << false;
+    QTest::newRow("sync without changes") << QStringLiteral("sync") << false;
+    QTest::newRow("the event loop's write") << QStringLiteral("event loop") << false;
+    QTest::newRow("the write as the object goes") << QStringLiteral("object goes") << false;
+    QTest::newRow("at the lock file, next write") << QStringLiteral("write") << true;
+}
+
+void tst_UserSettings::fifoAtTheFile_neverOpened()
+{
+    // A FIFO put at the file's place while the program runs: opening it to read waits for a writer
+    // for good. It is set aside as at the start, never opened, and the run keeps its values.
+    QFETCH(QString, metBy);
+    QFETCH(bool, atTheLock);
+    FreshDataHome home;
+    const QString path = UserSettings::filePath();
+    QVERIFY(writeFixture(path, "[Language]\nselectLanguageIndex=4\n"));
+    const int before = UserSettings::setAsideFiles().size();
+    auto settings = std::make_unique<UserSettings>();
+    QCOMPARE(settings->languageIndex(), 4);
+    const QString fifo = atTheLock ? path + QStringLiteral(".lock") : path;
+    if (!atTheLock)
+        QVERIFY(QFile::remove(path));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    FifoWatch watch(fifo);
+    if (metBy == QLatin1String("sync")) {
+        QVERIFY(settings->sync());
+    } else {
+        settings->setValue(UserSettingsKey::Theme, 2);
+        if (metBy == QLatin1String("write"))
+            QVERIFY(settings->sync());
+        else if (metBy == QLatin1String("event loop"))
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        else
+            settings.reset();
+    }
+    watch.stop();
+    QVERIFY(!watch.opened());
+
+    const QList<UserSettings::SetAsideFile> setAside = UserSettings::setAsideFiles();
+    QCOMPARE(setAside.size(), before + (atTheLock ? 0 : 1));
+    QString aside = atTheLock ? QString() : setAside.last().asidePath;
+    if (atTheLock) {
+        const QStringList asides =
+            QDir(UserSettings::folder())
+                .entryList({QFileInfo(fifo).fileName() + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);
+        QCOMPARE(asides.size(), 1);
+        aside = UserSettings::folder() + QLatin1Char('/') + asides.first();
+    } else {
+        QCOMPARE(setAside.last().path, path);
+    }
+    struct stat st {
+    };
+    QCOMPARE(::lstat(QFile::encodeName(aside).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    QVERIFY(QFileInfo(path).isFile());
+    settings.reset();
+    const UserSettings next;
+    QCOMPARE(next.languageIndex(), 4);
+    QCOMPARE(next.themeIndex(), metBy == QLatin1String("sync") ? 0 : 2);
+}
+
+namespace {
+
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+}  // namespace
+
+void tst_UserSettings::fileWithinTheBound_readInLinearTime_data()
+{
+    // Shapes of a file within the bound whose reading took time in the square of its size.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("setAside");
+    QByteArray unclosed;
+    while (unclosed.size() + 2 <= SettingsFileCheck::kMaxFileSize)
+        unclosed += "[\n";
+    QTest::newRow("group lines without ']'") << unclosed << false;
+    // Every key is built with its group's name before it.
+    QByteArray longGroup = "[" + QByteArray(600 * 1024, 'g') + "]\n";
+    for (int key = 0; longGroup.size() + 16 <= SettingsFileCheck::kMaxFileSize; ++key)
+        longGroup += "k" + QByteArray::number(key) + "=\n";
+    QTest::newRow("one long group over many keys") << longGroup << true;
+}
+
+void tst_UserSettings::fileWithinTheBound_readInLinearTime()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, setAside);
+    QVERIFY(content.size() <= SettingsFileCheck::kMaxFileSize);
+    FreshDataHome home;
+    const QString path = UserSettings::filePath();
+    QVERIFY(writeFixture(path, content));
+    const int before = UserSettings::setAsideFiles().size();
+    // Processor time, which a loaded machine does not stretch; a read linear in the size takes a
+    // small part of the limit even under the sanitizers, one in its square many times it.
+    const double start = processSeconds();
+    {
+        UserSettings settings;
+        QCOMPARE(settings.languageIndex(), -1);
+        settings.setValue(UserSettingsKey::Theme, 2);
+        QVERIFY(settings.sync());
+    }
+    const double spent = processSeconds() - start;
+    QVERIFY2(spent < 5.0, qPrintable(QStringLiteral("%1 s").arg(spent)));
+    QCOMPARE(UserSettings::setAsideFiles().size(), before + (setAside ? 1 : 0));
+    QCOMPARE(UserSettings().themeIndex(), 2);
 }
 
 ZELKA_DATA_TEST_MAIN(tst_UserSettings)

@@ -52,6 +52,7 @@ private slots:
     void noHome_isSaid();
     void unreadableSettingsFile_isSetAsideAndNamed_data();
     void unreadableSettingsFile_isSetAsideAndNamed();
+    void settingsFileNearItsBound_setAsideAndNamed();
 
 private:
     std::unique_ptr<DMainWidget> makeWindow();
@@ -229,6 +230,36 @@ void tst_MainWindowFiles::noHome_isSaid_data()
         << QByteArray("/home/m\xe9") << false << notDecodable + notSaved;
     QTest::newRow("not valid in the system's encoding, a data folder named")
         << QByteArray("/home/m\xe9") << true << notDecodable + maybeNotSaved;
+}
+
+void tst_MainWindowFiles::settingsFileNearItsBound_setAsideAndNamed()
+{
+    // A file of others' keys just under the bound, which the start's own settings push past it: the
+    // file is kept aside whole and named, and the program's settings are written fresh.
+    const QString settings = UserSettings::filePath();
+    QByteArray full = "[Theme]\nselectThemeIndex=2\n\n[Old]\npad=";
+    full += QByteArray(1024 * 1024 - 40 - full.size(), 'a') + "\n";
+    {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(full);
+    }
+    const int before = UserSettings::setAsideFiles().size();
+    const auto window = makeWindow();
+    window->show();
+    QTRY_COMPARE_WITH_TIMEOUT(UserSettings::setAsideFiles().size(), before + 1, 15000);
+    const UserSettings::SetAsideFile kept = UserSettings::setAsideFiles().last();
+    QVERIFY(kept.unwritable);
+    QCOMPARE(readAll(kept.asidePath), full);
+    auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
+    QVERIFY(notice);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->text().contains(QStringLiteral("BrivexConfig.ini"))
+                                 && notice->text().contains(QFileInfo(kept.asidePath).fileName()),
+                             15000);
+    const QByteArray written = readAll(settings);
+    QVERIFY(!written.contains("[Old]"));
+    QVERIFY(written.contains("[Theme]\nselectThemeIndex=2\n"));
+    QVERIFY(written.contains("[MainWinID]"));
 }
 
 void tst_MainWindowFiles::noHome_isSaid()

@@ -43,6 +43,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QSettings>
@@ -64,6 +65,14 @@ constexpr int kSettleMs = 300;
 constexpr int kUpgradeReturnPollMs = 100;
 constexpr int kAutoUpgradeDelayMs = 1300;
 constexpr int kFirstPaintWaitMs = 1000;
+
+// A file of the program's named to the user: below the application-data folder by its path there.
+QString shortFileName(const QString &path)
+{
+    const QDir appData(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString relative = appData.relativeFilePath(path);
+    return QDir::toNativeSeparators(relative.startsWith(QLatin1String("..")) ? path : relative);
+}
 
 QString timeStamp()
 {
@@ -286,6 +295,12 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
     connect(fileNotice, &CbNotice::sigFinished, this, &DMainWidget::showNextFileNotice);
     connect(xmlStore.get(), &xmlInterface::sigFileRefused, this, &DMainWidget::noticeRefusedFiles,
             Qt::QueuedConnection);
+    // A settings file set aside later in the run (one that changed under it, or could not take its
+    // values) is named as well.
+    UserSettings::setSetAsideListener([window = QPointer<DMainWidget>(this)] {
+        if (window)
+            QMetaObject::invokeMethod(window, &DMainWidget::nameSetAsideSettingsFiles, Qt::QueuedConnection);
+    });
     QTimer::singleShot(0, this, [this] {
         fileNoticesReady = true;
         // Without a home nothing is saved below one; without a data folder named either, nothing at all.
@@ -302,9 +317,7 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
                                                    : tr("No home folder is set (HOME is empty or not a full path): "
                                                         "settings and profiles may not be saved."));
         // A settings file that could not be read is named with the other files that could not be.
-        for (const UserSettings::SetAsideFile &file : UserSettings::setAsideFiles())
-            xmlStore->noteUnreadable(file.path, file.reason, file.asidePath);
-        noticeRefusedFiles();
+        nameSetAsideSettingsFiles();
         // A window on the screen goes on with its start after its first paint; one that is not
         // (a start into the tray) has no paint to wait for. Nor does one whose paint never
         // comes (a window system that does not expose it): its devices do not wait for ever.
@@ -359,15 +372,29 @@ void DMainWidget::ensureMacroLibrary()
         xmlStore->createXmlFile(macroXmlPath.constData());
 }
 
+void DMainWidget::nameSetAsideSettingsFiles()
+{
+    if (!fileNoticesReady || !xmlStore)
+        return;
+    for (const UserSettings::SetAsideFile &file : UserSettings::setAsideFiles()) {
+        if (!file.unwritable) {
+            xmlStore->noteUnreadable(file.path, file.reason, file.asidePath);
+            continue;
+        }
+        const QString key = file.path + QLatin1Char('\n') + file.asidePath;
+        if (noticedFiles.contains(key))
+            continue;
+        noticedFiles.append(key);
+        pendingFileNotices.append(tr("The file %1 could not be written; it was kept as %2 and a new one was made.")
+                                      .arg(shortFileName(file.path), QFileInfo(file.asidePath).fileName()));
+    }
+    noticeRefusedFiles();
+}
+
 void DMainWidget::noticeRefusedFiles()
 {
     if (!fileNoticesReady || !xmlStore)
         return;
-    const QDir appData(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    auto shortName = [&appData](const QString &path) {
-        const QString relative = appData.relativeFilePath(path);
-        return QDir::toNativeSeparators(relative.startsWith(QLatin1String("..")) ? path : relative);
-    };
     for (const xmlInterface::RefusedFile &file : xmlStore->refusedFiles()) {
         const QString key = file.path + QLatin1Char('\n') + file.asidePath;
         if (noticedFiles.contains(key))
@@ -378,10 +405,10 @@ void DMainWidget::noticeRefusedFiles()
             continue;
         if (file.asidePath.isEmpty())
             pendingFileNotices.append(
-                tr("The file %1 could not be read; it was left as it is.").arg(shortName(file.path)));
+                tr("The file %1 could not be read; it was left as it is.").arg(shortFileName(file.path)));
         else
             pendingFileNotices.append(tr("The file %1 could not be read; it was kept as %2 and a new one was made.")
-                                          .arg(shortName(file.path), QFileInfo(file.asidePath).fileName()));
+                                          .arg(shortFileName(file.path), QFileInfo(file.asidePath).fileName()));
     }
     if (!fileNotice->isVisible())
         showNextFileNotice();

@@ -202,6 +202,9 @@ private:
     // One notice per file the XML store refused (or the profile bootstrap set aside), once per run,
     // shown one after another from the end of start-up on.
     void noticeRefusedFiles();
+    // The settings files set aside so far (at the start, or by a later read or write of the file)
+    // join those notices.
+    void nameSetAsideSettingsFiles();
     void showNextFileNotice();
 
     // Firmware update.

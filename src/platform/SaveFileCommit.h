@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The end of a save through a QSaveFile: its bytes must be in its temporary file before that is
+// renamed over the old one. QSaveFile keeps written bytes in a buffer and hands them to the file
+// only when it is flushed; a flush that fails there (a full disk, a size limit) does not stop its
+// commit from renaming the cut temporary file in, and the old file is lost. Every save through a
+// QSaveFile ends here instead: a failed flush cancels the save, so the old file stays whole and
+// the caller hears of it.
+
+#include <QString>
+
+class QIODevice;
+class QSaveFile;
+
+class SaveFileCommit
+{
+public:
+    // Pushes what was written to the device down into its file: flushed, and synced to the disk
+    // where the file system can. False (error, when given, says why in a few words) when a byte did
+    // not get there; a QSaveFile's writing is then cancelled, so that no commit renames it in. A
+    // device that is no file has nothing to push and passes.
+    static bool settle(QIODevice &device, QString *error = nullptr);
+
+    // settle(), then the commit. True only when the new file is in place whole; on false the old
+    // file is as it was.
+    static bool commit(QSaveFile &file, QString *error = nullptr);
+};

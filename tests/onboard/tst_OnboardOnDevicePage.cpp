@@ -849,6 +849,22 @@ void tst_OnboardOnDevicePage::importNeedsKeyRecords_data()
     QTest::newRow("placeholders only in the Default layer") << QByteArrayList{placeholder, fn} << false;
     QTest::newRow("no key record in the FN1 layer") << QByteArrayList{fn, placeholder} << false;
     QTest::newRow("one key record in each layer") << QByteArrayList{fn, fn} << true;
+    // Records for no key of the layout, or that the keyboard cannot hold: the download would refuse them.
+    const auto key = [](const QByteArray &code, const QByteArray &operateType = "0", const QByteArray &mode = "1") {
+        return "<item keyCode=\"" + code + "\" keyChar=\"k\" operateType=\"" + operateType
+               + "\" repeatNum=\"1\" mode=\"" + mode + "\" Value=\"5\" />";
+    };
+    QTest::newRow("key code 9999") << QByteArrayList{key("9999"), fn} << false;
+    QTest::newRow("key code -5") << QByteArrayList{key("-5"), fn} << false;
+    QTest::newRow("key code 4x") << QByteArrayList{key("4x"), fn} << false;
+    QTest::newRow("a lone configuration with key code 9999") << QByteArrayList{key("9999")} << false;
+    QTest::newRow("key code 9999 in the FN1 layer") << QByteArrayList{fn, key("9999")} << false;
+    QTest::newRow("play mode 7") << QByteArrayList{key("4", "1", "7"), fn} << false;
+    QByteArray elevenMacros;
+    for (int code = 4; code < 15; ++code)
+        elevenMacros += key(QByteArray::number(code), "1");
+    QTest::newRow("eleven macro keys") << QByteArrayList{elevenMacros, fn} << false;
+    QTest::newRow("key code 4 in each layer") << QByteArrayList{key("4"), key("4")} << true;
 }
 
 void tst_OnboardOnDevicePage::importNeedsKeyRecords()

@@ -459,6 +459,22 @@
         <translation>تعذرت قراءة الملف %1؛ تم الاحتفاظ به باسم %2 وإنشاء ملف جديد.</translation>
     </message>
     <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2 and a new one was made.</source>
+        <translation>كان الملف %1 رابطًا إلى ملف آخر من ملفات البرنامج؛ تم الاحتفاظ به باسم %2 وإنشاء ملف جديد.</translation>
+    </message>
+    <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2, and no new one could be made.</source>
+        <translation>كان الملف %1 رابطًا إلى ملف آخر من ملفات البرنامج؛ تم الاحتفاظ به باسم %2، ولم يتسنَّ إنشاء ملف جديد.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read; it was kept as %2, and no new one could be made.</source>
+        <translation>تعذرت قراءة الملف %1؛ تم الاحتفاظ به باسم %2، ولم يتسنَّ إنشاء ملف جديد.</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again; it cannot be downloaded.</source>
+        <translation>تفتقد هذه التهيئة طبقة مفاتيح تعذر إنشاؤها من جديد؛ لا يمكن تنزيلها.</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>تعذرت كتابة ملف التعريف.</translation>
     </message>

@@ -459,6 +459,22 @@
         <translation>The file %1 could not be read; it was kept as %2 and a new one was made.</translation>
     </message>
     <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2 and a new one was made.</source>
+        <translation>The file %1 was a link to another of the program&apos;s files; it was kept as %2 and a new one was made.</translation>
+    </message>
+    <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2, and no new one could be made.</source>
+        <translation>The file %1 was a link to another of the program&apos;s files; it was kept as %2, and no new one could be made.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read; it was kept as %2, and no new one could be made.</source>
+        <translation>The file %1 could not be read; it was kept as %2, and no new one could be made.</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again; it cannot be downloaded.</source>
+        <translation>This configuration lacks a key layer, which could not be made again; it cannot be downloaded.</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>The profile file could not be written.</translation>
     </message>

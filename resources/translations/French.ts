@@ -459,6 +459,22 @@
         <translation>Le fichier %1 n&apos;a pas pu être lu ; il a été conservé sous le nom %2 et un nouveau a été créé.</translation>
     </message>
     <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2 and a new one was made.</source>
+        <translation>Le fichier %1 était un lien vers un autre fichier du programme ; il a été conservé sous le nom %2 et un nouveau a été créé.</translation>
+    </message>
+    <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2, and no new one could be made.</source>
+        <translation>Le fichier %1 était un lien vers un autre fichier du programme ; il a été conservé sous le nom %2, et aucun nouveau n&apos;a pu être créé.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read; it was kept as %2, and no new one could be made.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être lu ; il a été conservé sous le nom %2, et aucun nouveau n&apos;a pu être créé.</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again; it cannot be downloaded.</source>
+        <translation>Il manque à cette configuration une couche de touches qui n&apos;a pas pu être recréée ; elle ne peut pas être téléchargée.</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>Le fichier de profil n&apos;a pas pu être écrit.</translation>
     </message>

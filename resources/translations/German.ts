@@ -459,6 +459,22 @@
         <translation>Die Datei %1 konnte nicht gelesen werden; sie wurde als %2 aufbewahrt und eine neue angelegt.</translation>
     </message>
     <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2 and a new one was made.</source>
+        <translation>Die Datei %1 war eine Verknüpfung zu einer anderen Datei des Programms; sie wurde als %2 aufbewahrt und eine neue angelegt.</translation>
+    </message>
+    <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2, and no new one could be made.</source>
+        <translation>Die Datei %1 war eine Verknüpfung zu einer anderen Datei des Programms; sie wurde als %2 aufbewahrt, und es konnte keine neue angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read; it was kept as %2, and no new one could be made.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden; sie wurde als %2 aufbewahrt, und es konnte keine neue angelegt werden.</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again; it cannot be downloaded.</source>
+        <translation>Dieser Konfiguration fehlt eine Tastenebene, die nicht neu angelegt werden konnte; sie kann nicht übertragen werden.</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>Die Profildatei konnte nicht geschrieben werden.</translation>
     </message>

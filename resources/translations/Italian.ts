@@ -459,6 +459,22 @@
         <translation>Impossibile leggere il file %1; è stato conservato come %2 ed è stato creato un nuovo file.</translation>
     </message>
     <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2 and a new one was made.</source>
+        <translation>Il file %1 era un collegamento a un altro file del programma; è stato conservato come %2 ed è stato creato un nuovo file.</translation>
+    </message>
+    <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2, and no new one could be made.</source>
+        <translation>Il file %1 era un collegamento a un altro file del programma; è stato conservato come %2, ma non è stato possibile creare un nuovo file.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read; it was kept as %2, and no new one could be made.</source>
+        <translation>Impossibile leggere il file %1; è stato conservato come %2, ma non è stato possibile creare un nuovo file.</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again; it cannot be downloaded.</source>
+        <translation>A questa configurazione manca un livello di tasti che non è stato possibile ricreare; non può essere scaricata.</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>Impossibile scrivere il file del profilo.</translation>
     </message>

@@ -459,6 +459,22 @@
         <translation>ファイル %1 を読み込めませんでした。%2 として保管し、新しいファイルを作成しました。</translation>
     </message>
     <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2 and a new one was made.</source>
+        <translation>ファイル %1 はプログラムの別のファイルへのリンクでした。%2 として保管し、新しいファイルを作成しました。</translation>
+    </message>
+    <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2, and no new one could be made.</source>
+        <translation>ファイル %1 はプログラムの別のファイルへのリンクでした。%2 として保管しましたが、新しいファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read; it was kept as %2, and no new one could be made.</source>
+        <translation>ファイル %1 を読み込めませんでした。%2 として保管しましたが、新しいファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again; it cannot be downloaded.</source>
+        <translation>この設定にはキーレイヤーが欠けており、作り直すことができませんでした。ダウンロードできません。</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>プロファイルファイルを書き込めませんでした。</translation>
     </message>

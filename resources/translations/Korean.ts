@@ -459,6 +459,22 @@
         <translation>파일 %1을(를) 읽을 수 없습니다. %2(으)로 보관하고 새 파일을 만들었습니다.</translation>
     </message>
     <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2 and a new one was made.</source>
+        <translation>파일 %1은(는) 프로그램의 다른 파일에 대한 링크였습니다. %2(으)로 보관하고 새 파일을 만들었습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2, and no new one could be made.</source>
+        <translation>파일 %1은(는) 프로그램의 다른 파일에 대한 링크였습니다. %2(으)로 보관했지만 새 파일을 만들 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read; it was kept as %2, and no new one could be made.</source>
+        <translation>파일 %1을(를) 읽을 수 없습니다. %2(으)로 보관했지만 새 파일을 만들 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again; it cannot be downloaded.</source>
+        <translation>이 구성에는 키 레이어가 없으며 다시 만들 수 없었습니다. 다운로드할 수 없습니다.</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>프로필 파일을 쓸 수 없습니다.</translation>
     </message>

@@ -459,6 +459,22 @@
         <translation>Nie można odczytać pliku %1; zachowano go jako %2 i utworzono nowy.</translation>
     </message>
     <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2 and a new one was made.</source>
+        <translation>Plik %1 był dowiązaniem do innego pliku programu; zachowano go jako %2 i utworzono nowy.</translation>
+    </message>
+    <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2, and no new one could be made.</source>
+        <translation>Plik %1 był dowiązaniem do innego pliku programu; zachowano go jako %2, ale nie udało się utworzyć nowego.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read; it was kept as %2, and no new one could be made.</source>
+        <translation>Nie można odczytać pliku %1; zachowano go jako %2, ale nie udało się utworzyć nowego.</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again; it cannot be downloaded.</source>
+        <translation>W tej konfiguracji brakuje warstwy klawiszy, której nie udało się utworzyć ponownie; nie można jej przesłać.</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>Nie można zapisać pliku profilu.</translation>
     </message>

@@ -459,6 +459,22 @@
         <translation>Não foi possível ler o ficheiro %1; foi guardado como %2 e foi criado um novo.</translation>
     </message>
     <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2 and a new one was made.</source>
+        <translation>O ficheiro %1 era uma ligação para outro ficheiro do programa; foi guardado como %2 e foi criado um novo.</translation>
+    </message>
+    <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2, and no new one could be made.</source>
+        <translation>O ficheiro %1 era uma ligação para outro ficheiro do programa; foi guardado como %2, mas não foi possível criar um novo.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read; it was kept as %2, and no new one could be made.</source>
+        <translation>Não foi possível ler o ficheiro %1; foi guardado como %2, mas não foi possível criar um novo.</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again; it cannot be downloaded.</source>
+        <translation>Falta a esta configuração uma camada de teclas que não foi possível criar de novo; não pode ser transferida.</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>Não foi possível escrever o ficheiro de perfil.</translation>
     </message>

@@ -459,6 +459,22 @@
         <translation>Не удалось прочитать файл %1; он сохранён как %2, и создан новый.</translation>
     </message>
     <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2 and a new one was made.</source>
+        <translation>Файл %1 был ссылкой на другой файл программы; он сохранён как %2, и создан новый.</translation>
+    </message>
+    <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2, and no new one could be made.</source>
+        <translation>Файл %1 был ссылкой на другой файл программы; он сохранён как %2, но новый создать не удалось.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read; it was kept as %2, and no new one could be made.</source>
+        <translation>Не удалось прочитать файл %1; он сохранён как %2, но новый создать не удалось.</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again; it cannot be downloaded.</source>
+        <translation>В этой конфигурации нет слоя клавиш, и его не удалось создать заново; её нельзя загрузить.</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>Не удалось записать файл профиля.</translation>
     </message>

@@ -459,6 +459,22 @@
         <translation>No se pudo leer el archivo %1; se ha guardado como %2 y se ha creado uno nuevo.</translation>
     </message>
     <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2 and a new one was made.</source>
+        <translation>El archivo %1 era un enlace a otro archivo del programa; se ha guardado como %2 y se ha creado uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2, and no new one could be made.</source>
+        <translation>El archivo %1 era un enlace a otro archivo del programa; se ha guardado como %2, pero no se ha podido crear uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read; it was kept as %2, and no new one could be made.</source>
+        <translation>No se pudo leer el archivo %1; se ha guardado como %2, pero no se ha podido crear uno nuevo.</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again; it cannot be downloaded.</source>
+        <translation>A esta configuración le falta una capa de teclas que no se ha podido volver a crear; no se puede descargar.</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>No se pudo escribir el archivo de perfil.</translation>
     </message>

@@ -459,6 +459,22 @@
         <translation>Не вдалося прочитати файл %1; його збережено як %2 і створено новий.</translation>
     </message>
     <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2 and a new one was made.</source>
+        <translation>Файл %1 був посиланням на інший файл програми; його збережено як %2 і створено новий.</translation>
+    </message>
+    <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2, and no new one could be made.</source>
+        <translation>Файл %1 був посиланням на інший файл програми; його збережено як %2, але новий створити не вдалося.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read; it was kept as %2, and no new one could be made.</source>
+        <translation>Не вдалося прочитати файл %1; його збережено як %2, але новий створити не вдалося.</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again; it cannot be downloaded.</source>
+        <translation>У цій конфігурації бракує шару клавіш, який не вдалося створити знову; її не можна завантажити.</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>Не вдалося записати файл профілю.</translation>
     </message>

@@ -459,6 +459,22 @@
         <translation>无法读取文件 %1；已另存为 %2，并新建了一个文件。</translation>
     </message>
     <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2 and a new one was made.</source>
+        <translation>文件 %1 是指向本程序另一个文件的链接；已另存为 %2，并新建了一个文件。</translation>
+    </message>
+    <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2, and no new one could be made.</source>
+        <translation>文件 %1 是指向本程序另一个文件的链接；已另存为 %2，但无法新建文件。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read; it was kept as %2, and no new one could be made.</source>
+        <translation>无法读取文件 %1；已另存为 %2，但无法新建文件。</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again; it cannot be downloaded.</source>
+        <translation>此配置缺少一个按键层，且无法重新创建；无法下载。</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>无法写入配置文件。</translation>
     </message>

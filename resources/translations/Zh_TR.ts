@@ -459,6 +459,22 @@
         <translation>無法讀取檔案 %1；已另存為 %2，並新建了一個檔案。</translation>
     </message>
     <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2 and a new one was made.</source>
+        <translation>檔案 %1 是指向本程式另一個檔案的連結；已另存為 %2，並新建了一個檔案。</translation>
+    </message>
+    <message>
+        <source>The file %1 was a link to another of the program&apos;s files; it was kept as %2, and no new one could be made.</source>
+        <translation>檔案 %1 是指向本程式另一個檔案的連結；已另存為 %2，但無法新建檔案。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read; it was kept as %2, and no new one could be made.</source>
+        <translation>無法讀取檔案 %1；已另存為 %2，但無法新建檔案。</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again; it cannot be downloaded.</source>
+        <translation>此設定缺少一個按鍵層，且無法重新建立；無法下載。</translation>
+    </message>
+    <message>
         <source>The profile file could not be written.</source>
         <translation>無法寫入設定檔。</translation>
     </message>

@@ -57,7 +57,12 @@ QString ProfileFiles::deviceFolder(const QString &configDir, const QString &mode
 
 QString ProfileFiles::profilePath(const QString &configDir, const QString &model, const QString &serial)
 {
-    return deviceFolder(configDir, model, serial) + QLatin1Char('/') + QLatin1String(kProfileFileName);
+    return deviceFolder(configDir, model, serial) + QLatin1Char('/') + profileFileName();
+}
+
+QString ProfileFiles::profileFileName()
+{
+    return QLatin1String(kProfileFileName);
 }
 
 ProfileFiles::Readability ProfileFiles::readability(const QString &path)

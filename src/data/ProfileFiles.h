@@ -31,6 +31,8 @@ public:
     static QString safeFolderName(const QString &text);
     static QString deviceFolder(const QString &configDir, const QString &model, const QString &serial);
     static QString profilePath(const QString &configDir, const QString &model, const QString &serial);
+    // The profile file's name in its device's folder.
+    static QString profileFileName();
 
     enum class Readability { Readable, Denied, Unreadable };
     // Readable: the file exists and parses as a profile file (root element `Parameters`). Denied:

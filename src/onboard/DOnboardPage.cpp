@@ -6,6 +6,7 @@
 #include "DeviceModels.h"
 #include "KeyLayoutFile.h"
 #include "LogCategories.h"
+#include "OnboardConfigFiles.h"
 #include "onboardKeyboardKeyTool.h"
 #include "SoftKeyboardButCustom.h"
 #include "ThemeStyleSheets.h"
@@ -17,7 +18,6 @@
 namespace {
 
 const char kIconFontPath[] = ":/images/fontawesome-webfont.ttf";
-const char kLayoutFolder[] = ":/images/configDir/onboardDeviceConfig/";
 constexpr int kEnterKeyCode = 40;
 
 QString iconFontFamily()
@@ -62,7 +62,7 @@ void DOnboardPage::setKeyboardModel(QString model)
 
 void DOnboardPage::loadKeyboardInfo(const QString &model)
 {
-    const QString path = QLatin1String(kLayoutFolder) + KeyLayoutFile::fileName(model);
+    const QString path = OnboardConfigFiles::layoutResource(model);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcUi).noquote() << "------------------------ loadKeyboardInfo => fp == NULL -------------------------"

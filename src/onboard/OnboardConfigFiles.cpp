@@ -3,8 +3,10 @@
 
 #include "DeviceModels.h"
 #include "KeyAssignmentTexts.h"
+#include "KeyLayoutFile.h"
 #include "LogCategories.h"
 #include "RecordNumber.h"
+#include "RecordText.h"
 #include "xmlInterface.h"
 
 #include <QCoreApplication>
@@ -66,6 +68,34 @@ bool OnboardConfigFiles::writeFn1KeyRecords(const QByteArray &path, const QByteA
     return ok;
 }
 
+QList<CustomKeyInfo> OnboardConfigFiles::firstRecords() const
+{
+    const auto remap = [](int code, const char *caption, int value) {
+        CustomKeyInfo record{};
+        qstrncpy(record.keyCode, QByteArray::number(code).constData(), sizeof record.keyCode);
+        qstrncpy(record.keyChar, caption, sizeof record.keyChar);
+        qstrncpy(record.operateType, "0", sizeof record.operateType);
+        qstrncpy(record.repeatNum, "1", sizeof record.repeatNum);
+        qstrncpy(record.mode, "1", sizeof record.mode);
+        qstrncpy(record.Value, QByteArray::number(value).constData(), sizeof record.Value);
+        return record;
+    };
+    if (models::hasFn1KeyPreset(m_model))
+        return {remap(kFn1KeyCode, "FN1", kFn1Value), remap(kEscKeyCode, "Esc", kEscKeyCode)};
+    return {remap(kFnCode, "Fn", kFnCode)};
+}
+
+bool OnboardConfigFiles::writeRecords(const QByteArray &path, const QByteArray &key,
+                                      const QList<CustomKeyInfo> &records)
+{
+    bool ok = true;
+    for (const CustomKeyInfo &r : records)
+        ok = m_xml->replaceKeyMapItem(path.constData(), key.constData(), r.keyCode, r.keyChar, r.operateType,
+                                      r.repeatNum, r.mode, r.Value)
+             && ok;
+    return ok;
+}
+
 bool OnboardConfigFiles::createConfig(int index)
 {
     if (!m_xml || m_defaultPath.isEmpty() || m_fn1Path.isEmpty())
@@ -75,15 +105,8 @@ bool OnboardConfigFiles::createConfig(int index)
     bool ok = true;
     for (const QByteArray &path : {m_defaultPath, m_fn1Path})
         ok = m_xml->addProfileConfig(path.constData(), key.constData(), name.constData(), "", "", 0) && ok;
-    const QByteArray fn = QByteArray::number(kFnCode);
-    for (const QByteArray &path : {m_defaultPath, m_fn1Path}) {
-        if (models::hasFn1KeyPreset(m_model))
-            ok = writeFn1KeyRecords(path, key) && ok;
-        else
-            ok = m_xml->replaceKeyMapItem(path.constData(), key.constData(), fn.constData(), "Fn", "0", "1", "1",
-                                          fn.constData())
-                 && ok;
-    }
+    for (const QByteArray &path : {m_defaultPath, m_fn1Path})
+        ok = writeRecords(path, key, firstRecords()) && ok;
     if (!ok)
         qCWarning(lcData) << "on-board configuration" << index << "could not be written completely";
     return ok;
@@ -147,12 +170,21 @@ int OnboardConfigFiles::importConfig(const QByteArray &sourcePath, const QString
     }
     if (configs.size() > 2)
         qCInfo(lcData) << "on-board import: only the first two of" << configs.size() << "configurations are taken";
-    for (int layer = 0; layer < std::min(2, int(configs.size())); ++layer) {
-        if (!holdsKeyRecord(sourcePath, QByteArray(configs.at(layer).index))) {
-            qCWarning(lcData) << "on-board import:" << sourcePath << "configuration" << configs.at(layer).index
-                              << "holds no key record; nothing is imported";
-            return -1;
-        }
+    // Nothing is taken that a download would refuse: the layers as they would be, checked as a
+    // download checks them.
+    OnboardDownload::Snapshot snapshot;
+    snapshot.keyCodes = layoutKeyCodes(m_model);
+    readLayer(sourcePath, configs.at(0).index, &snapshot.records[0], &snapshot.macros[0]);
+    if (configs.size() > 1) {
+        readLayer(sourcePath, configs.at(1).index, &snapshot.records[1], &snapshot.macros[1]);
+    } else {
+        for (const CustomKeyInfo &record : firstRecords())
+            snapshot.records[1].insert(recordNumber(record.keyCode), record);
+    }
+    if (OnboardDownload::check(snapshot) != OnboardDownload::PlanError::None) {
+        qCWarning(lcData) << "on-board import:" << sourcePath
+                          << "holds what the keyboard cannot take; nothing is imported";
+        return -1;
     }
     const int highest = highestIndex();
     if (highest >= INT_MAX) {
@@ -167,13 +199,8 @@ int OnboardConfigFiles::importConfig(const QByteArray &sourcePath, const QString
         ok = m_xml->importProfileWithIndex(m_fn1Path.constData(), index, sourcePath.constData(), configs.at(1).index);
     } else if (ok) {
         const QByteArray configName = "Profile" + key;
-        ok = m_xml->addProfileConfig(m_fn1Path.constData(), key.constData(), configName.constData(), "", "", 0);
-        const QByteArray fn = QByteArray::number(kFnCode);
-        if (ok && models::hasFn1KeyPreset(m_model))
-            ok = writeFn1KeyRecords(m_fn1Path, key);
-        else if (ok)
-            ok = m_xml->replaceKeyMapItem(m_fn1Path.constData(), key.constData(), fn.constData(), "Fn", "0", "1", "1",
-                                          fn.constData());
+        ok = m_xml->addProfileConfig(m_fn1Path.constData(), key.constData(), configName.constData(), "", "", 0)
+             && writeRecords(m_fn1Path, key, firstRecords());
     }
     if (ok)
         ok = m_xml->addMacroNode(m_listPath.constData(), key.constData(), name.arg(index).toUtf8().constData());
@@ -265,9 +292,48 @@ QList<CustomKeyInfo> OnboardConfigFiles::layerRecords(int layer, int index) cons
     return recordsIn(path, QByteArray::number(index), INT_MAX);
 }
 
-bool OnboardConfigFiles::holdsKeyRecord(const QByteArray &path, const QByteArray &key) const
+QString OnboardConfigFiles::layoutResource(const QString &model)
 {
-    return !recordsIn(path, key, 1).isEmpty();
+    return QLatin1String(kTemplateFolder) + KeyLayoutFile::fileName(model);
+}
+
+QList<int> OnboardConfigFiles::layoutKeyCodes(const QString &model)
+{
+    QList<int> codes;
+    KeyLayoutFile layout;
+    if (!layout.load(layoutResource(model)))
+        return codes;
+    for (const KeyLayoutKey &key : layout.keys())
+        codes.append(key.dec);
+    return codes;
+}
+
+OnboardDownload::Snapshot OnboardConfigFiles::downloadSnapshot(const QList<int> &keyCodes, int index) const
+{
+    OnboardDownload::Snapshot snapshot;
+    snapshot.keyCodes = keyCodes;
+    const QByteArray key = QByteArray::number(index);
+    for (int layer = 0; layer < 2; ++layer)
+        readLayer(layerPath(layer), key, &snapshot.records[layer], &snapshot.macros[layer]);
+    return snapshot;
+}
+
+void OnboardConfigFiles::readLayer(const QByteArray &path, const QByteArray &key, QMap<int, CustomKeyInfo> *records,
+                                   QMap<QByteArray, QList<MacroEventInfo>> *macros) const
+{
+    for (const CustomKeyInfo &record : recordsIn(path, key, INT_MAX)) {
+        bool whole = false;
+        const int code = recordText(record.keyCode).toInt(&whole);
+        if (!whole || records->contains(code))
+            continue;
+        records->insert(code, record);
+        const QByteArray macro = recordText(record.Value);
+        if (numberOf(record.operateType) != 1 || macros->contains(macro))
+            continue;
+        QList<MacroEventInfo> events;
+        m_xml->getBindMacroItems(path.constData(), key.constData(), macro.constData(), &events);
+        macros->insert(macro, events);
+    }
 }
 
 QList<CustomKeyInfo> OnboardConfigFiles::recordsIn(const QByteArray &path, const QByteArray &key, int most) const

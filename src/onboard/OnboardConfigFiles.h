@@ -10,6 +10,7 @@
 // template leaves the layer as it was. The replacement is appended before the old configuration
 // is removed, so a failed write never leaves the layer without one.
 
+#include "OnboardDownload.h"
 #include "XmlRecords.h"
 
 #include <QByteArray>
@@ -52,8 +53,9 @@ public:
     // the Default layer, the second the FN1 layer (a lone one gets an FN1 layer with its first
     // records), the rest are ignored. The new index, the highest of the three files + 1, goes to
     // the list under `name` with %1 the index. Returns the index, or -1 (nothing added) when the
-    // file does not parse, holds no configuration, a layer it brings holds no key record (its
-    // download would send a key table of nothing) or a write failed.
+    // file does not parse, holds no configuration, a write failed, or a download of it would be
+    // refused (OnboardDownload::check against the model's on-board layout: a layer with a record
+    // for no key, a play mode or a number of macro keys the keyboard cannot hold).
     int importConfig(const QByteArray &sourcePath, const QString &name);
     // The highest configuration index of the list and the two layer files; 0 when all are empty.
     int highestIndex() const;
@@ -70,9 +72,14 @@ public:
     // The records of configuration `index` in a layer's file, in file order; records that cannot
     // be found again (placeholders) are left out. Empty for layers other than 0 and 1.
     QList<CustomKeyInfo> layerRecords(int layer, int index) const;
-    // Whether the configuration of that key in a layer-format file holds a key record (a
-    // placeholder is none).
-    bool holdsKeyRecord(const QByteArray &path, const QByteArray &key) const;
+
+    // The resource path of the model's on-board key layout, and its positions in layout order
+    // (fillers 0; empty when it cannot be read).
+    static QString layoutResource(const QString &model);
+    static QList<int> layoutKeyCodes(const QString &model);
+    // What a download of configuration `index` takes from both layer files, for the layout
+    // positions keyCodes.
+    OnboardDownload::Snapshot downloadSnapshot(const QList<int> &keyCodes, int index) const;
 
     // The text a key button of the view shows for a record.
     static QString functionText(const CustomKeyInfo &record, const QMap<int, QString> &keyNames);
@@ -85,6 +92,15 @@ public:
 private:
     // At most `most` key records of one configuration of a layer-format file, in file order.
     QList<CustomKeyInfo> recordsIn(const QByteArray &path, const QByteArray &key, int most) const;
+    // What a download takes from one configuration of a layer-format file: the first record of
+    // each key code and the macros its macro keys play. A record whose key code is not a whole
+    // number is no key's.
+    void readLayer(const QByteArray &path, const QByteArray &key, QMap<int, CustomKeyInfo> *records,
+                   QMap<QByteArray, QList<MacroEventInfo>> *macros) const;
+    // The records a layer of a new configuration starts with: the Fn record, or for the
+    // FN1-preset model the FN1 key and Esc records.
+    QList<CustomKeyInfo> firstRecords() const;
+    bool writeRecords(const QByteArray &path, const QByteArray &key, const QList<CustomKeyInfo> &records);
     bool writeFn1KeyRecords(const QByteArray &path, const QByteArray &key);
     bool clearFn1Records(const QByteArray &path, const QByteArray &key);
 

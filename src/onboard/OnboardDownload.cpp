@@ -18,12 +18,16 @@ OnboardDownload::OnboardDownload(QObject *parent)
     connect(&m_pauseTimer, &QTimer::timeout, this, &OnboardDownload::onPauseOver);
 }
 
-bool OnboardDownload::plan(const Snapshot &snapshot)
+OnboardDownload::PlanError OnboardDownload::check(const Snapshot &snapshot)
 {
-    m_steps.clear();
-    m_planError = PlanError::None;
-
-    // Checked before anything is planned: the slots and the play modes.
+    for (int layer = 0; layer < 2; ++layer) {
+        const bool hasKeys = std::any_of(snapshot.keyCodes.cbegin(), snapshot.keyCodes.cend(),
+                                         [&](int code) { return code != 0 && snapshot.records[layer].contains(code); });
+        if (!hasKeys) {
+            qCWarning(lcUi) << "on-board configuration refused: layer" << layer << "holds a record for no key";
+            return PlanError::NoKeys;
+        }
+    }
     int macroKeys = 0;
     for (int layer = 0; layer < 2; ++layer) {
         for (int code : snapshot.keyCodes) {
@@ -32,19 +36,26 @@ bool OnboardDownload::plan(const Snapshot &snapshot)
                 continue;
             ++macroKeys;
             if (!onboardcmd::isValidPlayMode(*it)) {
-                qCWarning(lcUi) << "on-board download refused: key" << code << "of layer" << layer << "has play mode"
-                                << it->mode;
-                m_planError = PlanError::BadPlayMode;
-                return false;
+                qCWarning(lcUi) << "on-board configuration refused: key" << code << "of layer" << layer
+                                << "has play mode" << it->mode;
+                return PlanError::BadPlayMode;
             }
         }
     }
     if (macroKeys > onboardcmd::kMacroSlots) {
-        qCWarning(lcUi) << "on-board download refused:" << macroKeys << "macro keys, the keyboard holds"
+        qCWarning(lcUi) << "on-board configuration refused:" << macroKeys << "macro keys, the keyboard holds"
                         << onboardcmd::kMacroSlots;
-        m_planError = PlanError::TooManyMacros;
-        return false;
+        return PlanError::TooManyMacros;
     }
+    return PlanError::None;
+}
+
+bool OnboardDownload::plan(const Snapshot &snapshot)
+{
+    m_steps.clear();
+    m_planError = check(snapshot);
+    if (m_planError != PlanError::None)
+        return false;
 
     int macroNumber = 0;
     for (int layer = 0; layer < 2; ++layer) {

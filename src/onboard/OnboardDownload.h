@@ -39,14 +39,22 @@ public:
         QMap<QByteArray, QList<MacroEventInfo>> macros[2];
     };
 
-    enum class PlanError { None, TooManyMacros, BadPlayMode };
+    enum class PlanError {
+        None,
+        NoKeys,         // a layer holds a record for no key of the layout: a keyboard without keys
+        TooManyMacros,  // more macro keys than the keyboard has macro slots
+        BadPlayMode     // a macro key's play mode is none of 1 to 4
+    };
 
     // Queues one report on the device; false when refused.
     using Sender = std::function<bool(const QByteArray &)>;
 
     explicit OnboardDownload(QObject *parent = nullptr);
 
-    // Plans the reports; false (and nothing planned) when the configuration cannot be stored.
+    // Why the keyboard cannot take the configuration (logged); None when it can. The one check
+    // of what can be downloaded, for a download and for an import alike.
+    static PlanError check(const Snapshot &snapshot);
+    // Plans the reports; false (and nothing planned) when the check refuses the configuration.
     bool plan(const Snapshot &snapshot);
     PlanError planError() const { return m_planError; }
     int plannedReports() const

@@ -11,13 +11,15 @@
 #include <QFileInfo>
 #include <QList>
 #include <QSet>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
-enum class FileState { Missing, Readable, Unreadable, Untouchable };
+enum class FileState { Missing, Readable, Unreadable, LinkToAnother, Untouchable };
 
 FileState stateOf(const QByteArray &path)
 {
@@ -36,6 +38,25 @@ FileState stateOf(const QByteArray &path)
         break;
     }
     return FileState::Unreadable;
+}
+
+// Whether the entry at path is a symbolic link to another of the program's files: the file one of
+// `others` is (or leads to), or a file named as one of `names`, wherever it is.
+bool leadsToAnother(const QString &path, const QStringList &others, const QStringList &names)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return false;
+    const QString target = info.canonicalFilePath();
+    if (target.isEmpty())
+        return false;
+    if (names.contains(QFileInfo(target).fileName()))
+        return true;
+    for (const QString &other : others) {
+        if (QFileInfo(other).canonicalFilePath() == target)
+            return true;
+    }
+    return false;
 }
 
 bool moveIn(const QByteArray &built, const QByteArray &path)
@@ -59,20 +80,70 @@ OnboardFilesSetup::OnboardFilesSetup(xmlInterface *xml, const QString &model, co
 {
 }
 
-bool OnboardFilesSetup::setAside(const QByteArray &path)
+bool OnboardFilesSetup::setAside(const QByteArray &path, SetAsideFile::Reason reason)
 {
     const QString name = QString::fromLocal8Bit(path);
+    const bool link = reason == SetAsideFile::Reason::LinkToAnother;
+    const char *what = link ? "the link to another of the program's files" : "the unreadable file";
     QString error;
     const QString aside = FileAside::moveAside(name, &error);
     if (aside.isEmpty()) {
-        qCWarning(lcData) << "on-board: the unreadable file" << name
-                          << "could not be set aside; left as it is:" << error;
+        qCWarning(lcData) << "on-board:" << what << name << "could not be set aside; left as it is:" << error;
         return false;
     }
-    qCWarning(lcData) << "on-board: the unreadable file" << name << "was set aside as" << aside;
-    m_xml->noteSetAside(name, aside);
-    m_setAside.append({name, aside});
+    qCWarning(lcData) << "on-board:" << what << name << "was set aside as" << aside;
+    if (link)
+        m_xml->noteUnreadable(name, QStringLiteral("it was a link to another of the program's files and was set aside"),
+                              aside);
+    else
+        m_xml->noteSetAside(name, aside);
+    m_setAside.append({name, aside, reason, false});
     return true;
+}
+
+bool OnboardFilesSetup::putInPlace(const QByteArray &built, const QByteArray &path, bool setAsideFirst,
+                                   SetAsideFile::Reason reason)
+{
+    if (setAsideFirst && !setAside(path, reason))
+        return false;
+    if (!moveIn(built, path))
+        return false;
+    if (setAsideFirst)
+        m_setAside.last().replaced = true;
+    return true;
+}
+
+bool OnboardFilesSetup::build(Built *built, bool newList, const QList<int> &indexes, const QList<int> &templated)
+{
+    // Beside the files, so that nothing is seen before it is whole.
+    const QString place = QFileInfo(QString::fromLocal8Bit(m_list)).absolutePath();
+    built->folder = std::make_unique<QTemporaryDir>(place + QStringLiteral("/.new-onboard-XXXXXX"));
+    if (!built->folder->isValid()) {
+        qCWarning(lcData) << "on-board: no folder to build the files in:" << built->folder->errorString();
+        return false;
+    }
+    built->list = built->folder->filePath(QStringLiteral("list.xml")).toLocal8Bit();
+    built->layers[0] = built->folder->filePath(QStringLiteral("default.xml")).toLocal8Bit();
+    built->layers[1] = built->folder->filePath(QStringLiteral("fn1.xml")).toLocal8Bit();
+    OnboardConfigFiles files(m_xml);
+    files.setModel(m_model);
+    files.setPaths(built->list, built->layers[0], built->layers[1]);
+    bool ok = true;
+    for (const QByteArray &path : {built->list, built->layers[0], built->layers[1]})
+        ok = m_xml->createXmlFile(path.constData()) && ok;
+    if (ok && newList)
+        ok = m_xml->addMacroNode(built->list.constData(), "1", "NewConfig1");
+    for (int index : indexes) {
+        if (!ok)
+            break;
+        // As a new configuration is made: its first records, and the QWERTY template in the Default layer.
+        ok = files.createConfig(index) && (!templated.contains(index) || files.applyTemplate(0, index, 1));
+    }
+    for (const QByteArray &path : {built->list, built->layers[0], built->layers[1]})
+        ok = ok && ProfileFiles::isReadable(QString::fromLocal8Bit(path));
+    if (!ok)
+        qCWarning(lcData) << "on-board: the files could not be made; they stay as they were";
+    return ok;
 }
 
 OnboardFilesSetup::Outcome OnboardFilesSetup::prepare()
@@ -80,12 +151,33 @@ OnboardFilesSetup::Outcome OnboardFilesSetup::prepare()
     m_setAside.clear();
     if (!m_xml || m_list.isEmpty() || m_layers[0].isEmpty() || m_layers[1].isEmpty())
         return Outcome::Failed;
-    const FileState listState = stateOf(m_list);
-    const FileState layerStates[2] = {stateOf(m_layers[0]), stateOf(m_layers[1])};
+    FileState listState = stateOf(m_list);
+    FileState layerStates[2] = {stateOf(m_layers[0]), stateOf(m_layers[1])};
     for (FileState state : {listState, layerStates[0], layerStates[1]}) {
         if (state == FileState::Untouchable) {
             qCWarning(lcData) << "on-board: a file cannot be read and is left as it is; the files are not checked";
             return Outcome::Failed;
+        }
+    }
+    // An edit of one on-board file never writes another: a link to another of the program's files
+    // is not used, and is set aside as an unreadable file is.
+    const QString paths[3] = {QString::fromLocal8Bit(m_list), QString::fromLocal8Bit(m_layers[0]),
+                              QString::fromLocal8Bit(m_layers[1])};
+    const QStringList programNames{QFileInfo(paths[0]).fileName(), QFileInfo(paths[1]).fileName(),
+                                   QFileInfo(paths[2]).fileName(), ProfileFiles::profileFileName()};
+    FileState *states[3] = {&listState, &layerStates[0], &layerStates[1]};
+    for (int i = 0; i < 3; ++i) {
+        if (*states[i] == FileState::Missing)
+            continue;
+        QStringList others;
+        for (int j = 0; j < 3; ++j) {
+            if (j != i)
+                others << paths[j];
+        }
+        if (leadsToAnother(paths[i], others, programNames)) {
+            qCWarning(lcData) << "on-board:" << paths[i] << "is a link to" << QFileInfo(paths[i]).canonicalFilePath()
+                              << ", another of the program's files; it is not used";
+            *states[i] = FileState::LinkToAnother;
         }
     }
 
@@ -148,58 +240,40 @@ OnboardFilesSetup::Outcome OnboardFilesSetup::prepare()
     if (!newList && layersWhole)
         return Outcome::Existing;
 
-    // Built beside the files, so nothing is seen before it is whole.
-    const QString folder = QFileInfo(QString::fromLocal8Bit(m_list)).absolutePath();
-    QTemporaryDir build(folder + QStringLiteral("/.new-onboard-XXXXXX"));
-    if (!build.isValid()) {
-        qCWarning(lcData) << "on-board: no folder to build the files in:" << build.errorString();
+    Built built;
+    if (!build(&built, newList, remade, missing[0]))
         return Outcome::Failed;
-    }
-    const QByteArray builtList = build.filePath(QStringLiteral("list.xml")).toLocal8Bit();
-    const QByteArray builtLayers[2] = {build.filePath(QStringLiteral("default.xml")).toLocal8Bit(),
-                                       build.filePath(QStringLiteral("fn1.xml")).toLocal8Bit()};
-    OnboardConfigFiles built(m_xml);
-    built.setModel(m_model);
-    built.setPaths(builtList, builtLayers[0], builtLayers[1]);
-    bool ok = true;
-    for (const QByteArray &path : {builtList, builtLayers[0], builtLayers[1]})
-        ok = m_xml->createXmlFile(path.constData()) && ok;
-    if (ok && newList)
-        ok = m_xml->addMacroNode(builtList.constData(), "1", "NewConfig1");
-    for (int index : qAsConst(remade)) {
-        if (!ok)
-            break;
-        // As a new configuration is made: its first records, and the QWERTY template in the Default layer.
-        ok = built.createConfig(index) && (!missing[0].contains(index) || built.applyTemplate(0, index, 1));
-    }
-    for (const QByteArray &path : {builtList, builtLayers[0], builtLayers[1]})
-        ok = ok && ProfileFiles::isReadable(QString::fromLocal8Bit(path));
-    if (!ok) {
-        qCWarning(lcData) << "on-board: the files could not be made; they stay as they were";
-        return Outcome::Failed;
-    }
 
-    // The layers first, the list last.
+    // The layers first, the list last. A file that is there and is not used is set aside first; a
+    // list that names nothing is replaced.
+    const auto setAsideFirst = [](FileState state) {
+        return state == FileState::Unreadable || state == FileState::LinkToAnother;
+    };
+    const auto reasonOf = [](FileState state) {
+        return state == FileState::LinkToAnother ? SetAsideFile::Reason::LinkToAnother
+                                                 : SetAsideFile::Reason::Unreadable;
+    };
     for (int layer = 0; layer < 2; ++layer) {
         if (layerStates[layer] != FileState::Readable) {
-            if ((layerStates[layer] == FileState::Unreadable && !setAside(m_layers[layer]))
-                || !moveIn(builtLayers[layer], m_layers[layer]))
+            if (!putInPlace(built.layers[layer], m_layers[layer], setAsideFirst(layerStates[layer]),
+                            reasonOf(layerStates[layer])))
                 return Outcome::Failed;
             continue;
         }
         for (int index : qAsConst(missing[layer])) {
-            if (!m_xml->copyProfileWithIndex(m_layers[layer].constData(), index, builtLayers[layer].constData(),
+            if (!m_xml->copyProfileWithIndex(m_layers[layer].constData(), index, built.layers[layer].constData(),
                                              QByteArray::number(index).constData())) {
                 qCWarning(lcData) << "on-board: configuration" << index << "could not be added to" << m_layers[layer];
                 return Outcome::Failed;
             }
         }
     }
-    if (newList && ((listState == FileState::Unreadable && !setAside(m_list)) || !moveIn(builtList, m_list)))
+    if (newList && !putInPlace(built.list, m_list, setAsideFirst(listState), reasonOf(listState)))
         return Outcome::Failed;
 
     if (listState == FileState::Missing) {
-        qCInfo(lcData) << "on-board: the files were made in" << folder;
+        qCInfo(lcData) << "on-board: the files were made in"
+                       << QFileInfo(QString::fromLocal8Bit(m_list)).absolutePath();
         return Outcome::Created;
     }
     for (int layer = 0; layer < 2; ++layer) {
@@ -213,5 +287,42 @@ OnboardFilesSetup::Outcome OnboardFilesSetup::prepare()
     if (newList)
         qCWarning(lcData) << "on-board: the configuration list" << m_list
                           << "named no configuration; NewConfig1 was made";
+    return Outcome::Repaired;
+}
+
+OnboardFilesSetup::Outcome OnboardFilesSetup::completeConfig(int index)
+{
+    m_setAside.clear();
+    if (!m_xml || index <= 0 || m_list.isEmpty() || m_layers[0].isEmpty() || m_layers[1].isEmpty())
+        return Outcome::Failed;
+    const QByteArray key = QByteArray::number(index);
+    QList<int> missing[2];
+    for (int layer = 0; layer < 2; ++layer) {
+        if (m_xml->findNodeByValue(m_layers[layer].constData(), key.constData()).isNull())
+            missing[layer].append(index);
+    }
+    if (missing[0].isEmpty() && missing[1].isEmpty())
+        return Outcome::Existing;
+    for (const QByteArray &layer : m_layers) {
+        if (stateOf(layer) != FileState::Readable) {
+            qCWarning(lcData) << "on-board: configuration" << index << "cannot be made whole; the layer file" << layer
+                              << "cannot be read";
+            return Outcome::Failed;
+        }
+    }
+
+    Built built;
+    if (!build(&built, false, {index}, missing[0]))
+        return Outcome::Failed;
+    for (int layer = 0; layer < 2; ++layer) {
+        if (!missing[layer].isEmpty()
+            && !m_xml->copyProfileWithIndex(m_layers[layer].constData(), index, built.layers[layer].constData(),
+                                            key.constData())) {
+            qCWarning(lcData) << "on-board: configuration" << index << "could not be added to" << m_layers[layer];
+            return Outcome::Failed;
+        }
+    }
+    qCWarning(lcData) << "on-board: configuration" << index << "lacked a layer; it was made again as a first entry"
+                      << "makes it";
     return Outcome::Repaired;
 }

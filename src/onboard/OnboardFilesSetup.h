@@ -5,21 +5,26 @@
 // that finds them incomplete makes again what is missing, as the first entry would.
 //
 // Incomplete means: the list file is unreadable or names no configuration, a layer file is
-// missing or unreadable, or a layer lacks a configuration that the list names. An unreadable
-// file is set aside, never deleted. Everything new is built in a folder beside the files and
-// goes in afterwards, the layers first and the list last, each by one replacing save: so a list
-// is never seen without the layers it names, and an entry cut off half-way leaves the files as
-// they were.
+// missing or unreadable, or a layer lacks a configuration that the list names. A file that is a
+// symbolic link to another of the program's files (another of the three, or a file named as a
+// device's profile or on-board file, another keyboard's for one) counts as unreadable: an edit of
+// it would write that other file. Such a file is set aside, never deleted or written through.
+// Everything new is built in a folder beside the files and goes in afterwards, the layers first
+// and the list last, each by one replacing save: so a list is never seen without the layers it
+// names, and an entry cut off half-way leaves the files as they were.
 //
 // A list may name any number of configurations, but only the first kMaxConfigs of them (the
 // current one first, then in list order), as many as a device keeps profiles, are made whole:
 // a configuration after them that lacks a layer is left as it is (logged), so the entry's work
-// stays bounded whatever the list holds.
+// stays bounded whatever the list holds; it is made whole when it is chosen (completeConfig).
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+class QTemporaryDir;
 class xmlInterface;
 
 class OnboardFilesSetup
@@ -34,21 +39,44 @@ public:
 
     static constexpr int kMaxConfigs = 10;
 
-    // A file that could not be read and was renamed out of the way.
+    // A file that was renamed out of the way.
     struct SetAsideFile {
+        enum class Reason {
+            Unreadable,    // it could not be read
+            LinkToAnother  // a link to another of the program's files
+        };
         QString path;
         QString asidePath;
+        Reason reason = Reason::Unreadable;
+        bool replaced = false;  // a new file took its place
     };
 
     OnboardFilesSetup(xmlInterface *xml, const QString &model, const QByteArray &listPath,
                       const QByteArray &defaultPath, const QByteArray &fn1Path);
 
     Outcome prepare();
+    // Makes configuration `index` whole as an entry does, where a layer lacks it (one after the
+    // first kMaxConfigs that an entry left as it was): Existing when both layers hold it,
+    // Repaired when the missing part was made, Failed (logged) when a layer file cannot be read or
+    // the configuration could not be made.
+    Outcome completeConfig(int index);
     // The files the last prepare() set aside, in the order it did.
     QList<SetAsideFile> setAsideFiles() const { return m_setAside; }
 
 private:
-    bool setAside(const QByteArray &path);
+    // Files built in a folder beside the list, which goes when this goes.
+    struct Built {
+        std::unique_ptr<QTemporaryDir> folder;
+        QByteArray list;
+        QByteArray layers[2];
+    };
+    // Builds the files as a first entry makes them: a list naming NewConfig1 (with newList), and
+    // in both layers the configurations `indexes` with their first records, the QWERTY template in
+    // the Default layer of those in `templated`. False (logged) when they could not be made.
+    bool build(Built *built, bool newList, const QList<int> &indexes, const QList<int> &templated);
+    bool setAside(const QByteArray &path, SetAsideFile::Reason reason);
+    // Moves the built file to path; with a reason, the file there is set aside first.
+    bool putInPlace(const QByteArray &built, const QByteArray &path, bool setAsideFirst, SetAsideFile::Reason reason);
 
     xmlInterface *m_xml;
     QString m_model;

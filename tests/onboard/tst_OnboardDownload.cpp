@@ -26,11 +26,25 @@ CustomKeyInfo macroKey(int code, const char *macro, const char *mode = "1")
     return r;
 }
 
+CustomKeyInfo remapKey(int code)
+{
+    CustomKeyInfo r{};
+    qstrncpy(r.keyCode, QByteArray::number(code).constData(), sizeof r.keyCode);
+    qstrncpy(r.operateType, "0", sizeof r.operateType);
+    qstrncpy(r.mode, "1", sizeof r.mode);
+    qstrncpy(r.repeatNum, "1", sizeof r.repeatNum);
+    qstrncpy(r.Value, QByteArray::number(code).constData(), sizeof r.Value);
+    return r;
+}
+
+// A layout, and in each layer one key that sends itself.
 OnboardDownload::Snapshot layout()
 {
     OnboardDownload::Snapshot s;
     for (int i = 0; i < 132; ++i)
         s.keyCodes.append(i % 3 == 2 ? 0 : 4 + i);  // every third position a filler
+    for (int layer = 0; layer < 2; ++layer)
+        s.records[layer].insert(5, remapKey(5));
     return s;
 }
 
@@ -81,6 +95,8 @@ struct Keyboard : QObject {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(OnboardDownload::PlanError)
+
 class tst_OnboardDownload : public QObject
 {
     Q_OBJECT
@@ -94,6 +110,7 @@ private slots:
     void refusedWriteAndSecondStart();
     void macroKeyCount_data();
     void macroKeyCount();
+    void refusedConfigurations_data();
     void refusedConfigurations();
     void logLines();
 };
@@ -252,13 +269,36 @@ void tst_OnboardDownload::macroKeyCount()
         QCOMPARE(d.plannedReports(), 0);
 }
 
+void tst_OnboardDownload::refusedConfigurations_data()
+{
+    QTest::addColumn<int>("layer");
+    QTest::addColumn<QList<int>>("codes");  // the layer holds records for these codes only
+    QTest::addColumn<QByteArray>("mode");   // the play mode of a macro key at code 4 of the layer
+    QTest::addColumn<OnboardDownload::PlanError>("error");
+    QTest::newRow("play mode 9") << 1 << QList<int>{5} << QByteArray("9") << OnboardDownload::PlanError::BadPlayMode;
+    QTest::newRow("no key of the layout in the Default layer")
+        << 0 << QList<int>{0, 6, 9999, -5} << QByteArray() << OnboardDownload::PlanError::NoKeys;
+    QTest::newRow("no record in the FN1 layer")
+        << 1 << QList<int>{} << QByteArray() << OnboardDownload::PlanError::NoKeys;
+}
+
 void tst_OnboardDownload::refusedConfigurations()
 {
-    OnboardDownload d;
+    QFETCH(int, layer);
+    QFETCH(QList<int>, codes);
+    QFETCH(QByteArray, mode);
+    QFETCH(OnboardDownload::PlanError, error);
     OnboardDownload::Snapshot bad = layout();
-    bad.records[1].insert(4, macroKey(4, "1", "9"));
+    bad.records[layer].clear();
+    for (int code : codes)
+        bad.records[layer].insert(code, remapKey(code));
+    if (!mode.isEmpty())
+        bad.records[layer].insert(4, macroKey(4, "1", mode.constData()));
+    QCOMPARE(OnboardDownload::check(bad), error);
+    OnboardDownload d;
     QVERIFY(!d.plan(bad));
-    QCOMPARE(d.planError(), OnboardDownload::PlanError::BadPlayMode);
+    QCOMPARE(d.planError(), error);
+    QCOMPARE(d.plannedReports(), 0);
 }
 
 namespace {

@@ -149,6 +149,12 @@ private slots:
     void setAsideFilesAreNamed();
     void downloadRefusesALayerItCannotRead_data();
     void downloadRefusesALayerItCannotRead();
+    void linkToAnotherFileIsSetAside_data();
+    void linkToAnotherFileIsSetAside();
+    void placeTakenAfterSetAside_data();
+    void placeTakenAfterSetAside();
+    void configurationAfterTheFirstTen_data();
+    void configurationAfterTheFirstTen();
 
 private:
     struct Onboard;
@@ -843,6 +849,22 @@ void tst_OnboardOnDevicePage::importNeedsKeyRecords_data()
     QTest::newRow("placeholders only in the Default layer") << QByteArrayList{placeholder, fn} << false;
     QTest::newRow("no key record in the FN1 layer") << QByteArrayList{fn, placeholder} << false;
     QTest::newRow("one key record in each layer") << QByteArrayList{fn, fn} << true;
+    // Records for no key of the layout, or that the keyboard cannot hold: the download would refuse them.
+    const auto key = [](const QByteArray &code, const QByteArray &operateType = "0", const QByteArray &mode = "1") {
+        return "<item keyCode=\"" + code + "\" keyChar=\"k\" operateType=\"" + operateType
+               + "\" repeatNum=\"1\" mode=\"" + mode + "\" Value=\"5\" />";
+    };
+    QTest::newRow("key code 9999") << QByteArrayList{key("9999"), fn} << false;
+    QTest::newRow("key code -5") << QByteArrayList{key("-5"), fn} << false;
+    QTest::newRow("key code 4x") << QByteArrayList{key("4x"), fn} << false;
+    QTest::newRow("a lone configuration with key code 9999") << QByteArrayList{key("9999")} << false;
+    QTest::newRow("key code 9999 in the FN1 layer") << QByteArrayList{fn, key("9999")} << false;
+    QTest::newRow("play mode 7") << QByteArrayList{key("4", "1", "7"), fn} << false;
+    QByteArray elevenMacros;
+    for (int code = 4; code < 15; ++code)
+        elevenMacros += key(QByteArray::number(code), "1");
+    QTest::newRow("eleven macro keys") << QByteArrayList{elevenMacros, fn} << false;
+    QTest::newRow("key code 4 in each layer") << QByteArrayList{key("4"), key("4")} << true;
 }
 
 void tst_OnboardOnDevicePage::importNeedsKeyRecords()
@@ -1152,6 +1174,196 @@ void tst_OnboardOnDevicePage::downloadRefusesALayerItCannotRead()
     QTest::qWait(100);
     QCOMPARE(emu::writtenCommand(o.kb, 0x18).size(), 0);
     QCOMPARE(emu::writtenCommand(o.kb, 0x19).size(), 0);
+}
+
+// An on-board file that is a link to another of the program's files is set aside at the entry and
+// named, so that no edit of one file writes another; a link to a file of the user's own, kept
+// elsewhere, is followed as every file's link is.
+void tst_OnboardOnDevicePage::linkToAnotherFileIsSetAside_data()
+{
+    QTest::addColumn<QStringList>("links");  // on-board files of the device made links to the target
+    QTest::addColumn<QString>("target");     // relative to the device's folder
+    QTest::addColumn<int>("edited");         // the layer cleaned and given a template afterwards
+    QTest::addColumn<bool>("setAside");
+    const QString list = QStringLiteral("brivexOnboardProFile.xml");
+    const QString def = QStringLiteral("OnboardDefaultProFile.xml");
+    const QString fn1 = QStringLiteral("OnboardFN1ProFile.xml");
+    QTest::newRow("Default layer to the list") << QStringList{def} << list << 0 << true;
+    QTest::newRow("FN1 layer to the list") << QStringList{fn1} << list << 1 << true;
+    QTest::newRow("FN1 layer to the Default layer") << QStringList{fn1} << def << 1 << true;
+    QTest::newRow("Default layer to the FN1 layer") << QStringList{def} << fn1 << 0 << true;
+    QTest::newRow("list to the Default layer") << QStringList{list} << def << 1 << true;
+    QTest::newRow("Default layer to another keyboard's Default layer")
+        << QStringList{def} << QStringLiteral("../other/") + def << 0 << true;
+    QTest::newRow("FN1 layer to the device's profile file")
+        << QStringList{fn1} << QStringLiteral("brivexProFile.xml") << 1 << true;
+    QTest::newRow("both layers to one file elsewhere")
+        << QStringList{def, fn1} << QStringLiteral("../elsewhere/layers.xml") << 0 << true;
+    QTest::newRow("Default layer to a file of its own elsewhere")
+        << QStringList{def} << QStringLiteral("../elsewhere/layers.xml") << 0 << false;
+}
+
+void tst_OnboardOnDevicePage::linkToAnotherFileIsSetAside()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, target);
+    QFETCH(int, edited);
+    QFETCH(bool, setAside);
+    Onboard o(QStringLiteral("ZK87A"));
+    o.f.page.show();
+    QVERIFY(o.f.xml.renameNode(o.list.constData(), "1", "MyBoard"));
+    o.f.child<QPushButton>("pushButton_AppMode")->click();
+    const QDir folder = QFileInfo(QFile::decodeName(o.list)).dir();
+    const QString targetPath = QDir::cleanPath(folder.filePath(target));
+    if (!QFileInfo::exists(targetPath)) {
+        // A layer file somewhere else: a copy of this device's Default layer.
+        QVERIFY(QDir().mkpath(QFileInfo(targetPath).absolutePath()));
+        QVERIFY(QFile::copy(QFile::decodeName(o.def), targetPath));
+    }
+    for (const QString &link : links) {
+        QVERIFY(QFile::remove(folder.filePath(link)));
+        QVERIFY(QFile::link(targetPath, folder.filePath(link)));
+    }
+    const auto bytesOf = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray targetBefore = bytesOf(targetPath);
+    QVERIFY(!targetBefore.isEmpty());
+
+    o.f.child<QPushButton>("pushButton_OnboardMode")->click();
+    for (const QString &link : links) {
+        const QFileInfo now(folder.filePath(link));
+        QCOMPARE(now.isSymLink(), !setAside);
+        if (!setAside)
+            continue;
+        QVERIFY(now.isFile());
+        const QStringList aside =
+            folder.entryList({link + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(QFileInfo(folder.filePath(aside.first())).isSymLink());
+        QTRY_VERIFY_WITH_TIMEOUT(o.notice().contains(link + QLatin1Char(' ')) && o.notice().contains(aside.first()),
+                                 10000);
+    }
+    // The entry wrote nothing through a link it set aside.
+    if (setAside)
+        QCOMPARE(bytesOf(targetPath), targetBefore);
+
+    // Clean the layer and give it a template: only that layer's file changes.
+    o.onboard()->setAsker([](const QString &) { return false; });
+    o.f.child<QPushButton>(edited == 0 ? "pushButton_Default" : "pushButton_FN1")->click();
+    QCOMPARE(o.f.page.onboardLayer(), edited);
+    auto *ops = o.f.page.findChild<DevicePageOnboardConfigs *>();
+    ops->cleanLayer();
+    QCOMPARE(o.notice(), QStringLiteral("Clean layer successful"));
+    QVERIFY(QMetaObject::invokeMethod(&o.f.page, "onConfigMac"));
+    QCOMPARE(o.notice(), QStringLiteral("Fast config successful"));
+    QCOMPARE(bytesOf(targetPath) == targetBefore, setAside);
+    if (!links.contains(QStringLiteral("brivexOnboardProFile.xml"))) {
+        QList<IndexNameInfo> configs;
+        o.f.xml.getMacroList(o.list.constData(), &configs);
+        QCOMPARE(configs.size(), 1);
+        QCOMPARE(QByteArray(configs.first().name), QByteArray("MyBoard"));
+        QCOMPARE(o.f.child<QComboBox>("comboBox_OnboardProfile")->currentText(), QStringLiteral("MyBoard"));
+    }
+    QVERIFY(o.downloadsTheFiles());
+}
+
+// When the new file cannot go in after the old one was set aside (something took its place
+// meanwhile), the notice says the old one was kept and that no new one was made.
+void tst_OnboardOnDevicePage::placeTakenAfterSetAside_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("unreadable Default layer")
+        << QStringLiteral("unreadable")
+        << QStringLiteral("The file OnboardDefaultProFile.xml could not be read; it was kept as %1, and no new one "
+                          "could be made.");
+    QTest::newRow("Default layer a link to the list")
+        << QStringLiteral("link")
+        << QStringLiteral("The file OnboardDefaultProFile.xml was a link to another of the program's files; it was "
+                          "kept as %1, and no new one could be made.");
+}
+
+void tst_OnboardOnDevicePage::placeTakenAfterSetAside()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, notice);
+    Onboard o(QStringLiteral("ZK87A"));
+    o.f.page.show();
+    o.f.child<QPushButton>("pushButton_AppMode")->click();
+    const QString def = QFile::decodeName(o.def);
+    QVERIFY(QFile::remove(def));
+    if (damage == QLatin1String("link")) {
+        QVERIFY(QFile::link(QFile::decodeName(o.list), def));
+    } else {
+        QFile file(def);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<Parameters profileIndex=\"1\"><config index=\"1\"");
+    }
+    // As soon as the layer is set aside, a folder takes its place.
+    QObject::connect(&o.f.xml, &xmlInterface::sigFileRefused, &o.f.page, [&def](const QString &path) {
+        if (path == def)
+            QDir().mkpath(def + QStringLiteral("/taken"));
+    });
+    o.f.child<QPushButton>("pushButton_OnboardMode")->click();
+    QVERIFY(QFileInfo(def).isDir());
+    const QFileInfo layer(def);
+    const QStringList aside =
+        layer.dir().entryList({layer.fileName() + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(o.notice() == notice.arg(aside.first()), 10000);
+}
+
+// A configuration after the first ten that an entry left without its layers is made whole when it
+// is chosen, and then downloads; where it cannot be made, the page says why.
+void tst_OnboardOnDevicePage::configurationAfterTheFirstTen_data()
+{
+    QTest::addColumn<bool>("layerBroken");
+    QTest::newRow("made whole when chosen") << false;
+    QTest::newRow("the FN1 layer broken since the entry") << true;
+}
+
+void tst_OnboardOnDevicePage::configurationAfterTheFirstTen()
+{
+    QFETCH(bool, layerBroken);
+    Onboard o(QStringLiteral("ZK87A"));
+    o.f.child<QPushButton>("pushButton_AppMode")->click();
+    for (int index = 2; index <= 12; ++index)
+        QVERIFY(o.f.xml.addMacroNode(o.list.constData(), QByteArray::number(index).constData(),
+                                     "C" + QByteArray::number(index)));
+    QVERIFY(QFile::remove(QFile::decodeName(o.def)));
+    QVERIFY(QFile::remove(QFile::decodeName(o.fn1)));
+    o.f.child<QPushButton>("pushButton_OnboardMode")->click();
+    auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
+    QCOMPARE(combo->count(), 12);
+    QVERIFY(!o.f.xml.findNodeByValue(o.def.constData(), "10").isNull());
+    QVERIFY(o.f.xml.findNodeByValue(o.def.constData(), "12").isNull());
+    if (layerBroken) {
+        QFile file(QFile::decodeName(o.fn1));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<Parameters profileIndex=\"1\"><config index=\"1\"");
+    }
+
+    combo->setCurrentIndex(combo->findData(12));
+    QCOMPARE(o.f.page.currentOnboardConfigIndex(), 12);
+    if (layerBroken) {
+        QCOMPARE(o.notice(), QStringLiteral("This configuration lacks a key layer, which could not be made again; it "
+                                            "cannot be downloaded."));
+        QVERIFY(o.f.xml.findNodeByValue(o.def.constData(), "12").isNull());
+        return;
+    }
+    ProfileConfigInfo info{};
+    o.f.xml.getProfileInfo(o.def.constData(), "12", &info);
+    QCOMPARE(QByteArray(info.name), QByteArray("Profile_QWERTY"));
+    QStringList fn1Codes;
+    o.f.xml.getKeyMapCodes(o.fn1.constData(), "12", &fn1Codes);
+    QCOMPARE(fn1Codes, QStringList{QStringLiteral("-10")});
+    QCOMPARE(functionOf(o.f.page, 4).section(QLatin1Char(':'), 0, 0), QStringLiteral("0"));
+    o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!o.onboard()->isDownloading(), 30000);
+    QCOMPARE(o.label(), QStringLiteral("Write Over"));
+    QCOMPARE(o.notice(), QStringLiteral("Download config successful"));
 }
 
 QTEST_MAIN(tst_OnboardOnDevicePage)

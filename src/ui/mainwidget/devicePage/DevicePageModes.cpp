@@ -34,6 +34,24 @@ const char kOnboardFileName[] = "/brivexOnboardProFile.xml";
 const char kOnboardDefaultFileName[] = "/OnboardDefaultProFile.xml";
 const char kOnboardFn1FileName[] = "/OnboardFN1ProFile.xml";
 
+// What the page tells of an on-board file the entry set aside: why, where it is kept, and whether
+// a new file took its place.
+QString setAsideNotice(const OnboardFilesSetup::SetAsideFile &file)
+{
+    const bool link = file.reason == OnboardFilesSetup::SetAsideFile::Reason::LinkToAnother;
+    QString text;
+    if (file.replaced)
+        text = link ? DDevicePage::tr("The file %1 was a link to another of the program's files; it was kept as %2 "
+                                      "and a new one was made.")
+                    : DDevicePage::tr("The file %1 could not be read; it was kept as %2 and a new one was made.");
+    else
+        text = link
+                   ? DDevicePage::tr("The file %1 was a link to another of the program's files; it was kept as %2, "
+                                     "and no new one could be made.")
+                   : DDevicePage::tr("The file %1 could not be read; it was kept as %2, and no new one could be made.");
+    return text.arg(QFileInfo(file.path).fileName(), QFileInfo(file.asidePath).fileName());
+}
+
 }  // namespace
 
 DevicePageModes::DevicePageModes(DDevicePage *page)
@@ -354,10 +372,7 @@ void DevicePageModes::enterOnboardMode()
             p->showNotice(DDevicePage::tr("Operate failed"));
         // Every file set aside is named, the layers' as the list's.
         for (const OnboardFilesSetup::SetAsideFile &file : setup.setAsideFiles())
-            p->nameSetAsideFile(
-                DDevicePage::tr("The file %1 could not be read; it was kept as %2 and a new one was made.")
-                    .arg(QFileInfo(file.path).fileName(), QFileInfo(file.asidePath).fileName()),
-                file.path, file.asidePath);
+            p->nameSetAsideFile(setAsideNotice(file), file.path, file.asidePath);
     }
     p->m_onboardFlag = true;
 

@@ -197,9 +197,9 @@ void DevicePageOnboard::startDownload()
     // Everything the download needs is taken now; nothing refers to the view afterwards.
     OnboardConfigFiles &f = files();
     const QByteArray key = QByteArray::number(p->m_curOnboardConfigIndex);
-    OnboardDownload::Snapshot snapshot;
+    QList<int> keyCodes;
     for (SoftKeyboardButCustom *button : p->m_onboardPage->getKeyButtonList())
-        snapshot.keyCodes.append(button->getKeyDec());
+        keyCodes.append(button->getKeyDec());
     // A layer that cannot be read would go out as a key table of nothing.
     for (int layer = 0; layer < 2; ++layer) {
         if (p->m_xml->findNodeByValue(f.layerPath(layer).constData(), key.constData()).isNull()) {
@@ -209,30 +209,9 @@ void DevicePageOnboard::startDownload()
             return;
         }
     }
-    for (int layer = 0; layer < 2; ++layer) {
-        for (const CustomKeyInfo &record : f.layerRecords(layer, p->m_curOnboardConfigIndex)) {
-            const int code = recordNumber(record.keyCode);
-            if (snapshot.records[layer].contains(code))
-                continue;
-            snapshot.records[layer].insert(code, record);
-            if (recordNumber(record.operateType) != 1 || snapshot.macros[layer].contains(record.Value))
-                continue;
-            QList<MacroEventInfo> events;
-            p->m_xml->getBindMacroItems(f.layerPath(layer).constData(), key.constData(), record.Value, &events);
-            snapshot.macros[layer].insert(QByteArray(record.Value), events);
-        }
-    }
-    // Nor would a layer without a record for any key of the layout: a keyboard without keys.
-    for (int layer = 0; layer < 2; ++layer) {
-        const bool hasKeys = std::any_of(snapshot.keyCodes.cbegin(), snapshot.keyCodes.cend(),
-                                         [&](int code) { return code != 0 && snapshot.records[layer].contains(code); });
-        if (!hasKeys) {
-            qCWarning(lcUi) << "on-board download refused: configuration" << key << "holds no key record in"
-                            << f.layerPath(layer);
-            p->showNotice(DDevicePage::tr("Download config failed, Please try again"));
-            return;
-        }
-    }
+    // The plan refuses what the keyboard cannot take, a layer without a record for any key of the
+    // layout (a keyboard without keys) among it.
+    const OnboardDownload::Snapshot snapshot = f.downloadSnapshot(keyCodes, p->m_curOnboardConfigIndex);
     if (!m_download->plan(snapshot)) {
         p->showNotice(m_download->planError() == OnboardDownload::PlanError::TooManyMacros
                           ? DDevicePage::tr("The keyboard holds at most 10 macros")

@@ -13,6 +13,7 @@
 #include "DResetDefaultPage.h"
 #include "ExportFileName.h"
 #include "LogCategories.h"
+#include "OnboardFilesSetup.h"
 #include "RecordNumber.h"
 #include "SoftKeyboardButCustom.h"
 #include "ui_DDevicePage.h"
@@ -228,6 +229,15 @@ void DevicePageOnboardConfigs::selectIndex(int index)
     p->m_curOnboardKeyCharacter.clear();
     for (DKeyAssignPage *page : m_onboard->keyPages())
         page->setProfileIndex(index);
+    // A configuration that an entry left without a layer (one after the first it makes whole) is
+    // made whole now, or the page says why it cannot be downloaded.
+    if (p->m_xml && !p->m_onboardXmlPath.isEmpty()) {
+        const OnboardConfigFiles &f = m_onboard->files();
+        OnboardFilesSetup setup(p->m_xml, f.model(), f.listPath(), f.layerPath(0), f.layerPath(1));
+        if (setup.completeConfig(index) == OnboardFilesSetup::Outcome::Failed)
+            p->showNotice(DDevicePage::tr(
+                "This configuration lacks a key layer, which could not be made again; it cannot be downloaded."));
+    }
     p->updateOnboardKeyboard();
 }
 

@@ -108,7 +108,7 @@ void tst_MainWindowFiles::longDataFolder_keepsTheMacroLibraryOverTwoStarts()
     }
     {
         const auto window = makeWindow();
-        QTest::qWait(50);
+        QTest::qWait(50);  // a span: the second start's work runs; it must leave the library as it is
     }
     xmlInterface xml;
     QList<IndexNameInfo> macros;
@@ -219,7 +219,7 @@ void tst_MainWindowFiles::noHome_isSaid()
     auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
     QVERIFY(notice);
     QTRY_VERIFY2(notice->text().contains(QStringLiteral("HOME")), qPrintable(notice->text()));
-    QTest::qWait(50);
+    QTest::qWait(50);  // a span: the window's work without a home runs before the home is back
     qputenv("HOME", savedHome);
 }
 

@@ -60,7 +60,7 @@ x_start_server() {
 x_start_tray() {
   trayer --edge top --align right --widthtype request --height 24 --SetDockType true >"$x_tmp/trayer.log" 2>&1 &
   x_pids+=("$!")
-  sleep 1
+  sleep 1 # pacing: nothing outside the tray host tells when it has taken the tray
 }
 
 # x_wait_window PID NAME [SECONDS]: prints the id of the visible window of the process with that name.

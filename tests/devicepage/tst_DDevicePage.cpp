@@ -613,7 +613,7 @@ void tst_DDevicePage::sendToOpenAndClosedDevice()
     emu::clearWritten(id);
     QVERIFY(!page.sendToCurrentDevice(resetReport(), true));
     QCOMPARE(toast->text(), QStringLiteral("Please open hid first!"));
-    QTest::qWait(50);
+    QTest::qWait(50);  // a span: a report, which must not come, has its chance
     QVERIFY(emu::writtenCommand(id, 0x14).isEmpty());
 }
 

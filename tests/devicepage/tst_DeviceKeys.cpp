@@ -387,14 +387,14 @@ void tst_DeviceKeys::mouseMacroSeries()
     emu::clearWritten(f.mouse);
     f.saved();
     QTRY_COMPARE_WITH_TIMEOUT(emu::writtenCommand(f.mouse, 0x47).size(), 3, kWaitMs);
-    QTest::qWait(300);
+    QTest::qWait(300);  // a span: a fourth report, which must not come, has its chance
     QCOMPARE(emu::writtenCommand(f.mouse, 0x47).size(), 3);
 
     // 51 events: refused, nothing sent.
     f.store(2, "1", "4", "1");
     emu::clearWritten(f.mouse);
     f.saved();
-    QTest::qWait(300);
+    QTest::qWait(300);  // a span: a report, which must not come, has its chance
     QCOMPARE(emu::writtenCommand(f.mouse, 0x47).size(), 0);
 }
 
@@ -490,7 +490,7 @@ void tst_DeviceKeys::mouseRateAndReset()
     emu::clearWritten(f.mouse);
     QMetaObject::invokeMethod(f.page, "onResetoreMouseCurrentProfile");
     answer(QStringLiteral("No"));
-    QTest::qWait(100);
+    QTest::qWait(100);  // a span: a reset, which must not come, has its chance
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     file.close();
@@ -641,7 +641,7 @@ void tst_DeviceKeys::dpiBurstOfAMouseNotShown()
     for (int i = 0; i < presses; ++i)
         emit mouseLink->sigMouseTriggeredDPIkey();
     QTRY_COMPARE_WITH_TIMEOUT(emu::writtenCommand(f.mouse, 0x41).size(), 1, kWaitMs);
-    QTest::qWait(DevicePageDpiPresses::kQuietMs * 5);
+    QTest::qWait(DevicePageDpiPresses::kQuietMs * 5);  // a span: a second report must not come
     QCOMPARE(emu::writtenCommand(f.mouse, 0x41).size(), 1);
     QCOMPARE(f.xml.getDpiUsingIndex(file.constData(), key.constData()), oneByOne);
 }
@@ -718,7 +718,7 @@ void tst_DeviceKeys::applyingLeavesTheFileAlone()
         f.child<QAbstractButton>("pushButton_Led")->click();
         f.child<QAbstractButton>("pushButton_Custom")->click();
     }
-    QTest::qWait(300);  // whatever the applications queued
+    QTest::qWait(300);  // a span: whatever the applications queued runs; no write may come of it
     QCOMPARE(watch.writes(), 0);
     QVERIFY(!watch.rewritten());
 

@@ -141,7 +141,9 @@ void tst_DeviceLifecycle::secondKeyboardKeepsTheCurrentFile()
 
     const emu::DeviceId kb2 = emu::plug(keyboard(serialOf('b')));
     f.result({deviceRecord(kb1, "ZK87A", 0), deviceRecord(kb2, "ZK87A", 0)}, true);
-    QTest::qWait(300);
+    QTRY_COMPARE_WITH_TIMEOUT(f.rows().size(), 2, kLoadTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(f.page.linkedHidPaths().size(), 2, kLoadTimeoutMs);
+    QTest::qWait(300);  // a span: a change of the current device, which must not come, has its chance
     QCOMPARE(f.page.currentHidPath(), emu::configurationPath(kb1));
     QCOMPARE(f.page.profileXmlPath(), path);
     QCOMPARE(f.rows().size(), 2);
@@ -420,7 +422,7 @@ void tst_DeviceLifecycle::unsupportedOnboard()
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(mouse)), kLoadTimeoutMs);
     f.child<QPushButton>("pushButton_OnboardMode")->click();
     QVERIFY(f.child<QPushButton>("pushButton_AppMode")->isChecked());
-    QTest::qWait(1600);
+    QTest::qWait(1600);  // a span: a switch to on-board mode, which must not come, has its chance
     QVERIFY(emu::hostMode(mouse) != 1);
 }
 
@@ -442,7 +444,7 @@ void tst_DeviceLifecycle::switchingBackAndForthKeepsKeysSafe()
     emu::injectKeys(kb, 0, {});
     emu::injectMouse(mouse, 1, 0);
     emu::injectMouse(mouse, 0, 0);
-    QTest::qWait(200);
+    QTest::qWait(200);  // a span: the input reaches the links, which must not touch an old button
     QCOMPARE(f.rows().size(), 2);
 }
 

@@ -19,6 +19,7 @@
 #include "keyboardPage.h"
 #include "KeyViewScreen.h"
 #include "ProfileFiles.h"
+#include "WaitFor.h"
 #include "xmlInterface.h"
 
 #include <QAbstractButton>
@@ -379,20 +380,26 @@ void tst_DeviceLighting::previewShowsThePictureBetweenTheKeys()
     f.showLightingPage();
     auto *view = f.page->findChild<keyboardPage *>();
     QVERIFY(view && view->isVisible());
-    QTest::qWait(50);  // the page's layout settles
+    const auto place = [&f, view] { return QRect(view->mapTo(&f.window, QPoint(0, 0)), view->size()); };
+    QRect area;
+    QVERIFY2(waitFor::steady(place, kLoadTimeoutMs, &area), "the page's layout does not settle");
 
-    const QRect area(view->mapTo(&f.window, QPoint(0, 0)), view->size());
     const auto screen = [&f, &area] { return f.window.screen()->grabWindow(f.window.winId()).toImage().copy(area); };
     const QRegion covered = keyViewScreen::lights(*view);
     view->hide();
-    QTest::qWait(50);
-    const QImage below = screen();
+    QImage below;
+    QVERIFY2(waitFor::steady(screen, kLoadTimeoutMs, &below), "the page below the view does not settle");
     view->show();
-    QTest::qWait(200);  // light frames of the running preview
-    const QImage shown = screen();
-    QCOMPARE(QRect(view->mapTo(&f.window, QPoint(0, 0)), view->size()), area);
-
-    const keyViewScreen::Comparison seen = keyViewScreen::compare(shown, below, covered);
+    // The view painted, and light frames of the preview if it runs.
+    keyViewScreen::Comparison seen;
+    waitFor::until(
+        screen,
+        [&](const QImage &shown) {
+            seen = keyViewScreen::compare(shown, below, covered);
+            return seen.outsideDifference.isEmpty() && seen.compared > area.width() * 10 && seen.lit > 1000;
+        },
+        kLoadTimeoutMs);
+    QCOMPARE(place(), area);
     QVERIFY2(seen.outsideDifference.isEmpty(), qPrintable(seen.outsideDifference));
     QVERIFY(seen.compared > area.width() * 10);
     QVERIFY(seen.lit > 1000);

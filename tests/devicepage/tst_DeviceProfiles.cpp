@@ -740,7 +740,7 @@ void tst_DeviceProfiles::failedResetKeepsTheProfile()
     }
     QCOMPARE(f.fileBytes(), before);
     QCOMPARE(f.notice(), QStringLiteral("Operate failed"));
-    QTest::qWait(200);
+    QTest::qWait(200);  // a span: a reset report, which must not come, has its chance
     QCOMPARE(emu::writtenCommand(device, 0x14).size(), 0);
 }
 
@@ -805,8 +805,9 @@ void tst_DeviceProfiles::resetEndsTheProfilesMacroPlays()
     }
     QVERIFY(!f.xml.hasKeyMapItem(f.path().constData(), "1", source));
     QTRY_COMPARE_WITH_TIMEOUT(playing(), 0, kWaitMs);
-    // The steps it had sent before it ended go out; after them, every key up, nothing more.
-    QTest::qWait(200);
+    // The steps it had sent before it ended go out; after them, every key up, nothing more. Its
+    // thread has ended: what it sent waits in this thread's queue.
+    QCoreApplication::sendPostedEvents();
     QVERIFY(drain::commandsWritten(link, device));
     const int typedAtReset = typed();
     QByteArray lastKeys;
@@ -815,7 +816,7 @@ void tst_DeviceProfiles::resetEndsTheProfilesMacroPlays()
             lastKeys = w.data.mid(6, 8);
     }
     QCOMPARE(lastKeys, QByteArray(8, '\0'));
-    QTest::qWait(300);
+    QTest::qWait(300);  // a span: a step, which must not come, has its chance
     QVERIFY(drain::commandsWritten(link, device));
     QCOMPARE(typed(), typedAtReset);
 }

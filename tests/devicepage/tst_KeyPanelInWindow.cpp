@@ -300,11 +300,11 @@ void tst_KeyPanelInWindow::onlyTheKeyShownIsReportedSaved()
     w.page->findChild<DMousePage *>()->button(4)->click();
     QCOMPARE(w.shownPage(), QStringLiteral("page_Text"));
     QCOMPARE(w.multimedia()->currentKeyCode(), 16);
-    QTest::qWait(200);
+    QTest::qWait(200);  // a span: what the clicks sent goes out before the count starts
     emu::clearWritten(w.mouse);
     w.saveMute();
     QCOMPARE(w.notice(), DDevicePage::tr("Operate failed"));
-    QTest::qWait(300);
+    QTest::qWait(300);  // a span: a report, which must not come, has its chance
     QCOMPARE(emu::writtenCommand(w.mouse, 0x47).size(), 0);
 }
 

@@ -174,7 +174,7 @@ void tst_MouseDpiOnDevice::pressesInOneBurst()
     QTRY_VERIFY_WITH_TIMEOUT(restyled.count() > 0, int(kWait.count()));
     QVERIFY(emu::waitForCommand(id, 0x41, kWait));
     QVERIFY(drain::commandsWritten(link, id));
-    QTest::qWait(DevicePageDpiPresses::kQuietMs * 5);
+    QTest::qWait(DevicePageDpiPresses::kQuietMs * 5);  // a span: a second report must not come
     QCOMPARE(emu::writtenCommand(id, 0x41).size(), 1);
     QCOMPARE(int(written0x41(id, 0).at(6)), level - 1);
     QCOMPARE(xml.getDpiUsingIndex(path.constData(), key.constData()), level);

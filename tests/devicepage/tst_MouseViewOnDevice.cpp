@@ -274,14 +274,14 @@ void tst_MouseViewOnDevice::viewReplacedWhilePreviewRuns()
             f.mouse = -1;
             emu::unplug(gone);
             f.result(false);
-            // The preview's ticks go on while no mouse is shown.
+            // The preview's ticks go on while no mouse is shown (a span of them: nothing is awaited).
             QTest::qWait(150);
             f.mouse = emu::plug(emu::mouseSpec());
             f.result(true);
         } else {
             emit f.page->sigHomePageDeviceItemClicked(emu::configurationPath(f.keyboard));
             QTRY_VERIFY_WITH_TIMEOUT(f.page->currentHidPath() == emu::configurationPath(f.keyboard), kLoadTimeoutMs);
-            QTest::qWait(150);
+            QTest::qWait(150);  // a span of ticks while the keyboard is shown: nothing is awaited
             emit f.page->sigHomePageDeviceItemClicked(emu::configurationPath(f.mouse));
         }
         QTRY_VERIFY_WITH_TIMEOUT(f.mouseShown(), kLoadTimeoutMs);
@@ -293,7 +293,7 @@ void tst_MouseViewOnDevice::viewReplacedWhilePreviewRuns()
         QTRY_VERIFY_WITH_TIMEOUT(f.lightPage() && anyLit(paintedLeds(f.lightPage())), kLoadTimeoutMs);
     }
     // A few more frames of the running preview, under the sanitizer or valgrind the proof that
-    // nothing paints a deleted LED.
+    // nothing paints a deleted LED: a span, as nothing is to come.
     QTest::qWait(300);
 }
 

@@ -293,7 +293,7 @@ void tst_EmulatedBootloader::refusedPackets()
     // The next packet in order is still taken; an end packet now does not verify.
     QCOMPARE(sendPacket(h, dataPacket(image, sendFirst)), sendFirst == 0 ? 0 : 0);
     write(h, endPacket());
-    QTest::qWait(100);
+    QTest::qWait(100);  // a span: a restart, which must not come, has its chance
     QVERIFY(emu::devices().contains(bootloader));
     hid_close(h);
 }
@@ -394,7 +394,7 @@ void tst_EmulatedBootloader::endPacketSwitches()
     QVERIFY(sendImage(h, emu::firmwareImage(QString::fromLatin1(kKeyboardImage))));
     hid_close(h);
     if (returnsWith.isEmpty()) {
-        QTest::qWait(300);
+        QTest::qWait(300);  // a span: a keyboard, which must not come back, has its chance
         QCOMPARE(pluggedDevice(emu::Kind::Keyboard), emu::DeviceId(0));
     } else {
         QVERIFY(waitUntil([] { return pluggedDevice(emu::Kind::Keyboard) != 0; }));

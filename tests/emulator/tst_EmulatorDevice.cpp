@@ -277,15 +277,15 @@ void TestEmulatorDevice::replyFaults()
     emu::setReplyFault(d.id, 0x15, ReplyFault::Late, milliseconds(30));
     write(d.handle, emutest::command(0x15));
     emu::unplug(d.id);
-    std::this_thread::sleep_for(milliseconds(60));
+    std::this_thread::sleep_for(milliseconds(60));  // past the answer's time: it must not come
     QCOMPARE(hid_read(d.handle, buf, sizeof buf), -1);
     // Nor one forgotten by reset() while it was due.
     Plugged e(emu::keyboardSpec());
     emu::setReplyFault(e.id, 0x15, ReplyFault::Late, milliseconds(30));
     write(e.handle, emutest::command(0x15));
-    std::this_thread::sleep_for(milliseconds(5));
+    std::this_thread::sleep_for(milliseconds(5));  // pacing: the reset comes while the answer is due
     emu::reset();
-    std::this_thread::sleep_for(milliseconds(60));
+    std::this_thread::sleep_for(milliseconds(60));  // past the answer's time: it must not come
     QCOMPARE(hid_read(e.handle, buf, sizeof buf), -1);
 }
 
@@ -421,7 +421,7 @@ void TestEmulatorDevice::waitForCommand()
 {
     Plugged d(emu::keyboardSpec());
     std::thread writer([&] {
-        std::this_thread::sleep_for(milliseconds(20));
+        std::this_thread::sleep_for(milliseconds(20));  // pacing: the wait below starts first
         write(d.handle, command(0x09));
     });
     QVERIFY(emu::waitForCommand(d.id, 0x09, milliseconds(5000)));

@@ -207,7 +207,7 @@ void TestEmulatorHidApi::readsWaitWithoutSpinning()
     // A blocking read returns when a report arrives ...
     std::atomic<int> got{-2};
     std::thread reader([&] { got = hid_read(h, buf, sizeof buf); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // a span: the read must not return
     QCOMPARE(got.load(), -2);
     emu::injectMouse(id, 1, 0);
     reader.join();
@@ -216,7 +216,7 @@ void TestEmulatorHidApi::readsWaitWithoutSpinning()
     // ... and with -1 when the device is removed under it.
     got = -2;
     std::thread waiter([&] { got = hid_read_timeout(h, buf, sizeof buf, 10000); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // pacing: the read is waiting, nothing shows it
     t.restart();
     emu::unplug(id);
     waiter.join();
@@ -241,6 +241,7 @@ void TestEmulatorHidApi::writeProceedsWhileAReadWaits()
     QElapsedTimer readTime;
     readTime.start();
     std::thread reader([&] { got = hid_read_timeout(readHandle, answer, sizeof answer, 10000); });
+    // A span: the read must not return.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     QCOMPARE(got.load(), -2);  // waiting
 

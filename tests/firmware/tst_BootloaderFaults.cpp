@@ -153,7 +153,7 @@ void tst_BootloaderFaults::arrivalWithoutAnUpdateIsIgnored()
     const LogLines attempts(QStringLiteral("[ Hid into update firmware ]"));
     emu::plug(emu::bootloaderSpec());
     QTRY_COMPARE_WITH_TIMEOUT(ignored.count(), 1, kWait);
-    QTest::qWait(300);
+    QTest::qWait(300);  // a span: an attempt, which must not come, has its chance
     QCOMPARE(attempts.count(), 0);
     QVERIFY(!window->getUpgradeDialog());
 }

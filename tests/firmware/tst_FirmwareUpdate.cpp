@@ -176,7 +176,7 @@ void tst_FirmwareUpdate::imageReplacedAfterTheCheckIsRefusedAtThePress()
     press(dialog->getRows().first());
     QVERIFY(dialog->isIdle());
     QTRY_COMPARE(dialog->noticeText(), QStringLiteral("Upgrade failed"));
-    QTest::qWait(200);
+    QTest::qWait(200);  // a span: a report, which must not come, has its chance
     QCOMPARE(emu::writtenCommand(kb, 0x0B).size(), 0);
     QVERIFY(!window->isUpgradeRunning());
 }

@@ -591,7 +591,7 @@ void tst_Enumeration::runInAnotherThread()
         QVERIFY(size == 1 || size == 2);
         e->getFirmwareInfoMap();
         e->getHidDeviceInfoList();
-        std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(1ms);  // pacing the reads beside the worker
     }
     worker.join();
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);

@@ -152,7 +152,7 @@ void tst_LinkMacroOutput::toggleStartsAndStopsAtOnce()
     press(kPressA);
     QVERIFY(Clock::now() - second < std::chrono::seconds(2));
     press(kNothing);
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(m_kb->link->findChildren<playMacroThread *>().isEmpty(), 5000);  // the play ended
     QVERIFY(syncLink(m_kb->id, *m_kb->link));
     const QStringList reports = computerReports(m_kb->id);
     QVERIFY(!reports.join(QLatin1Char(',')).contains(QLatin1String("04: 00 00 06")));
@@ -175,11 +175,11 @@ void tst_LinkMacroOutput::heldMacroStopsOnRelease()
     const Clock::time_point release = Clock::now();
     press(kNothing);
     QVERIFY(Clock::now() - release < std::chrono::seconds(2));
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(m_kb->link->findChildren<playMacroThread *>().isEmpty(), 5000);  // the play ended
     QVERIFY(syncLink(m_kb->id, *m_kb->link));
     const int reports = computerReports(m_kb->id).size();
     QCOMPARE(computerReports(m_kb->id).last(), kNoKeys);
-    QTest::qWait(100);
+    QTest::qWait(100);  // a span: a report, which must not come, has its chance
     QVERIFY(syncLink(m_kb->id, *m_kb->link));
     QCOMPARE(computerReports(m_kb->id).size(), reports);
 }
@@ -199,10 +199,10 @@ void tst_LinkMacroOutput::heldMacroStopsOnReleaseWhateverTheKeyIsBoundToBy()
 
         bind(m_kb->profile, rebinding);
         press(kNothing);
-        QTest::qWait(150);
+        QTRY_VERIFY_WITH_TIMEOUT(m_kb->link->findChildren<playMacroThread *>().isEmpty(), 5000);  // ended
         QVERIFY(syncLink(m_kb->id, *m_kb->link));
         const int reports = computerReports(m_kb->id).size();
-        QTest::qWait(150);
+        QTest::qWait(150);  // a span: a report, which must not come, has its chance
         QVERIFY(syncLink(m_kb->id, *m_kb->link));
         QVERIFY2(computerReports(m_kb->id).size() == reports, qPrintable(rebinding));
         QCOMPARE(computerReports(m_kb->id).last(), kNoKeys);
@@ -232,10 +232,10 @@ void tst_LinkMacroOutput::toggledPlayEndsWhenTheKeyBecomesHeldMode()
     bind(m_kb->profile, QStringLiteral("4:1:1:4:1"));
     press(kPressA);
     press(kNothing);
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(m_kb->link->findChildren<playMacroThread *>().isEmpty(), 5000);  // the play ended
     QVERIFY(syncLink(m_kb->id, *m_kb->link));
     const int reports = computerReports(m_kb->id).size();
-    QTest::qWait(100);
+    QTest::qWait(100);  // a span: a report, which must not come, has its chance
     QVERIFY(syncLink(m_kb->id, *m_kb->link));
     QCOMPARE(computerReports(m_kb->id).size(), reports);
     QCOMPARE(computerReports(m_kb->id).last(), kNoKeys);
@@ -327,7 +327,7 @@ void tst_LinkMacroOutput::leavingTheProfileEndsItsPlays()
     QVERIFY(syncLink(m_kb->id, *m_kb->link));
     const int reports = computerReports(m_kb->id).size();
     QCOMPARE(computerReports(m_kb->id).last(), kNoKeys);
-    QTest::qWait(200);
+    QTest::qWait(200);  // a span: a report, which must not come, has its chance
     QVERIFY(syncLink(m_kb->id, *m_kb->link));
     QCOMPARE(computerReports(m_kb->id).size(), reports);
 }

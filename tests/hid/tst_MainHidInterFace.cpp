@@ -183,7 +183,7 @@ void TransportTest::closedTransportRefusesWrites()
 
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("ShakeHands Failed"));
     transport->onShakeHandsRuning();
-    QTest::qWait(50);
+    QTest::qWait(50);  // a span: a report, which must not come, has its chance
     QVERIFY(emu::written(id).isEmpty());
 }
 
@@ -373,7 +373,7 @@ void TransportTest::incompleteBatchWaits()
     transport->setLightDataMode(1);
 
     offerBatch(*transport, 0, 1);
-    QTest::qWait(150);
+    QTest::qWait(150);  // a span: a report, which must not come, has its chance
     QVERIFY(emu::writtenCommand(id, 0x0F).isEmpty());
     offerBatch(*transport, 1, 1);
     QVERIFY(emu::waitForCommand(id, 0x0F, 5s, 2));
@@ -396,14 +396,14 @@ void TransportTest::disabledLightingQueuesNothing()
     offerBatch(*transport, 20, 10);
     transport->setLightDataEnabled(false);
     transport->start();
-    QTest::qWait(150);
+    QTest::qWait(150);  // a span: a report, which must not come, has its chance
     QVERIFY(emu::writtenCommand(id, 0x0F).isEmpty());
 
     transport->clearLightDataList();
     transport->setLightDataEnabled(true);
     offerBatch(*transport, 40, 10);
     QVERIFY(emu::waitForCommand(id, 0x0F, 5s, 10));
-    QTest::qWait(50);
+    QTest::qWait(50);  // a span: an eleventh frame, which must not come, has its chance
     QCOMPARE(frameSequence(id), range(40, 10));
 }
 
@@ -448,13 +448,14 @@ void TransportTest::clearLightDataRequest()
     transport->start();
 
     QVERIFY(emu::waitForCommand(id, 0x0F, 5s));
-    QTest::qWait(100);
-    QCOMPARE(frameSequence(id), range(0, 1));  // one frame, the rest dropped
+    QTest::qWait(100);  // a span: a second frame, which must not come, has its chance
+    // One frame, the rest dropped.
+    QCOMPARE(frameSequence(id), range(0, 1));
 
     // The request is spent: the next batch goes out whole.
     offerBatch(*transport, 10, 10);
     QVERIFY(emu::waitForCommand(id, 0x0F, 5s, 11));
-    QTest::qWait(50);
+    QTest::qWait(50);  // a span: a twelfth frame, which must not come, has its chance
     QCOMPARE(frameSequence(id), range(0, 1) + range(10, 10));
 }
 
@@ -525,7 +526,7 @@ void TransportTest::serialAnswerGivesTwoSignals()
     key.replace(6, 4, "MARK");
     emu::injectRaw(id, key);
     QTRY_COMPARE_WITH_TIMEOUT(marked().size(), 3, 5000);
-    QTest::qWait(20);
+    QTest::qWait(20);  // a span: a second signal, which must not come, has its chance
     QCOMPARE(marked().size(), 3);
     QCOMPARE(marked().at(2).signal, QStringLiteral("arrived"));
 }
@@ -561,19 +562,19 @@ void TransportTest::idleDeviceStillAnswers()
     emu::DeviceId id = emu::plug(emu::keyboardSpec());
     auto transport = open(id, QStringLiteral("ZK87A"), true);
     QVERIFY(transport);
-    QTest::qWait(400);  // long past the last traffic
+    QTest::qWait(400);  // long past the last traffic: the quiet itself is what is tried
 
     emu::injectKeys(id, 0x02, {0x04});
     QTRY_VERIFY_WITH_TIMEOUT(
         std::any_of(m_arrived.cbegin(), m_arrived.cend(), [](const Arrived &a) { return a.data.at(1) == 0x04; }), 2000);
-    QTest::qWait(400);
+    QTest::qWait(400);  // quiet again: the quiet itself is what is tried
     Report cmd = command(0x07, 9);
     QCOMPARE(transport->writeCommand(cmd.data(), 64), 0);
     QVERIFY(emu::waitForCommand(id, 0x07, 2s));
 
     // A device pulled out makes every read fail; closing still ends the loop.
     emu::unplug(id);
-    QTest::qWait(300);
+    QTest::qWait(300);  // a span of failing reads before the close: nothing is awaited
     QCOMPARE(transport->closeHidDevice(), 0);
     QVERIFY(transport->isFinished());
 }
@@ -624,7 +625,7 @@ void TransportTest::handshakeEvery700ms()
     // Closing stops the handshake.
     transport->closeHidDevice();
     const int count = emu::writtenCommand(id, 0x01).size();
-    QTest::qWait(1000);
+    QTest::qWait(1000);  // a span: a handshake, which must not come, has its chance
     QCOMPARE(emu::writtenCommand(id, 0x01).size(), count);
 }
 
@@ -659,7 +660,7 @@ void TransportTest::quietLoopWakesForACommand()
     QVERIFY(transport);
     QVERIFY(emu::waitForCommand(id, 0x15, 2s));
     for (int i = 0; i < 3; ++i) {
-        QTest::qWait(150);  // the reader is in its long read, the writer asleep
+        QTest::qWait(150);  // the reader is in its long read, the writer asleep: nothing shows it
         Report r = command(0x07, uint8_t(i));
         const auto sent = std::chrono::steady_clock::now();
         QCOMPARE(transport->writeCommand(r.data(), 64), 0);
@@ -675,7 +676,7 @@ void TransportTest::closingWhileTheReaderWaits()
     emu::DeviceId id = emu::plug(emu::keyboardSpec());
     auto transport = open(id, QStringLiteral("ZK87A"), true);
     QVERIFY(transport);
-    QTest::qWait(100);
+    QTest::qWait(100);  // the reader is in its read: nothing shows it
     QElapsedTimer closing;
     closing.start();
     QCOMPARE(transport->closeHidDevice(), 0);
@@ -693,19 +694,19 @@ void TransportTest::pulledOutWhileTheReaderWaits()
     QVERIFY(transport);
     QVERIFY(emu::waitForCommand(id, 0x15, 2s));
     QTRY_VERIFY_WITH_TIMEOUT(!m_arrived.isEmpty(), 2000);  // the serial answer
-    QTest::qWait(100);
+    QTest::qWait(100);  // a span for any stray answer before the count starts: none is awaited
     m_arrived.clear();
 
     emu::unplug(id);
     const int readsAtUnplug = emu::readCallCount(id);
     QElapsedTimer watch;
     watch.start();
-    QTest::qWait(1500);
+    QTest::qWait(1500);  // the span the reads are counted over
     const int reads = emu::readCallCount(id) - readsAtUnplug;
     const double seconds = watch.elapsed() / 1000.0;
     // A few a second; a spinning loop makes thousands.
     QVERIFY2(reads <= 10 * seconds + 2, qPrintable(QStringLiteral("%1 reads in %2 s").arg(reads).arg(seconds)));
-    QVERIFY(reads >= 1);  // the loop goes on
+    QTRY_VERIFY_WITH_TIMEOUT(emu::readCallCount(id) > readsAtUnplug, 5000);  // the loop goes on
     QVERIFY(m_arrived.isEmpty());
     QVERIFY(transport->isHidOpen());
 

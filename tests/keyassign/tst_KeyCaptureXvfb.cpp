@@ -82,7 +82,7 @@ void tst_KeyCaptureXvfb::capturesEveryKeyWhileFocused()
     QCOMPARE(relayed.at(3), (QVariantList{0, 43, 1}));
     QCOMPARE(relayed.at(6), (QVariantList{0, 4, 1}));
     QCOMPARE(relayed.at(7), (QVariantList{0, 4, 0}));
-    QTest::qWait(300);
+    QTest::qWait(300);  // a span: typed text or a loss of focus, which must not come, has its chance
     QVERIFY(window.isActiveWindow());
     QVERIFY(field->hasFocus());
     QCOMPARE(field->text(), QStringLiteral("Key_A"));  // the entered key's name, never typed text
@@ -101,7 +101,7 @@ void tst_KeyCaptureXvfb::capturesEveryKeyWhileFocused()
     field->setFocus();
     QTRY_VERIFY(page->isCapturing());
     QVERIFY(type({QStringLiteral("b")}));
-    QTest::qWait(500);
+    QTest::qWait(500);  // a span: a relayed key, which must not come, has its chance
     QCOMPARE(relayed.size(), 0);
     macroPage.setPageCurrent(false);
     QVERIFY(type({QStringLiteral("a")}));

@@ -84,7 +84,7 @@ struct Fixture {
         for (keyboardButCustom *button : keys)
             button->setKeyColor(QColor(10, 20, 30));
         QTRY_VERIFY(counter.viewPaints > 0);
-        QTest::qWait(20);
+        QTest::qWait(20);  // a span for stray paints of the show to pass: none is awaited
         counter.reset();
     }
 };
@@ -159,7 +159,7 @@ private slots:
         for (int i = 0; i < f.keys.size(); ++i)
             f.keys.at(i)->setKeyColor(changed.contains(i) ? QColor(200, 0, 0) : QColor(10, 20, 30));
         QTRY_VERIFY(f.counter.viewPaints > 0);
-        QTest::qWait(30);
+        QTest::qWait(30);  // a span: a second paint, which must not come, has its chance
         QCOMPARE(f.counter.viewPaints, 1);
         QCOMPARE(f.counter.keyPaints, 0);
         QRegion expected;
@@ -176,7 +176,7 @@ private slots:
         f.counter.reset();
         for (keyboardButCustom *button : f.keys)
             button->setKeyColor(button->getKeyColor());
-        QTest::qWait(50);
+        QTest::qWait(50);  // a span: a paint, which must not come, has its chance
         QCOMPARE(f.counter.viewPaints, 0);
         QCOMPARE(f.counter.keyPaints, 0);
     }
@@ -207,12 +207,12 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QTRY_VERIFY(counter.viewPaints > 0);
-        QTest::qWait(20);
+        QTest::qWait(20);  // a span for stray paints of the show to pass: none is awaited
         counter.reset();
 
         leds.at(1)->setColor(QColor(0, 0, 255));
         QTRY_VERIFY(counter.viewPaints > 0);
-        QTest::qWait(30);
+        QTest::qWait(30);  // a span: a second paint, which must not come, has its chance
         QCOMPARE(counter.viewPaints, 1);
         QCOMPARE(counter.keyPaints, 0);  // the LEDs' own paints
         QCOMPARE(counter.viewRegion, QRegion(leds.at(1)->geometry()));
@@ -224,7 +224,7 @@ private slots:
 
         // Hiding and showing the strip repaints the view where the LEDs are.
         for (bool on : {false, true}) {
-            QTest::qWait(20);
+            QTest::qWait(20);  // a span for stray paints to pass before the count: none is awaited
             counter.reset();
             page.showSideLights(on);
             QTRY_VERIFY(counter.viewRegion.contains(area));
@@ -239,7 +239,7 @@ private slots:
         // Light editing: a selected key paints its outline itself.
         f.page.setCustomLightMode(true);
         QVERIFY(!f.keys.at(2)->isLightPaintedByView());
-        QTest::qWait(30);
+        QTest::qWait(30);  // a span for stray paints to pass before the count: none is awaited
         f.counter.reset();
         f.keys.at(2)->setSelected(true, true);
         QTRY_VERIFY(f.counter.keyPaints > 0);
@@ -248,7 +248,7 @@ private slots:
         // The assignment look: hover and selection are the key's own again.
         f.page.setKeyCustomView(false, true);
         QVERIFY(!f.keys.at(2)->isLightPaintedByView());
-        QTest::qWait(30);
+        QTest::qWait(30);  // a span for stray paints to pass before the count: none is awaited
         f.counter.reset();
         f.keys.at(4)->setSelected(true, true);
         QTRY_VERIFY(f.counter.keyPaints > 0);
@@ -262,7 +262,7 @@ private slots:
         v.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v.window));
         v.frame(QColor(200, 0, 0));
-        QTest::qWait(20);
+        QTest::qWait(20);  // a span for stray paints to pass before the count: none is awaited
         v.belowPaints.reset();
         // Translucent lights, as the effects give them: each frame's light lies over what is
         // below the key, not over the frame before.
@@ -303,16 +303,14 @@ private slots:
         v.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v.window));
         v.frame(QColor(200, 0, 0));
-        QTest::qWait(20);
+        QTest::qWait(20);  // a span for the first frame's paints to pass: none is awaited
 
         v.setColours(page, picture);
         for (int step = 1; step <= 3; ++step)
             v.frame(QColor(200, step * 40, 0));
-        QTest::qWait(20);
-        const QImage screen = v.screen();
-        QCOMPARE(QColor(screen.pixel(v.gapOverPicture())), picture);
-        QCOMPARE(QColor(screen.pixel(v.gapOverPage())), page);
-        QCOMPARE(QColor(screen.pixel(v.keys.at(1)->geometry().center())), QColor(200, 120, 0));
+        QTRY_COMPARE(QColor(v.screen().pixel(v.gapOverPicture())), picture);
+        QTRY_COMPARE(QColor(v.screen().pixel(v.gapOverPage())), page);
+        QTRY_COMPARE(QColor(v.screen().pixel(v.keys.at(1)->geometry().center())), QColor(200, 120, 0));
     }
 
     // Out of the light look the keys paint themselves, translucent over what lies below: the
@@ -324,7 +322,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&v.window));
         v.frame(QColor(200, 0, 0));
         v.page->setKeyCustomView(false, true);
-        QTest::qWait(20);
+        QTest::qWait(20);  // a span for the look's paints to pass before the change: none is awaited
         v.setColours(QColor(200, 200, 0), QColor(200, 0, 200));
         QTRY_COMPARE(QColor(v.screen().pixel(v.gapOverPicture())), QColor(200, 0, 200));
         QCOMPARE(QColor(v.screen().pixel(v.gapOverPage())), QColor(200, 200, 0));

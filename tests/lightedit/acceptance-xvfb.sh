@@ -114,6 +114,7 @@ reports=$(count '^signal sigLightConfigHaveChanged 0 0')
 point ring-bottom
 bx=$PX by=$PY
 point ring-left
+# Pacing: the drag's steps come apart, as a hand moves.
 xdotool mousemove "$bx" "$by" mousedown 1
 sleep 0.3
 xdotool mousemove "$((bx - 40))" "$((by - 30))"
@@ -123,7 +124,7 @@ sleep 0.3
 xdotool mouseup 1
 reported() { [ "$(count '^signal sigLightConfigHaveChanged 0 0')" -gt "$reports" ]; }
 wait_until 20 reported || fail "the drag did not report"
-sleep 0.5 # time for a second report, which must not come
+sleep 0.5 # a span: time for a second report, which must not come
 [ "$(count '^signal sigLightConfigHaveChanged 0 0')" -eq $((reports + 1)) ] || fail "the drag did not report once"
 line=$(grep -E '^signal sigLightConfigHaveChanged 0 0 colour' "$out" | tail -n 1)
 read -r _ _ _ _ _ dark _ <<<"$line"
@@ -154,10 +155,10 @@ point row1-save
 sx=$PX sy=$PY
 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
 xdotool mousemove "$((sx - 90))" "$sy" click 1
-sleep 0.2
+sleep 0.2 # pacing: the editor takes the click before the keys
 xdotool key ctrl+a
 xdotool type --delay 30 "Dusk"
-sleep 0.2
+sleep 0.2 # pacing: the keys are taken before Save
 xdotool mousemove "$sx" "$sy" click 1
 wait_line "$out" '^signal row1 sigModifyCustomLightItemNameSuccess' >/dev/null || fail "no rename"
 [ "$(attr 'config[@index="1"]/customLight/customLed[@index="1"]' name)" = "Dusk" ] || fail "the name is not in the file"

@@ -198,7 +198,7 @@ void LightConsumersTest::keyboardTicksOnlyForAConsumer()
     QVERIFY(!engine.isKeyTicking() && !engine.isSideTicking() && !engine.isPreviewTicking());
     const QColor before = engine.keyColor(0);
     const int paints = rig.view.key(0, 0).paints;
-    QTest::qWait(120);
+    QTest::qWait(120);  // a span: a tick, which must not come, has its chance
     QCOMPARE(engine.keyColor(0), before);
     QCOMPARE(rig.view.key(0, 0).paints, paints);
 
@@ -264,7 +264,7 @@ void LightConsumersTest::resumeGoesOnFromThePausedStep()
     const int pausedAt = steps;
 
     // Paused: not one step is taken.
-    QTest::qWait(150);
+    QTest::qWait(150);  // a span: a step, which must not come, has its chance
     QVERIFY(sameKeyColors(engine, reference));
 
     // Back on screen: the effect goes on from the next step, frame by frame as the reference
@@ -296,7 +296,7 @@ void LightConsumersTest::pressedShapesTickUntilTheyHaveSettled()
     engine.setPreviewShown(true);
     engine.keyPressLight(1, 1);
     QTRY_COMPARE_WITH_TIMEOUT(engine.keyCell(1, 1).level, 0, 5000);
-    QTest::qWait(100);
+    QTest::qWait(100);  // a span: a stop, which must not come, has its chance
     QVERIFY(engine.isKeyTicking());
     // And a stop ends a press's ticks too.
     engine.setPreviewShown(false);
@@ -318,7 +318,7 @@ void LightConsumersTest::mouseTicksOnlyForAConsumer()
     QVERIFY(!engine.isAroundTicking() && !engine.isScrollTicking() && !engine.isLogoTicking());
     QVERIFY(!engine.isPreviewTicking());
     const int paints = leds[0].paints;
-    QTest::qWait(120);
+    QTest::qWait(120);  // a span: a tick, which must not come, has its chance
     QCOMPARE(leds[0].paints, paints);
 
     engine.setPreviewShown(true);
@@ -400,7 +400,7 @@ void LightConsumersTest::pressThenAnotherEffectStopsOnceHidden()
         engine.setKeyboardLightConfig(lightRecord(0, 0));
         engine.setPreviewShown(false);
         QVERIFY(!engine.isKeyTicking());
-        QTest::qWait(100);
+        QTest::qWait(100);  // a span: a restart, which must not come, has its chance
         QVERIFY(!engine.isKeyTicking());
 
         // The same with the view hidden already: the new effect ends the press's ticks.
@@ -464,7 +464,7 @@ void LightConsumersTest::captureStopsWithoutAConsumer()
     QSignalSpy analyses(engine.spectrumAnalyser(), &SpectrumAnalyser::spectrumChanged);
     log.last->packet(QByteArray(lightDealMain::kAnalysisBlockBytes + 4, '\1'));
     QCOMPARE(engine.audioBufferSize(), 0);
-    QTest::qWait(50);
+    QTest::qWait(50);  // a span: an analysis, which must not come, has its chance
     QCOMPARE(analyses.count(), 0);
 }
 
@@ -509,9 +509,9 @@ void LightConsumersTest::effectsKeepTimeShownHiddenAndToggled()
     keyReference.start(kKeyIntervalMs);
     sideReference.start(kSideIntervalMs);
     toggle.start(kToggleMs);
-    QTest::qWait(300);
+    QTest::qWait(300);  // the start's steps pass before the run: a span, nothing is awaited
     const Clock::time_point from = Clock::now();
-    QTest::qWait(kRunMs);
+    QTest::qWait(kRunMs);  // the run the steps are counted over
     const Clock::time_point to = Clock::now();
     toggle.stop();
     keyReference.stop();

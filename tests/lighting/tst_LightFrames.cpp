@@ -220,7 +220,7 @@ void LightFramesTest::frameFillsTheModelsBatch()
         QVERIFY2(emu::waitForCommand(m_device, kColor, 2s, frame * reports),
                  qPrintable(QString::number(emu::writtenCommand(m_device, kColor).size())));
     }
-    QTest::qWait(50);
+    QTest::qWait(50);  // a span: a report more, which must not come, has its chance
     QCOMPARE(emu::writtenCommand(m_device, kColor).size(), 3 * reports);
 }
 
@@ -256,7 +256,7 @@ void LightFramesTest::lightSynchronize()
     engine.setLightSynchronize(false);
     QVERIFY(!engine.isLightSynchronizeOn());
     QTRY_COMPARE_WITH_TIMEOUT(syncBytes(m_device).size(), 3, 2000);
-    QTest::qWait(3300);  // the repetition has ended
+    QTest::qWait(3300);  // a span: the repetition has ended, a fourth report must not come
     QCOMPARE(syncBytes(m_device), (QVector<int>{1, 1, 0}));
 }
 
@@ -267,7 +267,7 @@ void LightFramesTest::synchronizeOffWithTheTimerStopped()
     engine.setHidInterface(m_transport.get());
     engine.setLightSynchronize(false);
     QVERIFY(emu::waitForCommand(m_device, kSync, 2s));
-    QTest::qWait(50);
+    QTest::qWait(50);  // a span: a second report, which must not come, has its chance
     QCOMPARE(syncBytes(m_device), QVector<int>{0});
 }
 
@@ -280,7 +280,7 @@ void LightFramesTest::nothingWrittenWithoutTransport()
     engine.setLightSynchronize(true);
     engine.onSendLightSynchronize0x17Cmd();
     engine.setLightSynchronize(false);
-    QTest::qWait(100);
+    QTest::qWait(100);  // a span: a report, which must not come, has its chance
     QVERIFY(emu::writtenCommand(m_device, kColor).isEmpty());
     QVERIFY(emu::writtenCommand(m_device, kSync).isEmpty());
 }
@@ -297,7 +297,7 @@ void LightFramesTest::transportDeletedUnderTheEngine()
     // The device link is deleted with its device, and its transport with it.
     m_transport.reset();
     emu::clearWritten(m_device);
-    QTest::qWait(100);  // send ticks keep coming
+    QTest::qWait(100);  // send ticks keep coming: a span of them, nothing is awaited
     engine.sendLightFrames();
     engine.setLightSynchronize(false);
     engine.onSendLightSynchronize0x17Cmd();

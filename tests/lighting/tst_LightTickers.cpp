@@ -145,12 +145,13 @@ void LightTickersTest::noTickAfterStopReturns()
     QVERIFY(counted->ticker->isRunning());
     QTRY_VERIFY_WITH_TIMEOUT(counted->ticks >= 2, 5000);
 
-    // Keep the GUI thread busy long enough that a tick is queued for it, then stop.
+    // Keep the GUI thread busy long enough that a tick is queued for it, then stop (the stall is
+    // what is tried).
     QThread::msleep(80);
     counted->ticker->setRunning(false);
     QVERIFY(!counted->ticker->isRunning());
     const int atStop = counted->ticks;
-    QTest::qWait(150);
+    QTest::qWait(150);  // a span: a tick, which must not come, has its chance
     QCOMPARE(counted->ticks, atStop);
 }
 
@@ -160,7 +161,7 @@ void LightTickersTest::stopThenStartKeepsTicking()
     auto counted = makeTicker(kind);
     counted->ticker->setRunning(true);
     QTRY_VERIFY_WITH_TIMEOUT(counted->ticks >= 1, 5000);
-    QThread::msleep(60);  // a tick waits in the queue
+    QThread::msleep(60);  // a tick waits in the queue: the stall is what is tried
     counted->ticker->setRunning(false);
     counted->ticker->setRunning(true);
     QVERIFY(counted->ticker->isRunning());
@@ -187,7 +188,7 @@ void LightTickersTest::busyGuiGetsOneTickPerTicker()
     // time since.
     QElapsedTimer since;
     since.start();
-    QTest::qWait(50);
+    QTest::qWait(50);  // the span the ticks are counted over
     const qint64 runMs = since.elapsed();
     for (auto &c : tickers) {
         const qint64 bound = 1 + runMs / c->ticker->intervalMs() + 1;
@@ -224,9 +225,9 @@ void LightTickersTest::runningEngineDestroyed()
     engine->setKeyboardLightConfig(lightRecord(0, 0));
     engine->setHidSendThreadRunning(true);
     QTRY_VERIFY_WITH_TIMEOUT(engine->keyColor(0).isValid() && engine->keyColor(0).alpha() == 200, 5000);
-    QThread::msleep(60);  // ticks of every ticker are queued for the engine
+    QThread::msleep(60);  // ticks of every ticker are queued for the engine (the stall is what is tried)
     engine.reset();
-    QTest::qWait(100);  // and are never delivered into it
+    QTest::qWait(100);  // and are never delivered into it: a span, as nothing is to come
     view.reset();
 }
 
@@ -268,13 +269,13 @@ void LightTickersTest::alignedCadence()
     connect(&key, &updateLightMainThread::sigDviceUpdateAllKeyColor, this, [&] { ticks.push_back(Clock::now()); });
     const Clock::time_point started = Clock::now();
     key.setRunning(true);
-    QTest::qWait(400);
+    // The ticks keep coming: about 50 in 400 ms, later on a loaded machine.
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 50, 20000);
     key.setRunning(false);
 
     for (size_t k = 0; k < ticks.size(); ++k)
         QVERIFY2(ticks[k] - started >= std::chrono::milliseconds(kIntervalMs) * (k + 1),
                  qPrintable(QString::number(k)));
-    // About 50 ticks in 400 ms; loose for a loaded machine.
     QVERIFY2(ticks.size() >= 12, qPrintable(QString::number(ticks.size())));
 }
 
@@ -347,13 +348,15 @@ void LightTickersTest::tickersShareTheClocksWakeUps()
             [&] { sideWakeUps.push_back(clock->wakeUpCount()); });
     const unsigned long long before = clock->wakeUpCount();
     key.setRunning(true);
-    QThread::msleep(3);  // off the first one's phase
+    QThread::msleep(3);  // pacing: off the first one's phase
     side.setRunning(true);
     if (secondAtStart != second) {
+        // Pacing: the change comes while both run.
         QTest::qWait(5);
         side.setInterval(second);  // in place, onto the new interval's grid
     }
-    QTest::qWait(40 * second);
+    // About forty of the side's ticks, later on a loaded machine.
+    QTRY_VERIFY_WITH_TIMEOUT(sideWakeUps.size() >= 40 && !keyWakeUps.empty(), 40 * second + 20000);
     side.setRunning(false);
     key.setRunning(false);
 

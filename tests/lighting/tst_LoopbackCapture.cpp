@@ -116,7 +116,7 @@ void LoopbackCaptureTest::stopIsPrompt()
                 continue;
             }
             QVERIFY(capture.isRunning());
-            QTest::qWait(run * 150);  // somewhere in the stream's first second
+            QTest::qWait(run * 150);  // pacing: somewhere in the stream's first second
             timer.restart();
             QCOMPARE(capture.stop(), 0);
             const qint64 stopMs = timer.elapsed();
@@ -152,7 +152,7 @@ void LoopbackCaptureTest::toneReachesItsBand()
     player.start(QStringLiteral("pacat"), {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
                                            QStringLiteral("--rate=44100"), QStringLiteral("--channels=2"), path});
     QVERIFY(player.waitForStarted());
-    QTest::qWait(1000);
+    QTest::qWait(1000);  // pacing: the tone is under way first; the check below waits for its condition
 
     lightDealMain engine;
     engine.setPreviewShown(true);  // the effect has a consumer: the capture runs for it
@@ -169,12 +169,23 @@ void LoopbackCaptureTest::toneReachesItsBand()
     // On a loaded machine the server may not answer a start within the capture's wait; the
     // engine tries again every kCaptureRetryMs, so allow a few of those.
     QTRY_VERIFY_WITH_TIMEOUT(engine.audioCapture()->isRunning(), 4 * lightDealMain::kCaptureRetryMs);
-    QTest::qWait(5000);
+    // The steady state in the three latest spectra: band 3 at level 5, nothing else above level 1.
+    const auto steady = [&spectra] {
+        if (spectra.size() < 3)
+            return false;
+        for (int k = spectra.size() - 3; k < spectra.size(); ++k) {
+            for (int band = 0; band < 11; ++band) {
+                if (band == 3 ? spectra[k][band] < 0.7 : spectra[k][band] >= 0.25)
+                    return false;
+            }
+        }
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(steady(), 8000);
     engine.setAudioCaptureRunning(false);
     player.kill();
     player.waitForFinished();
     QVERIFY2(spectra.size() >= 3, qPrintable(QString::number(spectra.size())));
-    // The steady state: band 3 at level 5, nothing else above level 1.
     for (int k = spectra.size() - 3; k < spectra.size(); ++k) {
         QVERIFY2(spectra[k][3] >= 0.7, qPrintable(QString::number(spectra[k][3])));
         for (int band = 0; band < 11; ++band)
@@ -202,11 +213,6 @@ void LoopbackCaptureTest::serverChanges()
                                           QStringLiteral("sink_name=zelka_second")}));
     QVERIFY(run(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), QStringLiteral("zelka_second")}));
     QTRY_COMPARE_WITH_TIMEOUT(engine.lastOutputDeviceName(), QStringLiteral("zelka_second"), 10000);
-    QTest::qWait(2500);
-    QByteArray outputs;
-    QVERIFY(run(QStringLiteral("pactl"),
-                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")}, &outputs));
-    QCOMPARE(outputs.trimmed().split('\n').size(), 1);  // one stream: the old one went
     QByteArray sources;
     QVERIFY(run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sources")},
                 &sources));
@@ -214,6 +220,17 @@ void LoopbackCaptureTest::serverChanges()
     for (const QByteArray &line : sources.split('\n'))
         if (line.contains("zelka_second.monitor"))
             monitorIndex = line.split('\t').value(0);
+    QVERIFY(!monitorIndex.isEmpty());
+    // One stream, from the new sink's monitor: the old one went.
+    QByteArray outputs;
+    const auto streams = [&outputs] {
+        outputs.clear();
+        run(QStringLiteral("pactl"),
+            {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")}, &outputs);
+        return outputs.trimmed().split('\n');
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(streams().size() == 1 && outputs.trimmed().split('\t').value(1) == monitorIndex, 10000);
+    QCOMPARE(outputs.trimmed().split('\n').size(), 1);
     QCOMPARE(outputs.trimmed().split('\t').value(1), monitorIndex);
 
     // The server killed: the end signal, the capture not running, one logged failed start.
@@ -230,7 +247,7 @@ void LoopbackCaptureTest::serverChanges()
     QTRY_COMPARE_WITH_TIMEOUT(ended, 1, 10000);
     QVERIFY(!capture->isRunning());
     QTRY_COMPARE_WITH_TIMEOUT(g_audioWarnings, 1, 5000);
-    QTest::qWait(6500);  // a second failed start, five seconds on, is not logged again
+    QTest::qWait(6500);  // a span: a second failed start, five seconds on, is not logged again
     QCOMPARE(g_audioWarnings, 1);
     qInstallMessageHandler(g_previousHandler);
 

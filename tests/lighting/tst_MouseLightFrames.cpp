@@ -209,9 +209,9 @@ void MouseLightFramesTest::streamingFollowsTheSendTicker()
     QTRY_VERIFY_WITH_TIMEOUT(emu::writtenCommand(m_device, kMouseColor).size() >= 3, 5000);
     engine.stopAllLightThreads();
     QVERIFY(!engine.isSendRunning());
-    QTest::qWait(60);  // a report already handed to the transport may still arrive
+    QTest::qWait(60);  // a report already handed to the transport may still arrive: none is awaited
     const int sent = emu::writtenCommand(m_device, kMouseColor).size();
-    QTest::qWait(200);
+    QTest::qWait(200);  // a span: a report, which must not come, has its chance
     QCOMPARE(emu::writtenCommand(m_device, kMouseColor).size(), sent);
 }
 
@@ -236,7 +236,7 @@ void MouseLightFramesTest::synchronizeOffWithTheTimerIdle()
     engine.setHidInterface(m_transport.get());
     engine.setLightSynchronize(false);
     QVERIFY(emu::waitForCommand(m_device, kSync, 2s));
-    QTest::qWait(50);
+    QTest::qWait(50);  // a span: a second report, which must not come, has its chance
     QCOMPARE(syncBytes(m_device), QVector<int>{0});
 }
 
@@ -254,7 +254,7 @@ void MouseLightFramesTest::transportDeletedUnderTheEngine()
     // The device link is deleted with its mouse, and its transport with it.
     m_transport.reset();
     emu::clearWritten(m_device);
-    QTest::qWait(100);  // send ticks keep coming
+    QTest::qWait(100);  // send ticks keep coming: a span of them, nothing is awaited
     engine.onDviceUpdateAllMouseKeyColorSendKeyboardHid();
     engine.setLightSynchronize(false);
     engine.stopAllLightThreads();

@@ -287,12 +287,13 @@ void MusicalRhythmTest::watchRestartsTheCapture()
     QCOMPARE(log.starts, 4);
     engine.onAudioOutputDevListChanging();
     QCOMPARE(log.starts, 4);
+    // The retry's time must pass: time itself is what is tried.
     QTest::qWait(lightDealMain::kCaptureRetryMs + 100);
     engine.onAudioOutputDevListChanging();  // no second log line
     QCOMPARE(log.starts >= 5, true);
     log.failStarts = false;
-    QTest::qWait(lightDealMain::kCaptureRetryMs + 100);
-    QTRY_VERIFY(log.last->isRunning());  // the watch's own timer retried
+    // The watch's own timer retried.
+    QTRY_VERIFY_WITH_TIMEOUT(log.last->isRunning(), 3 * lightDealMain::kCaptureRetryMs);
     engine.setAudioCaptureRunning(false);
 }
 

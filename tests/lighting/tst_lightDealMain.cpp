@@ -434,11 +434,11 @@ void LightDealMainTest::stoppedEngineRendersNothing()
     engine.setPreviewShown(true);
     engine.setKeyboardLightConfig(lightRecord(0, 0));
     QTRY_VERIFY_WITH_TIMEOUT(engine.keyColor(0).alpha() == 200 && view.key(0, 0).getKeyColor().alpha() == 200, 5000);
-    QThread::msleep(60);  // ticks wait in the queue
+    QThread::msleep(60);  // ticks wait in the queue: the stall is what is tried
     engine.stopAllLightThreads();
     const QColor atStop = engine.keyColor(0);
     const int paints = view.key(0, 0).paints;
-    QTest::qWait(120);
+    QTest::qWait(120);  // a span: a tick, which must not come, has its chance
     QCOMPARE(engine.keyColor(0), atStop);
     QCOMPARE(view.key(0, 0).paints, paints);
     engine.onDviceUpdateAllKeyColor();  // a stray call does nothing either

@@ -22,23 +22,30 @@ x_pids+=("$app")
 
 main=$(x_wait_window "$app" ZELKA 60) || fail "main window not shown"
 x_close_update_window "$app" || fail "the firmware update window stayed open"
-sleep 1
+sleep 1 # pacing: nothing outside the program tells when the window is ready for clicks
 x_window_geometry "$main"
 # Places in the window at its start-up size (1280 x 715): the title bar's MACRO button, the macro
 # list's Add button, the Record button.
 [ "$W" -eq 1280 ] && [ "$H" -eq 715 ] || fail "unexpected window size ${W}x${H}"
+# Pacing: nothing outside the program tells when a click was taken.
 click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 1; }
 click 501 22
 click 341 71
 click 200 649
 xdotool mousemove $((X + 700)) $((Y + 400))
 xdotool type --delay 60 hello
-sleep 1
+sleep 1 # pacing, as for a click
 click 200 649
 
-library=$(find "$XDG_DATA_HOME" -name brivexMacro.xml | head -n 1)
+# The recording goes to the library when it stops: wait for its ten events, at most 20 s.
+library=""
+events=0
+for _ in $(seq 200); do
+  library=$(find "$XDG_DATA_HOME" -name brivexMacro.xml | head -n 1)
+  [ -n "$library" ] && events=$(grep -c '<item ' "$library") && [ "$events" -ge 10 ] && break
+  sleep 0.1
+done
 [ -n "$library" ] || fail "no macro library"
-events=$(grep -c '<item ' "$library")
 [ "$events" -eq 10 ] || fail "$events events in the library, not 10"
 codes=$(grep -o 'keyCode="[0-9-]*"' "$library" | tr -dc '0-9\n' | paste -sd ' ')
 [ "$codes" = "11 11 8 8 15 15 15 15 18 18" ] || fail "key codes: $codes"

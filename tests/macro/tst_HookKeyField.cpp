@@ -74,7 +74,7 @@ void tst_HookKeyField::fieldKeepsFocusAndGetsNoKey()
     QCOMPARE(keys.at(2), (QVariantList{13, 28, 1, 1}));
     QCOMPARE(keys.at(3), (QVariantList{13, 28, 0, 129}));
     QVERIFY(WindowsHookInterface::eventTime() != 0);
-    QTest::qWait(300);
+    QTest::qWait(300);  // a span: typed text or a loss of focus, which must not come, has its chance
     QCOMPARE(field->text(), QString());
     QVERIFY(field->hasFocus());
     QCOMPARE(counter.focusOuts, 0);

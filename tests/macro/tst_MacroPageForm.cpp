@@ -281,7 +281,7 @@ void tst_MacroPageForm::lastThemeWinsForTheMacroList()
     QVERIFY(first != second);
     QCOMPARE(list->styleSheet(), formSheet);  // until the timer has run
     QTRY_COMPARE_WITH_TIMEOUT(list->styleSheet(), second, 20000);
-    QTest::qWait(700);  // the first call's timer would have run by now
+    QTest::qWait(700);  // a span: the first call's timer would have run by now
     QCOMPARE(list->styleSheet(), second);
 }
 

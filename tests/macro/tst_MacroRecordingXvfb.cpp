@@ -65,8 +65,8 @@ void tst_MacroRecordingXvfb::keepsUpWithTyping()
     typing.start(QStringLiteral("xdotool"),
                  QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + keys);
     QVERIFY(typing.waitForStarted(10000));
-    QTest::qWait(150);
-    QThread::msleep(300);  // the GUI thread is busy mid-burst
+    QTRY_VERIFY_WITH_TIMEOUT(!serverTimes.isEmpty(), 10000);  // the burst has begun
+    QThread::msleep(300);  // the GUI thread is busy mid-burst: the stall is what is tried
     QVERIFY(typing.waitForFinished(30000));
     QTRY_COMPARE_WITH_TIMEOUT(page.eventRows().size(), 40, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(serverTimes.size(), 40, 10000);

@@ -431,7 +431,7 @@ void tst_OnboardOnDevicePage::downloadNotTakenFails()
                 const QByteArray echo = emu::writtenCommand(o.kb, 0x19).first().data;
                 emu::injectRaw(o.kb, echo);
                 emu::injectRaw(o.kb, echo);
-                QThread::msleep(50);  // both are read before the page takes the first
+                QThread::msleep(50);  // pacing: both are read before the page takes the first
             }
         }
         QTest::qWait(1);
@@ -1171,7 +1171,7 @@ void tst_OnboardOnDevicePage::downloadRefusesALayerItCannotRead()
     o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
     QVERIFY(!o.onboard()->isDownloading());
     QCOMPARE(o.notice(), QStringLiteral("Download config failed, Please try again"));
-    QTest::qWait(100);
+    QTest::qWait(100);  // a span: a report, which must not come, has its chance
     QCOMPARE(emu::writtenCommand(o.kb, 0x18).size(), 0);
     QCOMPARE(emu::writtenCommand(o.kb, 0x19).size(), 0);
 }

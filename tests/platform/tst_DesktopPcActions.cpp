@@ -84,7 +84,7 @@ void tst_DesktopPcActions::relativePathIsNotStarted()
     const bool started = actions.launchProgram(stored);
     QVERIFY(QDir::setCurrent(before));
     QVERIFY(!started);
-    QTest::qWait(300);
+    QTest::qWait(300);  // a span: a start, which must not come, has its chance
     QVERIFY(!QFile::exists(marker));
 }
 

@@ -34,7 +34,7 @@ void TimerTest::ticksUntilStopped()
     timer.stop();
     QVERIFY(!timer.GetIsCreateFlag());
     const int atStop = ticks;
-    QTest::qWait(50);
+    QTest::qWait(50);  // a span: a tick, which must not come, has its chance
     QCOMPARE(ticks.load(), atStop);
 
     timer.stop();  // stopping a stopped timer does nothing
@@ -82,7 +82,7 @@ void TimerTest::stopFromInsideTheTick()
         Qt::DirectConnection);
     timer.start(1);
     QTRY_VERIFY_WITH_TIMEOUT(ticks >= 1, 5000);
-    QTest::qWait(30);
+    QTest::qWait(30);  // a span: a second tick, which must not come, has its chance
     QCOMPARE(ticks.load(), 1);
 
     // The ticker still serves other timers afterwards.
@@ -102,11 +102,11 @@ void TimerTest::destroyedWhileRunning()
         connect(
             timer.get(), &Timer::sigTimeout, this, [&] { ++ticks; }, Qt::DirectConnection);
         timer->start(1);
-        QThread::usleep(500 + 100 * i);
-        timer.reset();  // must stop it first; a tick after this would touch freed memory
+        QThread::usleep(500 + 100 * i);  // pacing: each destroyed at another point of its ticks
+        timer.reset();                   // must stop it first; a tick after this would touch freed memory
     }
     const int afterAll = ticks;
-    QTest::qWait(20);
+    QTest::qWait(20);  // a span: a tick, which must not come, has its chance
     QCOMPARE(ticks.load(), afterAll);
 }
 

@@ -168,11 +168,11 @@ void tst_X11InputHook::burstArrivesWholeWhileTheGuiStalls()
     QProcess typing;
     typing.start(QStringLiteral("xdotool"), arguments);
     QTRY_VERIFY_WITH_TIMEOUT(m_keys.size() >= 20, 20000);
-    QThread::msleep(300);  // the GUI thread stalls mid-burst; the recorder goes on
+    QThread::msleep(300);  // the GUI thread stalls mid-burst; the recorder goes on (the stall is what is tried)
     QVERIFY(typing.waitForFinished(30000));
     QCOMPARE(typing.exitCode(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_keys.size(), 100, 10000);
-    QTest::qWait(100);
+    QTest::qWait(100);  // a span: a key, which must not come, has its chance
     QCOMPARE(m_keys.size(), 100);
 
     QList<qint64> pressGaps;
@@ -203,7 +203,7 @@ void tst_X11InputHook::grabSwallowsKeysAndKeepsFocus()
     xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("a"),
              QStringLiteral("b")});
     QTRY_COMPARE_WITH_TIMEOUT(m_keys.size(), 4, 10000);
-    QTest::qWait(300);
+    QTest::qWait(300);  // a span: a key in the window, which must not come, has its chance
     QCOMPARE(m_window->keys, 0);
     QVERIFY(m_window->isActive());
     QCOMPARE(QGuiApplication::focusWindow(), m_window);
@@ -234,10 +234,10 @@ void tst_X11InputHook::autoRepeatIsDropped()
     QCOMPARE(m_hook->start(m_window->winId()), InputHook::Status::Full);
     const quint64 droppedBefore = m_hook->droppedRepeats();
     xdotool({QStringLiteral("keydown"), QStringLiteral("x")});
-    QTest::qWait(1500);
+    QTest::qWait(1500);  // the key held down: the time held is what is tried
     xdotool({QStringLiteral("keyup"), QStringLiteral("x")});
     QTRY_VERIFY_WITH_TIMEOUT(!m_keys.isEmpty() && !m_keys.last().down, 10000);
-    QTest::qWait(200);
+    QTest::qWait(200);  // a span: a repeat, which must not come, has its chance
     QString seen;
     for (const KeySeen &key : qAsConst(m_keys))
         seen += QStringLiteral("%1%2@%3 ").arg(key.down ? '+' : '-').arg(key.code).arg(key.time);
@@ -290,7 +290,7 @@ void tst_X11InputHook::stalledGuiLetsTheKeyboardGo()
     QProcess typing;
     typing.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("a")});
     QVERIFY(typing.waitForFinished(30000));
-    QThread::msleep(800);  // the program hangs with events waiting
+    QThread::msleep(800);  // the program hangs with events waiting: the hang is what is tried
     QTRY_VERIFY_WITH_TIMEOUT(!m_hook->holdsGrab(), 5000);
     // Another client can take the keyboard now.
     QVERIFY(m_display->grabKeyboard());
@@ -304,6 +304,7 @@ void tst_X11InputHook::stopDuringAnEventEndsTheBatch()
     QCOMPARE(m_hook->start(m_window->winId()), InputHook::Status::Full);
     xdotool({QStringLiteral("key"), QStringLiteral("a"), QStringLiteral("b")});
     QTRY_VERIFY_WITH_TIMEOUT(!m_keys.isEmpty(), 10000);
+    // A span: a key, which must not come, has its chance.
     QTest::qWait(200);
     QCOMPARE(m_keys.size(), 1);  // nothing is signalled after the stop, not even the rest of its batch
     QVERIFY(!m_hook->isRunning());

@@ -89,7 +89,7 @@ for _ in $(seq 200); do
   sleep 0.1
 done
 [ -n "$menu" ] || fail "the tray menu did not open"
-sleep 0.2
+sleep 0.2 # pacing: the menu takes keys a moment after it shows
 xdotool key q
 
 code=""

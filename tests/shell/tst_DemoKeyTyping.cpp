@@ -12,6 +12,7 @@
 #include "keyboardButCustom.h"
 #include "KeyboardInMainWindow.h"
 #include "keyboardPage.h"
+#include "WaitFor.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -95,9 +96,10 @@ void tst_DemoKeyTyping::typingLightsThePressEffects()
     QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), kTimeoutMs);
 
     // Untouched, the effect shows nothing that changes.
-    QTest::qWait(300);
-    const QList<QRgb> still = keyColours(*view);
-    QTest::qWait(300);
+    QList<QRgb> still;
+    QVERIFY2(waitFor::steady([view] { return keyColours(*view); }, kTimeoutMs, &still, 5),
+             "the keys' colours do not settle");
+    QTest::qWait(300);  // a span: a change, which must not come, has its chance
     QCOMPARE(keyColours(*view), still);
 
     QWindow *window = opened.window->windowHandle();

@@ -9,6 +9,7 @@
 #include "DMainWidget.h"
 #include "Emulator.h"
 #include "SmallestMainWindow.h"
+#include "WaitFor.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -128,7 +129,18 @@ void tst_ListsReachable::customLightRowsOnScreenAtDefaultSize()
     QCOMPARE(window->size(), QSize(1280, 715));
     DDevicePage *page = openCustomLighting(*window);
     QVERIFY(page);
-    QTest::qWait(100);  // the layout settles
+    // The rows where the layout puts them, and how far their lists scroll.
+    const auto layout = [&window, page] {
+        QList<QRect> places;
+        for (DCustomLightListItem *row : page->findChildren<DCustomLightListItem *>()) {
+            places.append(row->isVisible() ? QRect(row->mapTo(window.get(), QPoint(0, 0)), row->size()) : QRect());
+            if (QScrollArea *area = scrollAreaOf(row))
+                places.append(QRect(area->verticalScrollBar()->value(), area->verticalScrollBar()->maximum(), 1, 1));
+        }
+        return places;
+    };
+    QList<QRect> settled;
+    QVERIFY2(waitFor::steady(layout, kWaitMs, &settled), "the layout does not settle");
 
     QList<DCustomLightListItem *> rows;
     for (DCustomLightListItem *row : page->findChildren<DCustomLightListItem *>()) {
@@ -173,8 +185,8 @@ void tst_ListsReachable::customLightRowsOnScreenAtDefaultSize()
         // Beside the list, not over its rows.
         QVERIFY(!QRect(row->mapTo(window.get(), QPoint(0, 0)), row->size()).intersects(drawn));
         area->ensureWidgetVisible(row, 0, 0);
-        QTest::qWait(20);
-        QVERIFY2(shownWhole(window.get(), row), qPrintable(QStringLiteral("row %1 is not shown whole").arg(name)));
+        QTRY_VERIFY2_WITH_TIMEOUT(shownWhole(window.get(), row),
+                                  qPrintable(QStringLiteral("row %1 is not shown whole").arg(name)), kWaitMs);
     }
 }
 

@@ -488,7 +488,7 @@ void tst_MainWindowBehaviour::quitClosesDevicesCleanly()
     // Nothing more reaches the devices.
     emu::clearWritten(keyboard);
     emu::clearWritten(mouse);
-    QTest::qWait(300);
+    QTest::qWait(300);  // a span: a report, which must not come, has its chance
     QVERIFY(emu::written(keyboard).isEmpty());
     QVERIFY(emu::written(mouse).isEmpty());
 

@@ -112,7 +112,7 @@ void tst_MainWindowFiles::longDataFolder_keepsTheMacroLibraryOverTwoStarts()
     }
     {
         const auto window = makeWindow();
-        QTest::qWait(50);
+        QTest::qWait(50);  // a span: the second start's work runs; it must leave the library as it is
     }
     xmlInterface xml;
     QList<IndexNameInfo> macros;

@@ -332,7 +332,7 @@ void tst_MainWindowStartup::quitBeforeTheFirstPaint()
     QFile file(userIniPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("[MainWinID]\nMainWinIdNum="));
-    QTest::qWait(1500);
+    QTest::qWait(1500);  // a span: the rest of the start, which must not come, has its chance
     QCOMPARE(runs->load(), 0);
     QCOMPARE(emu::openHandleCount(keyboard), 0);
     QVERIFY(!window->findChild<QSystemTrayIcon *>());
@@ -482,7 +482,7 @@ void tst_MainWindowStartup::homePageWaitsForTheFirstResult()
     const auto go = std::make_shared<std::atomic<bool>>(false);
     const auto window = buildWindow(QString(), [go](MainHidInterFace &enumerator, int listType) {
         while (!go->load())
-            QThread::msleep(5);
+            QThread::msleep(5);  // held until the test lets go
         enumerator.getHidList(listType);
     });
     const auto letGo = qScopeGuard([go] { *go = true; });
@@ -493,7 +493,7 @@ void tst_MainWindowStartup::homePageWaitsForTheFirstResult()
     QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QSystemTrayIcon *>(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(window->findChild<DMacroPage *>(QStringLiteral("DMacroPage")), kWaitMs);
     window->onChangAppTheme(1);
-    QTest::qWait(50);
+    QTest::qWait(50);  // a span: the theme's work runs; the home page must not change for it
     const auto *home = window->findChild<DHomePage *>();
     const auto *shown = home->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QVERIFY(!window->isFirstEnumerationApplied());
@@ -631,7 +631,8 @@ void tst_MainWindowStartup::unplugAndReplugOneOfTwo()
     QTRY_COMPARE_WITH_TIMEOUT(emu::openHandleCount(leavingId), 0, kWaitMs);
     // Three interfaces went, one enumeration followed.
     QTRY_VERIFY_WITH_TIMEOUT(!window->isEnumerationBusy(), kWaitMs);
-    QTest::qWait(600);
+    QTRY_COMPARE_WITH_TIMEOUT(results.count(), 1, kWaitMs);
+    QTest::qWait(600);  // a span: a second enumeration, which must not come, has its chance
     QCOMPARE(results.count(), 1);
 
     // It comes back without a long wait (the program waits 300 ms for the events to settle; the
@@ -647,7 +648,8 @@ void tst_MainWindowStartup::unplugAndReplugOneOfTwo()
     QTRY_VERIFY_WITH_TIMEOUT(page->deviceLink(backPath) && page->deviceLink(backPath)->isInquiryFinished(), kWaitMs);
     QVERIFY(page->deviceLink(backPath)->getHidInterface()->isHidOpen());
     QTRY_VERIFY_WITH_TIMEOUT(!window->isEnumerationBusy(), kWaitMs);
-    QTest::qWait(600);
+    QTRY_COMPARE_WITH_TIMEOUT(results.count(), 2, kWaitMs);
+    QTest::qWait(600);  // a span: a third enumeration, which must not come, has its chance
     QCOMPARE(results.count(), 2);
 }
 
@@ -719,7 +721,7 @@ void tst_MainWindowStartup::deviceTabsKeepTheirOrder()
     QTRY_VERIFY_WITH_TIMEOUT(!window->isEnumerationBusy(), kWaitMs);
     // The keyboard's tab before the mouse's, as they were.
     QTRY_COMPARE_WITH_TIMEOUT(tabKinds(*window), (QList<int>{0, 1}), kWaitMs);
-    QTest::qWait(200);
+    QTest::qWait(200);  // a span: a change of order, which must not come, has its chance
     QCOMPARE(tabKinds(*window), (QList<int>{0, 1}));
 }
 
@@ -840,7 +842,7 @@ void tst_MainWindowStartup::twoArrivalsInsideOneEnumeration()
     QTRY_COMPARE_WITH_TIMEOUT(runs(), 2, kWaitMs);
     QVERIFY(window->isEnumerationBusy());
     const emu::DeviceId second = emu::plug(emu::keyboardSpec(QStringLiteral("ZK104A")));
-    QTest::qWait(1500);
+    QTest::qWait(1500);  // a span: the second's events settle; no enumeration may start meanwhile
     QCOMPARE(runs(), 2);
     QVERIFY(window->isEnumerationBusy());
 
@@ -854,7 +856,7 @@ void tst_MainWindowStartup::twoArrivalsInsideOneEnumeration()
     QStringList linked = devicePage(*window)->linkedHidPaths();
     linked.sort();
     QCOMPARE(linked, both);
-    QTest::qWait(600);
+    QTest::qWait(600);  // a span: a fourth enumeration, which must not come, has its chance
     QCOMPARE(runs(), 3);
 }
 
@@ -932,7 +934,7 @@ void tst_MainWindowStartup::unsupportedDeviceIgnored()
     foreign.vendorId = 0x1234;
     foreign.productId = 0x5678;
     emu::plug(foreign);
-    QTest::qWait(1000);
+    QTest::qWait(1000);  // a span: a result, which must not come, has its chance
     QCOMPARE(results.count(), 0);
     QVERIFY(!window->isEnumerationBusy());
     QCOMPARE(cardCount(*window), 0);
@@ -965,12 +967,12 @@ void tst_MainWindowStartup::bootloaderStartsHandOverOnce()
     bootloader.interfaces[1].interfaceNumber = 1;
     emu::plug(bootloader);
 
-    QTest::qWait(500);
+    QTest::qWait(500);              // a span within which no hand-over may come
     QCOMPARE(handOver.count(), 0);  // not before its second
     if (handOvers > 0)
         QTRY_COMPARE_WITH_TIMEOUT(handOver.count(), handOvers, kWaitMs);
     // Time for a second hand-over, which must not come (nor one for an id that is not a bootloader's).
-    QTest::qWait(1500);
+    QTest::qWait(1500);  // a span, not a condition
     QCOMPARE(handOver.count(), handOvers);
     QCOMPARE(window->firmwareAttemptCount(), 0);
 }

@@ -8,6 +8,7 @@
 #include "KeyboardInMainWindow.h"
 #include "keyboardPage.h"
 #include "KeyViewScreen.h"
+#include "WaitFor.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -50,34 +51,58 @@ void tst_PreviewOnXvfb::screenShowsThePictureBetweenTheKeys()
     QVERIFY(view);
     page->findChild<QPushButton *>(QStringLiteral("pushButton_Led"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), kTimeoutMs);
-    QTest::qWait(300);  // the page's layout settles
+    const auto place = [view] { return QRect(view->mapToGlobal(QPoint(0, 0)), view->size()); };
+    QRect area;
+    QVERIFY2(waitFor::steady(place, kTimeoutMs, &area), "the page's layout does not settle");
 
-    const QRect area(view->mapToGlobal(QPoint(0, 0)), view->size());
     QVERIFY2(window->screen()->geometry().contains(area), "the key view lies off the screen");
     const auto screen = [&] {
-        QTest::qWait(300);  // preview frames, and the X server has drawn them
         return window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
     };
     const QRegion covered = keyViewScreen::lights(*view);
+    const keyViewScreen::Paints paints(view);
+    // The screen as the X server shows it once the preview's frames, a few paints after the
+    // view's first, have lit the keys there.
+    struct Look {
+        keyViewScreen::Comparison seen;
+        int paints = 0;
+    };
+    const auto lit = [&](const QImage &below) {
+        Look look;
+        const int from = paints.count();
+        waitFor::until(
+            screen,
+            [&](const QImage &shot) {
+                look.seen = keyViewScreen::compare(shot, below, covered);
+                look.paints = paints.count() - from;
+                return look.paints > 3 && look.seen.outsideDifference.isEmpty()
+                       && look.seen.compared > area.width() * 10 && look.seen.lit > 1000;
+            },
+            kTimeoutMs);
+        return look;
+    };
 
     view->hide();
-    const QImage below = screen();
+    QImage below;
+    QVERIFY2(waitFor::steady(screen, kTimeoutMs, &below), "the screen below the view does not settle");
     view->show();
-    const QImage shown = screen();
+    const Look shown = lit(below);
     // The key assignment page (the keys paint themselves there) and back: the view is painted
     // afresh over the same picture.
     keyboardButCustom *anyKey = view->getKeyButtonMap().value(4);
     QVERIFY(anyKey);
     page->findChild<QPushButton *>(QStringLiteral("pushButton_Custom"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(!anyKey->isLightPaintedByView(), kTimeoutMs);
-    QTest::qWait(300);
+    QImage assigning;
+    QVERIFY2(waitFor::steady(screen, kTimeoutMs, &assigning), "the key assignment look does not settle");
     page->findChild<QPushButton *>(QStringLiteral("pushButton_Led"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(view->isVisible() && anyKey->isLightPaintedByView(), kTimeoutMs);
-    const QImage back = screen();
-    QCOMPARE(QRect(view->mapToGlobal(QPoint(0, 0)), view->size()), area);
+    const Look back = lit(below);
+    QCOMPARE(place(), area);
 
-    for (const QImage &image : {shown, back}) {
-        const keyViewScreen::Comparison seen = keyViewScreen::compare(image, below, covered);
+    for (const Look &look : {shown, back}) {
+        QVERIFY2(look.paints > 3, "no light frames after the view's first paint");
+        const keyViewScreen::Comparison &seen = look.seen;
         QVERIFY2(seen.outsideDifference.isEmpty(), qPrintable(seen.outsideDifference));
         QVERIFY(seen.compared > area.width() * 10);
         QVERIFY2(seen.lit > 1000, "the keys show no light");

@@ -86,7 +86,7 @@ void tst_QuitSignals::quitInOrder()
         output += demo.readAll();
     }
     QVERIFY2(!crashedBefore || output.contains(noticed), output.constData());
-    QTest::qWait(300);
+    QTest::qWait(300);  // pacing: the program runs a moment before the signal; nothing is checked
 
     QCOMPARE(::kill(pid_t(demo.processId()), signalNumber), 0);
     QVERIFY(demo.waitForFinished(kTimeoutMs));

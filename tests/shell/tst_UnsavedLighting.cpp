@@ -20,11 +20,13 @@
 #include "profileListItem.h"
 #include "SettingsTestSupport.h"
 #include "sideLightButtonCustom.h"
+#include "WaitFor.h"
 #include "xmlInterface.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QBoxLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -431,15 +433,20 @@ void tst_UnsavedLighting::promptDimsTheKeyView()
     QVERIFY(w.open());
     w.page->findChild<QAbstractButton *>(effect)->click();
     QVERIFY(w.page->isLightChanged());
-    QTest::qWait(300);  // the layout settles and the preview runs
     keyboardPage *view = nullptr;
-    for (keyboardPage *shown : w.page->findChildren<keyboardPage *>()) {
-        if (shown->isVisible())
-            view = shown;
-    }
-    QVERIFY(view);
+    const auto shownView = [&] {
+        view = nullptr;
+        for (keyboardPage *shown : w.page->findChildren<keyboardPage *>()) {
+            if (shown->isVisible())
+                view = shown;
+        }
+        return view;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shownView(), kLoadTimeoutMs);
 
-    const QRect area(view->mapTo(w.window.get(), QPoint(0, 0)), view->size());
+    const auto place = [&] { return QRect(view->mapTo(w.window.get(), QPoint(0, 0)), view->size()); };
+    QRect area;
+    QVERIFY2(waitFor::steady(place, kLoadTimeoutMs, &area), "the page's layout does not settle");
     const auto screen = [&] { return w.window->screen()->grabWindow(w.window->winId()).toImage().copy(area); };
     QRegion keys;
     for (keyboardButCustom *key : view->getKeyButtons()) {
@@ -450,7 +457,16 @@ void tst_UnsavedLighting::promptDimsTheKeyView()
         if (!led->isHidden())
             keys += led->geometry();
     }
-    const QImage open = screen();
+    // What the page shows between the keys, drawn whole (the keys' light may run).
+    const auto between = [&] {
+        QImage image = screen();
+        QPainter painter(&image);
+        for (const QRect &key : keys)
+            painter.fillRect(key, Qt::black);
+        return image;
+    };
+    QImage open;
+    QVERIFY2(waitFor::steady(between, kLoadTimeoutMs, &open), "the page does not settle");
 
     // Two looks at the view while the prompt is up, a few preview frames apart; then Close.
     QList<QImage> masked;

@@ -7,7 +7,9 @@
 #include "keyboardPage.h"
 #include "sideLightButtonCustom.h"
 
+#include <QEvent>
 #include <QImage>
+#include <QObject>
 #include <QRegion>
 #include <QString>
 
@@ -55,5 +57,21 @@ inline Comparison compare(const QImage &shown, const QImage &below, const QRegio
     }
     return result;
 }
+
+// Counts the view's paints from its making on: the preview's light frames are paints of the view.
+class Paints : public QObject
+{
+public:
+    explicit Paints(QObject *view) { view->installEventFilter(this); }
+    int count() const { return m_count; }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        m_count += event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
 
 }  // namespace keyViewScreen

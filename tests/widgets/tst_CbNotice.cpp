@@ -167,7 +167,7 @@ void TestCbNotice::hidesByItself()
     QSignalSpy finished(&notice, &CbNotice::sigFinished);
     notice.showText(QStringLiteral("Saved"));
 
-    QTest::qWait(100);
+    QTest::qWait(100);  // a span: the notice must not be gone at once
     QVERIFY(notice.isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(notice.isHidden(), 10000);
     QCOMPARE(finished.count(), 1);

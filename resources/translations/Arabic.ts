@@ -850,6 +850,14 @@
         <source>Operate failed: the mouse did not take the new function</source>
         <translation>فشلت العملية: لم يقبل الماوس الوظيفة الجديدة</translation>
     </message>
+    <message>
+        <source>The mouse did not give its serial number. Please plug it in again.</source>
+        <translation>لم يُرسل الماوس رقمه التسلسلي. يُرجى توصيله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not give its serial number. Please plug it in again.</source>
+        <translation>لم تُرسل لوحة المفاتيح رقمها التسلسلي. يُرجى توصيلها مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

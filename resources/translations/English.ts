@@ -850,6 +850,14 @@
         <source>Operate failed: the mouse did not take the new function</source>
         <translation>Operate failed: the mouse did not take the new function</translation>
     </message>
+    <message>
+        <source>The mouse did not give its serial number. Please plug it in again.</source>
+        <translation>The mouse did not give its serial number. Please plug it in again.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not give its serial number. Please plug it in again.</source>
+        <translation>The keyboard did not give its serial number. Please plug it in again.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

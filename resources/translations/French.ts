@@ -850,6 +850,14 @@
         <source>Operate failed: the mouse did not take the new function</source>
         <translation>Échec de l&apos;opération : la souris n&apos;a pas accepté la nouvelle fonction</translation>
     </message>
+    <message>
+        <source>The mouse did not give its serial number. Please plug it in again.</source>
+        <translation>La souris n&apos;a pas donné son numéro de série. Veuillez la rebrancher.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not give its serial number. Please plug it in again.</source>
+        <translation>Le clavier n&apos;a pas donné son numéro de série. Veuillez le rebrancher.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -850,6 +850,14 @@
         <source>Operate failed: the mouse did not take the new function</source>
         <translation>Vorgang fehlgeschlagen: Die Maus hat die neue Funktion nicht übernommen</translation>
     </message>
+    <message>
+        <source>The mouse did not give its serial number. Please plug it in again.</source>
+        <translation>Die Maus hat ihre Seriennummer nicht übermittelt. Bitte erneut anschließen.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not give its serial number. Please plug it in again.</source>
+        <translation>Die Tastatur hat ihre Seriennummer nicht übermittelt. Bitte erneut anschließen.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

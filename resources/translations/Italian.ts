@@ -850,6 +850,14 @@
         <source>Operate failed: the mouse did not take the new function</source>
         <translation>Operazione non riuscita: il mouse non ha accettato la nuova funzione</translation>
     </message>
+    <message>
+        <source>The mouse did not give its serial number. Please plug it in again.</source>
+        <translation>Il mouse non ha fornito il suo numero di serie. Ricollegalo.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not give its serial number. Please plug it in again.</source>
+        <translation>La tastiera non ha fornito il suo numero di serie. Ricollegala.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

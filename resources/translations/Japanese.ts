@@ -850,6 +850,14 @@
         <source>Operate failed: the mouse did not take the new function</source>
         <translation>操作に失敗しました：マウスが新しい機能を受け取りませんでした</translation>
     </message>
+    <message>
+        <source>The mouse did not give its serial number. Please plug it in again.</source>
+        <translation>マウスからシリアル番号を取得できませんでした。接続し直してください。</translation>
+    </message>
+    <message>
+        <source>The keyboard did not give its serial number. Please plug it in again.</source>
+        <translation>キーボードからシリアル番号を取得できませんでした。接続し直してください。</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -850,6 +850,14 @@
         <source>Operate failed: the mouse did not take the new function</source>
         <translation>작업 실패: 마우스가 새 기능을 받지 않았습니다</translation>
     </message>
+    <message>
+        <source>The mouse did not give its serial number. Please plug it in again.</source>
+        <translation>마우스가 일련번호를 알려 주지 않았습니다. 다시 연결해 주세요.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not give its serial number. Please plug it in again.</source>
+        <translation>키보드가 일련번호를 알려 주지 않았습니다. 다시 연결해 주세요.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -850,6 +850,14 @@
         <source>Operate failed: the mouse did not take the new function</source>
         <translation>Operacja nie powiodła się: mysz nie przyjęła nowej funkcji</translation>
     </message>
+    <message>
+        <source>The mouse did not give its serial number. Please plug it in again.</source>
+        <translation>Mysz nie podała swojego numeru seryjnego. Podłącz ją ponownie.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not give its serial number. Please plug it in again.</source>
+        <translation>Klawiatura nie podała swojego numeru seryjnego. Podłącz ją ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -850,6 +850,14 @@
         <source>Operate failed: the mouse did not take the new function</source>
         <translation>Falha na operação: o rato não aceitou a nova função</translation>
     </message>
+    <message>
+        <source>The mouse did not give its serial number. Please plug it in again.</source>
+        <translation>O rato não forneceu o seu número de série. Volte a ligá-lo.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not give its serial number. Please plug it in again.</source>
+        <translation>O teclado não forneceu o seu número de série. Volte a ligá-lo.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -850,6 +850,14 @@
         <source>Operate failed: the mouse did not take the new function</source>
         <translation>Операция не выполнена: мышь не приняла новую функцию</translation>
     </message>
+    <message>
+        <source>The mouse did not give its serial number. Please plug it in again.</source>
+        <translation>Мышь не сообщила свой серийный номер. Подключите её заново.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not give its serial number. Please plug it in again.</source>
+        <translation>Клавиатура не сообщила свой серийный номер. Подключите её заново.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

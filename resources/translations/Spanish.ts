@@ -850,6 +850,14 @@
         <source>Operate failed: the mouse did not take the new function</source>
         <translation>Error en la operación: el ratón no aceptó la nueva función</translation>
     </message>
+    <message>
+        <source>The mouse did not give its serial number. Please plug it in again.</source>
+        <translation>El ratón no ha dado su número de serie. Vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not give its serial number. Please plug it in again.</source>
+        <translation>El teclado no ha dado su número de serie. Vuelva a conectarlo.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

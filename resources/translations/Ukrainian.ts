@@ -850,6 +850,14 @@
         <source>Operate failed: the mouse did not take the new function</source>
         <translation>Операцію не виконано: миша не прийняла нову функцію</translation>
     </message>
+    <message>
+        <source>The mouse did not give its serial number. Please plug it in again.</source>
+        <translation>Миша не повідомила свій серійний номер. Під&apos;єднайте її знову.</translation>
+    </message>
+    <message>
+        <source>The keyboard did not give its serial number. Please plug it in again.</source>
+        <translation>Клавіатура не повідомила свій серійний номер. Під&apos;єднайте її знову.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -850,6 +850,14 @@
         <source>Operate failed: the mouse did not take the new function</source>
         <translation>操作失败：鼠标未接收新功能</translation>
     </message>
+    <message>
+        <source>The mouse did not give its serial number. Please plug it in again.</source>
+        <translation>鼠标未提供序列号，请重新插入鼠标。</translation>
+    </message>
+    <message>
+        <source>The keyboard did not give its serial number. Please plug it in again.</source>
+        <translation>键盘未提供序列号，请重新插入键盘。</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -850,6 +850,14 @@
         <source>Operate failed: the mouse did not take the new function</source>
         <translation>操作失敗：滑鼠未接收新功能</translation>
     </message>
+    <message>
+        <source>The mouse did not give its serial number. Please plug it in again.</source>
+        <translation>滑鼠未提供序號，請重新插入滑鼠。</translation>
+    </message>
+    <message>
+        <source>The keyboard did not give its serial number. Please plug it in again.</source>
+        <translation>鍵盤未提供序號，請重新插入鍵盤。</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

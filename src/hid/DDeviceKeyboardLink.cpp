@@ -114,6 +114,9 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int threadIndex, QObject *parent)
     : QObject(parent)
     , m_threadIndex(threadIndex)
 {
+    m_serialAnswerTimer.setSingleShot(true);
+    m_serialAnswerTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_serialAnswerTimer, &QTimer::timeout, this, &DDeviceKeyboardLink::onSerialAnswerOverdue);
 }
 
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
@@ -167,21 +170,42 @@ void DDeviceKeyboardLink::openHidDevice(const hidStructInfo &info)
     m_serialInquiryOpen = transport->isHidOpen();
     m_serialAsks = 1;
     m_openedAt.start();
+    if (m_serialInquiryOpen)
+        m_serialAnswerTimer.start(kSerialAnswerMs);
+}
+
+void DDeviceKeyboardLink::endSerialInquiryUnanswered()
+{
+    m_serialInquiryOpen = false;
+    m_serialAnswerTimer.stop();
+    if (m_serialNumberMissing || !m_serialNumber.isEmpty())
+        return;
+    m_serialNumberMissing = true;
+    emit sigSerialNumberMissing();
+}
+
+void DDeviceKeyboardLink::onSerialAnswerOverdue()
+{
+    if (!m_serialInquiryOpen)
+        return;
+    qCWarning(lcLink) << "no serial-number answer from" << m_hidStructInfo.hidName << "within" << kSerialAnswerMs
+                      << "ms; the serial stays unknown";
+    endSerialInquiryUnanswered();
 }
 
 void DDeviceKeyboardLink::askSerialAgain(int length)
 {
     if (m_serialAsks >= kSerialAsks || m_openedAt.elapsed() >= kSerialWaitMs) {
-        m_serialInquiryOpen = false;
         qCWarning(lcLink) << "no whole serial-number answer from" << m_hidStructInfo.hidName << "after" << m_serialAsks
                           << "inquiries; the serial stays unknown";
+        endSerialInquiryUnanswered();
         return;
     }
     ++m_serialAsks;
     qCWarning(lcLink) << "a serial-number answer of" << length << "bytes is too short to hold the serial; asking again";
     unsigned char inquiry[kReportSize] = {1, 0x15};
     if (sendCommand(inquiry) != 0)
-        m_serialInquiryOpen = false;
+        endSerialInquiryUnanswered();
 }
 
 void DDeviceKeyboardLink::setProfileXml(xmlInterface *xml, const char *profileXmlPath)
@@ -429,11 +453,8 @@ void DDeviceKeyboardLink::onHidSNDataArrived(MainHidInterFace *handle, QByteArra
     // Only the answer to this opening's own inquiry settles the serial: a 0x15 report that comes
     // unasked, after the answer or once the inquiry has waited too long, must not make the device
     // a new one (its profiles are kept under its serial).
-    if (m_serialInquiryOpen && m_openedAt.elapsed() > kSerialAnswerMs) {
-        m_serialInquiryOpen = false;
-        qCWarning(lcLink) << "no serial-number answer from" << m_hidStructInfo.hidName << "within" << kSerialAnswerMs
-                          << "ms; the serial stays unknown";
-    }
+    if (m_serialInquiryOpen && m_openedAt.elapsed() > kSerialAnswerMs)
+        onSerialAnswerOverdue();
     if (!m_serialInquiryOpen) {
         qCInfo(lcLink) << "a serial-number report nobody asked for is ignored:" << m_hidStructInfo.hidName;
         return;
@@ -443,6 +464,7 @@ void DDeviceKeyboardLink::onHidSNDataArrived(MainHidInterFace *handle, QByteArra
         return;
     }
     m_serialInquiryOpen = false;
+    m_serialAnswerTimer.stop();
     const QByteArray report = fullReport(data);
     QByteArray serial = report.mid(kPayload, kSerialLength);
     const int zero = serial.indexOf('\0');

@@ -20,6 +20,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <mutex>
@@ -57,6 +58,10 @@ public:
     // waits still names its folder within one more such wait. A 0x15 report after that was not
     // asked for: it neither changes the serial nor makes the link write one (0x16).
     static constexpr int kSerialAnswerMs = 3 * 1500;
+    // The opened device gave no serial number: it did not answer the inquiry within
+    // kSerialAnswerMs, or none of its answers could hold the serial. Nothing may be kept for a
+    // device without one; only opening it again (plugging it in again) asks once more.
+    bool isSerialNumberMissing() const { return m_serialNumberMissing; }
     void setOnboardMode(int mode);  // 1 on-board (ends every macro play), else PC mode
     // Ends every macro play, whatever its mode (the profile was reset or left); the keys and
     // buttons it holds are released.
@@ -108,6 +113,8 @@ signals:
     void sigCloseWindowForThis();
     // The outcome of a report sent with sendFollowedCommand.
     void sigCommandWritten(quint64 ticket, bool written);
+    // The serial inquiry ended without a serial number (isSerialNumberMissing); once per link.
+    void sigSerialNumberMissing();
 
 public slots:
     void onOpenHidSuccessful();
@@ -134,6 +141,9 @@ private:
 
     // A serial answer of `length` bytes cannot hold the serial: ask once more while the wait allows.
     void askSerialAgain(int length);
+    // The serial inquiry is over without a serial number: no answer to it counts any more.
+    void endSerialInquiryUnanswered();
+    void onSerialAnswerOverdue();
     void parseKeyboardReport(const QByteArray &report);
     void parseMouseReport(const QByteArray &report);
     void compareKeys(const QByteArray &report);
@@ -193,6 +203,8 @@ private:
     bool m_serialInquiryOpen = false;  // the opening's serial inquiry still waits (kSerialAnswerMs at most)
     int m_serialAsks = 0;
     QElapsedTimer m_openedAt;
+    QTimer m_serialAnswerTimer;  // ends the inquiry kSerialAnswerMs after opening
+    bool m_serialNumberMissing = false;
     bool m_handshakeFlag = false;
     bool m_lightTypeListReceived = false;
     bool m_inquiryFinished = false;

@@ -15,12 +15,14 @@
 #include "xmlInterface.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -43,6 +45,18 @@ QByteArray serialOf(char c)
 QString configDir()
 {
     return DDataManager::getInstance()->getUserConfigDir();
+}
+
+// Every folder and file below the user configuration folder.
+QStringList configTree()
+{
+    QStringList entries;
+    QDirIterator it(configDir(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << it.next();
+    entries.sort();
+    return entries;
 }
 
 // A page with the XML store and a macro library, as the main window sets it up.
@@ -101,6 +115,8 @@ private slots:
     void pathTakenByAnotherDevice();
     void unsafeSerialStaysInside();
     void lateSerialLoadsWhenItComes();
+    void deviceWithoutSerialIsNamed_data();
+    void deviceWithoutSerialIsNamed();
     void upgradeHandsTheSerialBack();
     void corruptProfileIsKeptAside();
     void reconnectKeepsTheFile();
@@ -260,6 +276,80 @@ void tst_DeviceLifecycle::lateSerialLoadsWhenItComes()
     QTRY_VERIFY_WITH_TIMEOUT(!f.page.profileXmlPath().isEmpty(), kLoadTimeoutMs + 5000);
     QVERIFY(f.page.profileXmlPath().contains(serialOf('a')));
     QVERIFY(QFile::exists(QFile::decodeName(f.page.profileXmlPath())));
+}
+
+void tst_DeviceLifecycle::deviceWithoutSerialIsNamed_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("answerAfterMs");  // the device's answer to 0x15 this late; -1: none
+    QTest::addColumn<bool>("afterLoadedMouse");
+    QTest::addColumn<QString>("notice");
+
+    const QString keyboardNotice =
+        QStringLiteral("The keyboard did not give its serial number. Please plug it in again.");
+    QTest::newRow("keyboard that never answers") << 0 << -1 << false << keyboardNotice;
+    QTest::newRow("keyboard that answers at 6000 ms") << 0 << 6000 << false << keyboardNotice;
+    QTest::newRow("keyboard that never answers, after a loaded mouse") << 0 << -1 << true << keyboardNotice;
+    QTest::newRow("mouse that never answers")
+        << 1 << -1 << false << QStringLiteral("The mouse did not give its serial number. Please plug it in again.");
+}
+
+// A device whose serial number does not come within the inquiry's bound has no folder: the page
+// says so and to plug it in again, and nothing is made or read for it, then or later.
+void tst_DeviceLifecycle::deviceWithoutSerialIsNamed()
+{
+    QFETCH(int, deviceType);
+    QFETCH(int, answerAfterMs);
+    QFETCH(bool, afterLoadedMouse);
+    QFETCH(QString, notice);
+
+    const QString model = deviceType == 0 ? QStringLiteral("ZK87A") : QStringLiteral("ZM1");
+    PageFixture f;
+    QList<hidStructInfo> list;
+    if (afterLoadedMouse) {
+        const emu::DeviceId mouse = emu::plug(emu::mouseSpec());
+        list << deviceRecord(mouse, "ZM1", 1);
+        f.result(list, true);
+        QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(mouse)), kLoadTimeoutMs);
+    }
+    const QStringList treeBefore = configTree();
+    const emu::DeviceId id = emu::plug(deviceType == 0 ? keyboard(serialOf('a')) : emu::mouseSpec());
+    if (answerAfterMs < 0)
+        emu::setReplyFault(id, 0x15, emu::ReplyFault::NoReply);
+    else
+        emu::setReplyFault(id, 0x15, emu::ReplyFault::Late, std::chrono::milliseconds(answerAfterMs));
+    const QString hidPath = emu::configurationPath(id);
+    list << deviceRecord(id, model, deviceType);
+    f.result(list, true);
+    DDeviceKeyboardLink *link = f.page.deviceLink(hidPath);
+    QVERIFY(link);
+    std::atomic<int> answers{0};  // counted in the transport's thread, before the link takes them
+    QObject::connect(
+        link->getHidInterface(), &MainHidInterFace::sigHidSnGetOver, link, [&answers] { ++answers; },
+        Qt::DirectConnection);
+
+    auto *toast = f.page.findChild<CbNotice *>();
+    QTRY_COMPARE_WITH_TIMEOUT(toast->text(), notice, kLoadTimeoutMs);
+    QVERIFY(!toast->isHidden());
+    QCOMPARE(f.page.currentHidPath(), hidPath);
+    if (answerAfterMs >= 0) {
+        QTRY_COMPARE_WITH_TIMEOUT(answers.load(), 1, answerAfterMs + kLoadTimeoutMs);
+        // Taken after the answer: its echo shows the link and the page have had it.
+        emu::injectKeys(id, 0, {4});
+        QTRY_VERIFY_WITH_TIMEOUT(!emu::computerVisible(id).isEmpty(), kLoadTimeoutMs);
+    }
+
+    QVERIFY(f.page.profileXmlPath().isEmpty());
+    QVERIFY(link->getSerialNumber().isEmpty());
+    QCOMPARE(configTree(), treeBefore);
+    QVERIFY(emu::writtenCommand(id, 0x16).isEmpty());
+    QCOMPARE(emu::storedSerial(id), emu::spec(id).serial);
+
+    // Opening the device page again says it again.
+    QTRY_VERIFY_WITH_TIMEOUT(toast->isHidden(), kLoadTimeoutMs);
+    f.page.loadFirstDevice();
+    QVERIFY(!toast->isHidden());
+    QCOMPARE(toast->text(), notice);
 }
 
 void tst_DeviceLifecycle::upgradeHandsTheSerialBack()

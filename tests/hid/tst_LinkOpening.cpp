@@ -6,7 +6,7 @@
 
 #include <QtTest>
 
-#include <algorithm>
+#include <atomic>
 
 using namespace linktest;
 
@@ -308,32 +308,33 @@ void LinkOpeningTest::onlyTheOwnSerialAnswerCounts()
     QCOMPARE(emu::storedSerial(id), factory);
     QCOMPARE(link->getSerialNumber(), serialKnown ? QString::fromLatin1(factory) : QString());
     QCOMPARE(link->getHidInterface()->getSerialNumber(), link->getSerialNumber());
+    QCOMPARE(link->isSerialNumberMissing(), !serialKnown);
 }
 
 void LinkOpeningTest::serialInquiryWaitsForALateAnswerOnlySoLong_data()
 {
     QTest::addColumn<int>("answerAfterMs");   // the device's answer to 0x15 this late; -1: none
     QTest::addColumn<bool>("factorySerial");  // else the device holds no serial
-    QTest::addColumn<QByteArray>("stray");    // a 0x15 report the device sends once the bound is over
+    QTest::addColumn<QByteArray>("stray");    // a 0x15 report the device sends once the inquiry is over
     QTest::addColumn<QVector<int>>("commands");
     QTest::addColumn<bool>("serialKnown");
 
-    const int within = 2500;  // the device page has given up waiting, the inquiry has not
-    const int beyond = DDeviceKeyboardLink::kSerialAnswerMs + 1500;
+    // The inquiry waits 4.5 s after opening: the device page has long given up waiting at 3.5 s.
     const QVector<int> answered = {0x15, 0x0A, 0x02};
     const QVector<int> unanswered = {0x15};
-    QTest::newRow("late answer within the bound") << within << true << QByteArray() << answered << true;
-    QTest::newRow("late answer of a unit without serial, within the bound")
-        << within << false << QByteArray() << QVector<int>{0x15, 0x16, 0x0A, 0x02} << true;
-    QTest::newRow("answer after the bound") << beyond << true << QByteArray() << unanswered << false;
+    QTest::newRow("answer at 3500 ms taken") << 3500 << true << QByteArray() << answered << true;
+    QTest::newRow("answer at 3500 ms of a unit without serial taken")
+        << 3500 << false << QByteArray() << QVector<int>{0x15, 0x16, 0x0A, 0x02} << true;
+    QTest::newRow("answer at 6000 ms ignored") << 6000 << true << QByteArray() << unanswered << false;
     QTest::newRow("no answer, then an unasked report without a serial")
         << -1 << false << frame(0x15, QByteArray(32, '\0')) << unanswered << false;
     QTest::newRow("no answer, then an unasked report with another serial")
         << -1 << true << frame(0x15, QByteArray(32, 'z')) << unanswered << false;
 }
 
-// A keyboard that is slow to answer the serial inquiry still gets its own folder; one that never
-// answers it is not given a new serial, nor another unit's, by a 0x15 report that comes later.
+// A keyboard that is slow to answer the serial inquiry still gets its own folder; one that does
+// not answer in time is said to have no serial, and is not given a new serial, nor another
+// unit's, by a 0x15 report that comes later.
 void LinkOpeningTest::serialInquiryWaitsForALateAnswerOnlySoLong()
 {
     QFETCH(int, answerAfterMs);
@@ -351,17 +352,21 @@ void LinkOpeningTest::serialInquiryWaitsForALateAnswerOnlySoLong()
         emu::setReplyFault(id, 0x15, emu::ReplyFault::NoReply);
     else
         emu::setReplyFault(id, 0x15, emu::ReplyFault::Late, std::chrono::milliseconds(answerAfterMs));
-    QElapsedTimer sinceOpen;
-    sinceOpen.start();
     auto link = open(id, QStringLiteral("ZK87A"), Keyboard);
+    QSignalSpy missing(link.get(), &DDeviceKeyboardLink::sigSerialNumberMissing);
+    // Counted as the transport's thread hands the report on: the link takes it later, in this thread.
+    std::atomic<int> answers{0};
+    QObject::connect(
+        link->getHidInterface(), &MainHidInterFace::sigHidSnGetOver, link.get(), [&answers] { ++answers; },
+        Qt::DirectConnection);
     waitLikeDevicePage(*link);  // the answer may come after the page has gone on
 
-    // Well past the bound and past any late answer: what the link does with it is over.
-    const int settled = std::max(answerAfterMs, DDeviceKeyboardLink::kSerialAnswerMs) + 2000;
+    if (answerAfterMs >= 0)
+        QTRY_COMPARE_WITH_TIMEOUT(answers.load(), 1, answerAfterMs + 20000);
     if (serialKnown)
-        QTRY_VERIFY_WITH_TIMEOUT(link->isInquiryFinished(), settled);
+        QTRY_VERIFY_WITH_TIMEOUT(link->isInquiryFinished(), 20000);
     else
-        QTest::qWait(int(std::max<qint64>(0, settled - sinceOpen.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(missing.count(), 1, 20000);
     if (!stray.isEmpty())
         emu::injectRaw(id, stray);
     emu::injectKeys(id, 0, {4});  // taken after what came before: its echo shows the link got there
@@ -370,6 +375,8 @@ void LinkOpeningTest::serialInquiryWaitsForALateAnswerOnlySoLong()
     QVector<int> written = hostCommands(id);
     written.removeAll(0x04);
     QCOMPARE(written, commands);
+    QCOMPARE(link->isSerialNumberMissing(), !serialKnown);
+    QCOMPARE(missing.count(), serialKnown ? 0 : 1);
     const QString serial = link->getSerialNumber();
     if (!serialKnown) {
         QVERIFY(serial.isEmpty());

@@ -294,7 +294,8 @@ bool DevicePageDevices::waitForInquiry(DDeviceKeyboardLink *link)
         return true;
     BusyScope busy(this);
     p->m_elapsedTimer.start();
-    while (guard && !guard->isInquiryFinished() && p->m_elapsedTimer.elapsed() < kInquiryWaitMs)
+    while (guard && !guard->isInquiryFinished() && !guard->isSerialNumberMissing()
+           && p->m_elapsedTimer.elapsed() < kInquiryWaitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return !guard.isNull();
 }
@@ -333,6 +334,7 @@ void DevicePageDevices::openDeviceLink(const hidStructInfo &info)
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, p, &DDevicePage::onRuningOnboard0x18Cmd);
     connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, p, &DDevicePage::onRuningMouse0x47Cmd);
     connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, p, &DDevicePage::sigCloseWindowForThis_DevicePage);
+    connect(link, &DDeviceKeyboardLink::sigSerialNumberMissing, this, [this, link] { onSerialNumberMissing(link); });
 
     // A unit back from its bootloader may come under another path: the mark goes by model and
     // stays until the update ends; the link writes the serial only to a device without one.
@@ -362,7 +364,7 @@ void DevicePageDevices::checkLateLinks()
         if (link->property("zelkaProfileBound").toBool())
             continue;
         if (link->getSerialNumber().isEmpty()) {
-            waiting = true;
+            waiting = waiting || !link->isSerialNumberMissing();
             continue;
         }
         bindLinkProfile(link, p->m_mapLinkedInfo.value(it.key()));
@@ -388,6 +390,25 @@ void DevicePageDevices::checkLateLinks()
     }
     if (!waiting && m_lateLoadPath.isEmpty())
         m_lateTimer->stop();
+}
+
+void DevicePageDevices::onSerialNumberMissing(DDeviceKeyboardLink *link)
+{
+    // Only the current device that waits for its serial number is named here; any other is
+    // named when it becomes current.
+    if (link != p->m_curDeviceLink || m_lateLoadPath.isEmpty() || p->m_mapDeviceLink.value(m_lateLoadPath) != link)
+        return;
+    m_lateLoadPath.clear();
+    tellSerialNumberMissing();
+}
+
+void DevicePageDevices::tellSerialNumberMissing()
+{
+    qCWarning(lcUi) << "the current device gave no serial number; nothing is loaded or kept for it:"
+                    << p->m_curHidStructInfo.hidName;
+    p->showNotice(p->m_curHidStructInfo.deviceType == 1
+                      ? DDevicePage::tr("The mouse did not give its serial number. Please plug it in again.")
+                      : DDevicePage::tr("The keyboard did not give its serial number. Please plug it in again."));
 }
 
 QMap<QString, DDeviceKeyboardLink *> DevicePageDevices::deviceLinkMap() const
@@ -529,8 +550,13 @@ void DevicePageDevices::loadFirstDevice()
         p->ui->stackedWidget_KeyboardArea->setCurrentWidget(p->ui->page_TipShow);
         return;
     }
-    if (p->m_isDeviceViewLoaded || p->m_listDeviceItem.isEmpty())
+    if (p->m_isDeviceViewLoaded || p->m_listDeviceItem.isEmpty()) {
+        // The page comes to the front over a device it could not load: it says why again.
+        if (p->m_curDeviceLink && !p->m_curHidInterface && m_lateLoadPath.isEmpty()
+            && p->m_curDeviceLink->isSerialNumberMissing())
+            tellSerialNumberMissing();
         return;
+    }
     p->m_isDeviceViewLoaded = true;
     p->m_isDeviceViewLoaded2 = true;
     switchTo(p->m_listDeviceItem.first()->getHidPath(), 0);
@@ -747,8 +773,15 @@ void DevicePageDevices::onInitLoadHid(const QString &hidName, int connectFrom)
     MainHidInterFace *transport = link->getHidInterface();
     p->m_currentDeviceSnInfo = transport ? transport->getSerialNumber() : QString();
     if (p->m_currentDeviceSnInfo.isEmpty()) {
-        // Loaded as soon as the serial number comes, if the device is still current.
+        // No file is this device's yet: the one of the device shown before is not read or written for it.
         p->m_curHidInterface = nullptr;
+        p->m_profileXmlPath.clear();
+        if (link->isSerialNumberMissing()) {
+            m_lateLoadPath.clear();
+            tellSerialNumberMissing();
+            return;
+        }
+        // Loaded as soon as the serial number comes, if the device is still current.
         m_lateLoadPath = linkPath;
         m_lateTimer->start();
         return;

@@ -72,6 +72,10 @@ private:
     bool waitForInquiry(DDeviceKeyboardLink *link);
     void bindLinkProfile(DDeviceKeyboardLink *link, const hidStructInfo &info);
     void checkLateLinks();
+    // The link's serial inquiry ended without a serial number; the page says so while that
+    // device is current (nothing is loaded or written for it).
+    void onSerialNumberMissing(DDeviceKeyboardLink *link);
+    void tellSerialNumberMissing();
     void runPending();
     static bool sameDevice(const hidStructInfo &a, const hidStructInfo &b);
 

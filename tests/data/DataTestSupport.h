@@ -4,6 +4,7 @@
 // files, a fresh application-data location per test and a fixed locale for day names.
 
 #include "DDataManager.h"
+#include "FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,19 +25,6 @@ public:
 };
 
 inline const QString kShippedDefaultConfig = QStringLiteral(":/images/configDir/BrivexDefaultConfig.ini");
-
-inline bool writeFixture(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-inline QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Points the application-data location into a fresh temporary folder whose parents do not exist
 // yet, as on a first login; returns that application-data folder.

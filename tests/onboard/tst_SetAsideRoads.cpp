@@ -4,6 +4,7 @@
 // so a link planted at the name it would get leads nowhere still; where the rename fails the file
 // stays where it is and nothing is made from it.
 
+#include "FileBytes.h"
 #include "OnboardFilesSetup.h"
 #include "ProfileFiles.h"
 #include "UserSettings.h"
@@ -21,18 +22,6 @@ namespace {
 const QByteArray kBrokenXml = "<Parameters profileIndex=\"1\"><config index=\"1\"";
 // A value Qt's settings reader would end the program on.
 const QByteArray kHostileSettings = "[Junk]\nlist=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\n";
-
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every entry of the folder, links and hidden ones included.
 QStringList entries(const QString &folder)
@@ -73,7 +62,7 @@ void tst_SetAsideRoads::unreadableFile_isRenamedBesideItself()
     const QString name = renameFails ? QString(240, QLatin1Char('f')) : QStringLiteral("file.xml");
     const QString path = folder.filePath(name);
     const QByteArray bytes = road == QLatin1String("settings") ? kHostileSettings : kBrokenXml;
-    QVERIFY(write(path, bytes));
+    QVERIFY(writeFixture(path, bytes));
 
     // Links that lead nowhere, at every name the file could be given over the next minute.
     QStringList planted;
@@ -132,7 +121,7 @@ void tst_SetAsideRoads::unreadableFile_isRenamedBesideItself()
     QStringList holders;
     for (const QString &entry : entries(folder.path())) {
         const QFileInfo info(folder.filePath(entry));
-        if (!info.isSymLink() && info.isFile() && read(info.filePath()) == bytes)
+        if (!info.isSymLink() && info.isFile() && readAll(info.filePath()) == bytes)
             holders << entry;
     }
     QCOMPARE(holders.size(), 1);

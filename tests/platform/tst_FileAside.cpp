@@ -4,6 +4,7 @@
 // and the file goes under the next name.
 
 #include "FileAside.h"
+#include "FileBytes.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,18 +16,6 @@
 namespace {
 
 const QByteArray kBytes = "the file set aside\n";
-
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 }  // namespace
 
@@ -57,9 +46,9 @@ void tst_FileAside::takenName_theNextIsUsed()
     QTemporaryDir elsewhere;
     QVERIFY(folder.isValid() && elsewhere.isValid());
     const QString path = folder.filePath(QStringLiteral("file.xml"));
-    QVERIFY(write(path, kBytes));
+    QVERIFY(writeFixture(path, kBytes));
     const QString victim = elsewhere.filePath(QStringLiteral("victim"));
-    QVERIFY(write(victim, "someone else's"));
+    QVERIFY(writeFixture(victim, "someone else's"));
 
     // The taker at the first name the file could be given over the next minute.
     QStringList taken;
@@ -76,7 +65,7 @@ void tst_FileAside::takenName_theNextIsUsed()
             else if (taker == QLatin1String("link to a file"))
                 QVERIFY(QFile::link(victim, at));
             else
-                QVERIFY(write(at, "taken"));
+                QVERIFY(writeFixture(at, "taken"));
             taken << name;
         }
     }
@@ -93,18 +82,18 @@ void tst_FileAside::takenName_theNextIsUsed()
         QVERIFY2(taken.contains(name.chopped(2)), qPrintable(name));
     const QFileInfo moved(aside);
     QVERIFY(moved.isFile() && !moved.isSymLink());
-    QCOMPARE(read(aside), kBytes);
+    QCOMPARE(readAll(aside), kBytes);
     QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
 
     // What took the names is as it was.
-    QCOMPARE(read(victim), QByteArray("someone else's"));
+    QCOMPARE(readAll(victim), QByteArray("someone else's"));
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("victim")});
     for (const QString &entry : qAsConst(taken)) {
         const QFileInfo info(folder.filePath(entry));
         QCOMPARE(info.isSymLink(), taker != QLatin1String("file"));
         if (taker == QLatin1String("file"))
-            QCOMPARE(read(info.filePath()), QByteArray("taken"));
+            QCOMPARE(readAll(info.filePath()), QByteArray("taken"));
     }
     QCOMPARE(
         QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),

@@ -10,6 +10,7 @@
 #include "DMainWidget.h"
 #include "EmulatedStartOptions.h"
 #include "Emulator.h"
+#include "FileBytes.h"
 #include "FirstEnumeration.h"
 #include "HomeFolders.h"
 #include "ProfileFiles.h"
@@ -25,16 +26,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-}  // namespace
 
 class tst_MainWindowFiles : public QObject
 {

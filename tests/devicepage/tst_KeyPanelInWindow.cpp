@@ -4,6 +4,7 @@
 
 #include "ArrowWidget.h"
 #include "CbNotice.h"
+#include "CommandQueueDrain.h"
 #include "CustomButton.h"
 #include "DChangeKeyPage.h"
 #include "DDeviceListItem.h"
@@ -300,7 +301,8 @@ void tst_KeyPanelInWindow::onlyTheKeyShownIsReportedSaved()
     w.page->findChild<DMousePage *>()->button(4)->click();
     QCOMPARE(w.shownPage(), QStringLiteral("page_Text"));
     QCOMPARE(w.multimedia()->currentKeyCode(), 16);
-    QTest::qWait(200);  // a span: what the clicks sent goes out before the count starts
+    // What the clicks queued is written before the count starts.
+    QVERIFY(drain::commandsWritten(w.page->deviceLink(emu::configurationPath(w.mouse)), w.mouse));
     emu::clearWritten(w.mouse);
     w.saveMute();
     QCOMPARE(w.notice(), DDevicePage::tr("Operate failed"));

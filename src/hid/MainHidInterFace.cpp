@@ -175,6 +175,12 @@ int MainHidInterFace::closeHidDevice()
         }
         for (quint64 ticket : qAsConst(unwritten))
             emit sigCommandWritten(ticket, false);
+    } else if (isRunning() || isFinished()) {
+        // The loop of a transport that is not open ends at once; its last steps, too, come before
+        // whatever follows the close (the end of the object among them).
+        ThreadEnd::aboutToWait(this);
+        wait();
+        std::lock_guard<std::mutex> lock(m_wakeMutex);
     }
     if (m_timer && m_timer->GetIsCreateFlag()) {
         m_timer->stop();

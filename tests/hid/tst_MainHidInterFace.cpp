@@ -231,6 +231,9 @@ void TransportTest::refusedOpenLeavesItAsItWas()
         QVERIFY(emu::waitForCommand(id, 0x07, 5s));
         QCOMPARE(transport.closeHidDevice(), 0);
     } else {
+        // The loop has ended before anyone waits for it, the order only the close's own step
+        // puts its last steps before the object's end in.
+        ThreadEnd::aboutToWait(&transport);
         QVERIFY(transport.wait(5000));
         QVERIFY(emu::written(id).isEmpty());
     }

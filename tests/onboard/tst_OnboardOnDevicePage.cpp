@@ -188,6 +188,23 @@ struct tst_OnboardOnDevicePage::Onboard {
         emu::clearWritten(kb);
     }
     QString label() const { return f.child<QLabel>("label_LogMsg")->text(); }
+    // What differs from a configuration made anew: the QWERTY template in its Default layer, the
+    // Fn key alone in its FN1 layer, and A a key of its own; empty when nothing differs.
+    QString differsFromANewConfiguration(const char *index)
+    {
+        ProfileConfigInfo info{};
+        f.xml.getProfileInfo(def.constData(), index, &info);
+        if (QByteArray(info.name) != "Profile_QWERTY")
+            return QStringLiteral("Default layer named ") + QString::fromLocal8Bit(info.name);
+        QStringList fn1Codes;
+        f.xml.getKeyMapCodes(fn1.constData(), index, &fn1Codes);
+        if (fn1Codes != QStringList{QStringLiteral("-10")})
+            return QStringLiteral("FN1 key codes ") + fn1Codes.join(QLatin1Char(','));
+        const QString a = functionOf(f.page, 4);
+        if (a.section(QLatin1Char(':'), 0, 0) != QLatin1String("0"))
+            return QStringLiteral("the A key does ") + a;
+        return QString();
+    }
     QString notice() const { return f.page.findChild<CbNotice *>()->text(); }
     DevicePageOnboard *onboard() const { return f.page.findChild<DevicePageOnboard *>(); }
     QByteArray files() const
@@ -1036,13 +1053,7 @@ void tst_OnboardOnDevicePage::brokenFilesAtEntry()
     auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
     QCOMPARE(combo->count(), 1);
     QCOMPARE(combo->currentText(), QStringLiteral("NewConfig1"));
-    ProfileConfigInfo info{};
-    o.f.xml.getProfileInfo(o.def.constData(), "1", &info);
-    QCOMPARE(QByteArray(info.name), QByteArray("Profile_QWERTY"));
-    QStringList fn1Codes;
-    o.f.xml.getKeyMapCodes(o.fn1.constData(), "1", &fn1Codes);
-    QCOMPARE(fn1Codes, QStringList{QStringLiteral("-10")});
-    QCOMPARE(functionOf(o.f.page, 4).section(QLatin1Char(':'), 0, 0), QStringLiteral("0"));
+    QCOMPARE(o.differsFromANewConfiguration("1"), QString());
     QVERIFY2(log.lines().join(QLatin1Char('\n')).contains(QLatin1String("made again")), qPrintable(damage));
     const QFileInfo def(QFile::decodeName(o.def));
     QCOMPARE(!def.dir().entryList({def.fileName() + QStringLiteral(".unreadable-*")}, QDir::Files).isEmpty(), setAside);
@@ -1353,13 +1364,7 @@ void tst_OnboardOnDevicePage::configurationAfterTheFirstTen()
         QVERIFY(o.f.xml.findNodeByValue(o.def.constData(), "12").isNull());
         return;
     }
-    ProfileConfigInfo info{};
-    o.f.xml.getProfileInfo(o.def.constData(), "12", &info);
-    QCOMPARE(QByteArray(info.name), QByteArray("Profile_QWERTY"));
-    QStringList fn1Codes;
-    o.f.xml.getKeyMapCodes(o.fn1.constData(), "12", &fn1Codes);
-    QCOMPARE(fn1Codes, QStringList{QStringLiteral("-10")});
-    QCOMPARE(functionOf(o.f.page, 4).section(QLatin1Char(':'), 0, 0), QStringLiteral("0"));
+    QCOMPARE(o.differsFromANewConfiguration("12"), QString());
     o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!o.onboard()->isDownloading(), 30000);
     QCOMPARE(o.label(), QStringLiteral("Write Over"));

@@ -3,6 +3,7 @@
 
 #include "FileAside.h"
 #include "IniSettingsText.h"
+#include "LockPlace.h"
 #include "LogCategories.h"
 #include "RegularFile.h"
 #include "SaveFileCommit.h"
@@ -301,23 +302,13 @@ QString keptPath(const QString &path, bool *keptWritten = nullptr)
 }
 
 // Qt takes a lock file beside the settings file ("<name>.lock") for each write, and reads one it
-// finds there: anything but a plain file in its place is set aside as well. False when it stays.
+// finds there: what would keep it waiting for good is set aside first (LockPlace). False when it stays.
 bool lockFileMayBeOpened(const QString &path)
 {
-    const QString lock = path + QStringLiteral(".lock");
-    const QFileInfo info(lock);
-    if (!info.exists() || info.isFile())
+    if (LockPlace::clear(path + QStringLiteral(".lock")))
         return true;
-    QString error;
-    const QString aside = FileAside::moveAside(lock, &error);
-    if (aside.isEmpty()) {
-        qCWarning(lcData).noquote() << "settings lock file" << lock
-                                    << "is not a plain file and could not be set aside (" << error
-                                    << "); the settings are not written";
-        return false;
-    }
-    qCWarning(lcData).noquote() << "settings lock file" << lock << "is not a plain file; it was set aside as" << aside;
-    return true;
+    qCWarning(lcData).noquote() << "settings file" << path << "is not written: its lock file's place is not free";
+    return false;
 }
 
 }  // namespace

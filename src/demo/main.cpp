@@ -22,6 +22,7 @@
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "Emulator.h"
+#include "FileSizeLimit.h"
 #include "FirstShowAction.h"
 #include "InputHookFactory.h"
 
@@ -69,6 +70,8 @@ void openKeyboardPage(QWidget *window, const QString &keyboardPath)
 
 int main(int argc, char *argv[])
 {
+    // A file size limit makes a save fail as a full disk does, instead of ending the program.
+    FileSizeLimit::failWritesPastIt();
     InputHookFactory::preferX11Platform(argc, argv);
     const emu::DeviceId keyboard = emu::plug(emu::keyboardSpec(QStringLiteral("ZK87A")));
     emu::plug(emu::mouseSpec(QStringLiteral("ZM1")));

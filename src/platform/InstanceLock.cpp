@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "InstanceLock.h"
 
+#include "LockPlace.h"
 #include "LogCategories.h"
 
 #include <QCoreApplication>
@@ -74,9 +75,9 @@ InstanceLock::InstanceLock(const QString &name)
 
 bool InstanceLock::acquire()
 {
-    if (QFileInfo(m_path).isDir()) {
-        qCWarning(lcPlatform, "InstanceLock: the folder %s is in the lock's place; running without the guard",
-                  qPrintable(m_path));
+    // What would keep Qt's lock waiting for good, or from ever being taken, is set aside first.
+    if (!LockPlace::clear(m_path)) {
+        qCWarning(lcPlatform, "InstanceLock: %s cannot be taken; running without the guard", qPrintable(m_path));
         return true;
     }
     if (m_lock.tryLock(0))
@@ -84,9 +85,8 @@ bool InstanceLock::acquire()
     if (m_lock.error() == QLockFile::LockFailedError) {
         if (heldByLiveProcess())
             return false;
-        qCWarning(lcPlatform, "InstanceLock: %s is stale (no live process of this user on this host); removed",
-                  qPrintable(m_path));
-        m_lock.removeStaleLockFile();
+        if (!removeStale())
+            return true;
         if (m_lock.tryLock(0))
             return true;
         if (m_lock.error() == QLockFile::LockFailedError)
@@ -95,6 +95,27 @@ bool InstanceLock::acquire()
     qCWarning(lcPlatform, "InstanceLock: cannot write %s (error %d); running without the guard", qPrintable(m_path),
               int(m_lock.error()));
     return true;
+}
+
+bool InstanceLock::removeStale()
+{
+    // Looked at once more right before Qt opens it to remove it.
+    if (!LockPlace::clear(m_path)) {
+        qCWarning(lcPlatform, "InstanceLock: %s cannot be taken; running without the guard", qPrintable(m_path));
+        return false;
+    }
+    if (m_lock.removeStaleLockFile()) {
+        qCWarning(lcPlatform, "InstanceLock: %s is stale (no live process of this user on this host); removed",
+                  qPrintable(m_path));
+        return true;
+    }
+    struct stat st {
+    };
+    if (::lstat(QFile::encodeName(m_path).constData(), &st) != 0 && errno == ENOENT)
+        return true;  // removed by another copy, or set aside just now
+    qCWarning(lcPlatform, "InstanceLock: %s is stale but cannot be removed; running without the guard",
+              qPrintable(m_path));
+    return false;
 }
 
 bool InstanceLock::heldByLiveProcess()

@@ -9,6 +9,8 @@
 //
 // Only a live process of this user on this host holds the lock. A lock file left by a copy that
 // died, written on another host, or that cannot be read at all is stale: it is removed and taken.
+// Anything but a plain file in the lock's place (a link, a FIFO, a folder, ...) is set aside first
+// (LockPlace), so that it neither keeps the program waiting nor stops every start.
 
 #include <QLockFile>
 #include <QString>
@@ -21,8 +23,9 @@ public:
 
     // False only while a live process of this user on this host holds the lock. True when this
     // process now holds it (also after taking over a stale one) and when the lock cannot be used
-    // at all (a folder in its place, a folder that cannot be written): then the program runs
-    // unguarded, with a warning, rather than never starting.
+    // at all (something in its place that cannot be set aside, a stale lock that cannot be removed,
+    // a folder that cannot be written): then the program runs unguarded, with a warning, rather
+    // than never starting.
     bool acquire();
     void unlock();
 
@@ -41,6 +44,8 @@ public:
 private:
     // Whether the lock file names a live process of this user on this host.
     bool heldByLiveProcess();
+    // Removes a lock found stale; false (logged) when it stays.
+    bool removeStale();
 
     QString m_path;
     QLockFile m_lock;

@@ -22,9 +22,13 @@ bool SaveFileCommit::settle(QIODevice &device, QString *error)
     auto *file = qobject_cast<QFileDevice *>(&device);
     if (!file)
         return true;
+    // A flush cut short by the disk or the size limit leaves no text in the device's error; the
+    // system's own word for it is kept.
+    errno = 0;
     if (!file->flush()) {
+        const int code = errno;
         if (error)
-            *error = file->errorString();
+            *error = code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : file->errorString();
         cancel(device);
         return false;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataTestSupport.h"
 #include "IniSettingsText.h"
+#include "LockPlace.h"
+#include "LockPlaceFixture.h"
 #include "RegularFile.h"
 #include "SettingsFileCheck.h"
 #include "UserSettings.h"
@@ -43,6 +45,8 @@ private slots:
     void fifoAtTheFile_neverOpened();
     void fileWithinTheBound_readInLinearTime_data();
     void fileWithinTheBound_readInLinearTime();
+    void lockPlace_inTheWaySetAside_neverWaitedOn_data();
+    void lockPlace_inTheWaySetAside_neverWaitedOn();
 };
 
 void tst_UserSettings::pathBeforeTheDataManagerExists()
@@ -685,6 +689,66 @@ void tst_UserSettings::fileWithinTheBound_readInLinearTime()
     QVERIFY2(spent < 5.0, qPrintable(QStringLiteral("%1 s").arg(spent)));
     QCOMPARE(UserSettings::setAsideFiles().size(), before + (setAside ? 1 : 0));
     QCOMPARE(UserSettings().themeIndex(), 2);
+}
+
+void tst_UserSettings::lockPlace_inTheWaySetAside_neverWaitedOn_data()
+{
+    // What stands at the lock file Qt takes for a write, or at the lock it takes to remove a stale one.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("atTheRemovalLock");  // beside a stale lock
+    for (const QString &kind : lockplace::kinds()) {
+        QTest::addRow("%s at the lock", qPrintable(kind)) << kind << false;
+        QTest::addRow("%s at the removal lock", qPrintable(kind)) << kind << true;
+    }
+    QTest::newRow("plain file larger than any lock") << QStringLiteral("large file") << false;
+    // Qt's own road: a lock nobody has touched for long is stale, whatever it holds.
+    QTest::newRow("garbled lock left long ago") << QStringLiteral("garbled file") << false;
+}
+
+void tst_UserSettings::lockPlace_inTheWaySetAside_neverWaitedOn()
+{
+    // Qt waits for the lock for good while it can neither take the lock nor find it stale: the write
+    // waits in the thread that makes it, the GUI thread.
+    QFETCH(QString, kind);
+    QFETCH(bool, atTheRemovalLock);
+    FreshDataHome home;
+    const QString path = UserSettings::filePath();
+    QVERIFY(writeFixture(path, "[Language]\nselectLanguageIndex=4\n"));
+    const QString lock = path + QStringLiteral(".lock");
+    const QString place = atTheRemovalLock ? lock + QStringLiteral(".rmlock") : lock;
+    if (atTheRemovalLock)
+        QVERIFY(lockplace::plantStaleLock(lock));
+    if (kind == QLatin1String("large file")) {
+        QVERIFY(writeFixture(place, QByteArray(int(LockPlace::kMaxLockBytes) + 1, 'x')));
+    } else if (kind == QLatin1String("garbled file")) {
+        QVERIFY(writeFixture(place, "\x01\x02garbage\n\xff"));
+        const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(place).constData(), anHourAgo, 0), 0);
+    } else {
+        QVERIFY(lockplace::plant(place, kind));
+    }
+
+    UserSettings settings;
+    settings.setValue(UserSettingsKey::Theme, 2);
+    bool written = false;
+    QVERIFY2(lockplace::returnsWithin(std::chrono::seconds(10), [&] { written = settings.sync(); }, {place}),
+             "the write waited for the lock");
+    QVERIFY(written);
+
+    // What stood in the way is kept aside as it was; Qt's own locks are gone with the write.
+    const bool setAside = kind != QLatin1String("garbled file");
+    QCOMPARE(lockplace::setAsideKinds(place),
+             setAside ? QList<unsigned>{lockplace::fileType(kind)} : QList<unsigned>());
+    for (const QString &left : {lock, lock + QStringLiteral(".rmlock")}) {
+        struct stat st {
+        };
+        QVERIFY2(::lstat(QFile::encodeName(left).constData(), &st) != 0, qPrintable(left));
+    }
+    if (kind == QLatin1String("link to a fresh file"))
+        QVERIFY(lockplace::linkTargetWhole(place));
+    const UserSettings next;
+    QCOMPARE(next.languageIndex(), 4);
+    QCOMPARE(next.themeIndex(), 2);
 }
 
 ZELKA_DATA_TEST_MAIN(tst_UserSettings)

@@ -3,6 +3,7 @@
 // where the lock and the socket go when there is no runtime folder.
 
 #include "InstanceLock.h"
+#include "LockPlaceFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,6 +105,9 @@ private slots:
     void liveHolderOfThisUser_keepsTheLock();
     void withoutRuntimeFolder_lockAndSocketStayTheUsers();
     void fileAtSocketPath_isRemovedAndNamed();
+    void inTheLocksPlace_setAsideAndTaken_data();
+    void inTheLocksPlace_setAsideAndTaken();
+    void lockThisUserCannotWrite_setAsideAndTaken();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -146,7 +150,6 @@ void tst_InstanceLock::leftoverLock_data()
     QTest::newRow("dead pid") << "file" << QByteArray::number(deadPid()) + "\nzelka\n" + host + "\n";
     // The pid is filled in by the case, from a process it makes.
     QTest::newRow("pid of another user") << "other user" << QByteArray("\nzelka\n") + host + "\n";
-    QTest::newRow("folder") << "folder" << QByteArray();
 }
 
 void tst_InstanceLock::leftoverLock()
@@ -156,15 +159,13 @@ void tst_InstanceLock::leftoverLock()
     const QString path = InstanceLock::lockPath(kName);
     QCOMPARE(QFileInfo(path).absolutePath(), m_root->filePath(QStringLiteral("runtime")));
     std::optional<OtherUsersProcess> otherUser;
-    if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir().mkpath(path));
-    } else {
-        // A live process of another user holds no lock of this user's.
-        if (kind == QLatin1String("other user")) {
-            otherUser.emplace();
-            QVERIFY(otherUser->pid() > 0);
-            content.prepend(QByteArray::number(otherUser->pid()));
-        }
+    // A live process of another user holds no lock of this user's.
+    if (kind == QLatin1String("other user")) {
+        otherUser.emplace();
+        QVERIFY(otherUser->pid() > 0);
+        content.prepend(QByteArray::number(otherUser->pid()));
+    }
+    {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
@@ -172,12 +173,6 @@ void tst_InstanceLock::leftoverLock()
 
     InstanceLock lock(kName);
     QVERIFY(lock.acquire());
-    if (kind == QLatin1String("folder")) {
-        // The program starts without the guard and says which folder is in the way.
-        QVERIFY(QFileInfo(path).isDir());
-        QVERIFY2(m_messages.join(QLatin1Char('\n')).contains(path), qPrintable(m_messages.join(QLatin1Char('\n'))));
-        return;
-    }
     // The stale lock was taken over: it now names this process, and a second lock must wait.
     qint64 pid = 0;
     QString host;
@@ -253,6 +248,112 @@ void tst_InstanceLock::fileAtSocketPath_isRemovedAndNamed()
     InstanceLock::removeStaleServer(path);
     QVERIFY(!QFile::exists(path));
     QVERIFY2(m_messages.join(QLatin1Char('\n')).contains(path), qPrintable(m_messages.join(QLatin1Char('\n'))));
+}
+
+void tst_InstanceLock::inTheLocksPlace_setAsideAndTaken_data()
+{
+    // What stands at the lock, or at the lock Qt takes to remove a stale one.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("atTheRemovalLock");  // beside a stale lock
+    for (const QString &kind : lockplace::kinds()) {
+        QTest::addRow("%s at the lock", qPrintable(kind)) << kind << false;
+        QTest::addRow("%s at the removal lock", qPrintable(kind)) << kind << true;
+    }
+}
+
+void tst_InstanceLock::inTheLocksPlace_setAsideAndTaken()
+{
+    // Qt's lock reads what is in its way (a FIFO keeps it waiting for good) and cannot remove what it
+    // cannot open (the program would refuse every start). It is set aside, and the lock taken.
+    QFETCH(QString, kind);
+    QFETCH(bool, atTheRemovalLock);
+    const QString path = InstanceLock::lockPath(kName);
+    const QString place = atTheRemovalLock ? path + QStringLiteral(".rmlock") : path;
+    if (atTheRemovalLock)
+        QVERIFY(lockplace::plantStaleLock(path));
+    QVERIFY(lockplace::plant(place, kind));
+
+    InstanceLock lock(kName);
+    bool acquired = false;
+    QVERIFY2(lockplace::returnsWithin(std::chrono::seconds(10), [&] { acquired = lock.acquire(); }, {place}),
+             "the start waited for the lock");
+    QVERIFY(acquired);
+    // This process holds it: it names this process, and a second copy must wait.
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    QVERIFY(QLockFile(path).getLockInfo(&pid, &host, &application));
+    QCOMPARE(pid, QCoreApplication::applicationPid());
+    InstanceLock second(kName);
+    QVERIFY(!second.acquire());
+
+    // Kept aside as it was, and the log says so, and nothing else.
+    QCOMPARE(lockplace::setAsideKinds(place), QList<unsigned>{lockplace::fileType(kind)});
+    if (kind == QLatin1String("link to a fresh file"))
+        QVERIFY(lockplace::linkTargetWhole(place));
+    const QString log = m_messages.join(QLatin1Char('\n'));
+    QVERIFY2(log.contains(place + QStringLiteral(" was ")) && log.contains(QStringLiteral("set aside as")),
+             qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("removed")), qPrintable(log));
+}
+
+void tst_InstanceLock::lockThisUserCannotWrite_setAsideAndTaken()
+{
+    // A lock of a dead copy that this user may read but not write (left by a run as root): Qt opens
+    // it to write before it removes it, so it never could, and every start ended.
+    if (::geteuid() != 0) {
+        const QString path = InstanceLock::lockPath(kName);
+        QVERIFY(lockplace::plantStaleLock(path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
+        InstanceLock lock(kName);
+        QVERIFY(lock.acquire());
+        QCOMPARE(lockplace::setAsideKinds(path), QList<unsigned>{S_IFREG});
+        return;
+    }
+    // As root, nothing stops a write: the lock is met by a child that has become "nobody", in a
+    // runtime folder of that user's (below a folder that user may pass through).
+    QTemporaryDir outer(QStringLiteral("/tmp/zelka-lock-XXXXXX"));
+    QVERIFY(outer.isValid());
+    QVERIFY(QFile::setPermissions(outer.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
+                                                    | QFile::ExeOther));
+    const QString runtime = outer.filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkpath(runtime));
+    const QByteArray encodedRuntime = QFile::encodeName(runtime);
+    QCOMPARE(::chown(encodedRuntime.constData(), 65534, 65534), 0);
+    QCOMPARE(::chmod(encodedRuntime.constData(), 0700), 0);
+    qputenv("XDG_RUNTIME_DIR", encodedRuntime);
+    const QString path = runtime + QLatin1Char('/') + kName + QStringLiteral(".lock");
+    QVERIFY(lockplace::plantStaleLock(path));  // root's, mode 0644
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        if (InstanceLock::lockPath(kName) != path)
+            ::_exit(3);
+        InstanceLock lock(kName);
+        const bool acquired = lock.acquire();
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        const bool held = QLockFile(path).getLockInfo(&pid, &host, &application) && pid == ::getpid();
+        ::_exit(acquired && held ? 0 : 1);
+    }
+    QVERIFY(child > 0);
+    int status = -1;
+    QElapsedTimer timer;
+    timer.start();
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (timer.elapsed() > 10000) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            QFAIL("the start waited for the lock");
+        }
+        QThread::msleep(20);
+    }
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(lockplace::setAsideKinds(path), QList<unsigned>{S_IFREG});
 }
 
 QTEST_GUILESS_MAIN(tst_InstanceLock)

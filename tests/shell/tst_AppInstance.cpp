@@ -3,6 +3,8 @@
 // copy, locks left by a killed copy, the auto start rule, the start-up language and the notice
 // of a crash at the next start.
 
+#include "LockPlaceFixture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -101,6 +103,8 @@ private slots:
     void startLanguage();
     void programFontIsTheStandIn();
     void crashIsNoticedAtNextStart();
+    void lockPlaceInTheWay_startsAndWrites_data();
+    void lockPlaceInTheWay_startsAndWrites();
 
 private:
     QString dataFolder() const { return m_root->filePath(QStringLiteral("data/") + kHelperName); }
@@ -341,6 +345,54 @@ void tst_AppInstance::crashIsNoticedAtNextStart()
     QVERIFY(third->waitForFinished());
     QVERIFY(third->firstLine(QStringLiteral("window ")).startsWith(QStringLiteral("window visible=1")));
     QCOMPARE(third->firstLine(QStringLiteral("box ")), QString());
+}
+
+void tst_AppInstance::lockPlaceInTheWay_startsAndWrites_data()
+{
+    // What stands at the instance lock, or at the lock Qt takes for a write of the settings file.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("lock");  // "instance" or "settings"
+    QTest::addColumn<bool>("atTheRemovalLock");
+    QTest::newRow("FIFO at the instance lock") << "FIFO"
+                                               << "instance" << false;
+    QTest::newRow("dangling link at the instance lock") << "dangling link"
+                                                        << "instance" << false;
+    QTest::newRow("FIFO at the instance lock's removal lock") << "FIFO"
+                                                              << "instance" << true;
+    QTest::newRow("dangling link at the settings lock") << "dangling link"
+                                                        << "settings" << false;
+    QTest::newRow("link to itself at the settings lock") << "link to itself"
+                                                         << "settings" << false;
+    QTest::newRow("folder at the settings lock's removal lock") << "folder"
+                                                                << "settings" << true;
+}
+
+void tst_AppInstance::lockPlaceInTheWay_startsAndWrites()
+{
+    // Each of these kept every start from its window, or froze the window at the settings' write
+    // (the copy here writes the start-up language as it ends), or ended every start.
+    QFETCH(QString, kind);
+    QFETCH(QString, lock);
+    QFETCH(bool, atTheRemovalLock);
+    const QString lockPath = lock == QLatin1String("instance")
+                                 ? runtimeFolder() + QLatin1Char('/') + kHelperName + QStringLiteral(".lock")
+                                 : userConfigPath() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(QFileInfo(userConfigPath()).absolutePath()));
+    const QString place = atTheRemovalLock ? lockPath + QStringLiteral(".rmlock") : lockPath;
+    if (atTheRemovalLock)
+        QVERIFY(lockplace::plantStaleLock(lockPath));
+    QVERIFY(lockplace::plant(place, kind));
+
+    m_env.insert(QStringLiteral("HELPER_QUIT_MS"), QStringLiteral("300"));
+    auto copy = start();
+    QVERIFY2(copy->waitForFinished(), "the copy waited for the lock");
+    QCOMPARE(copy->process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(copy->process().exitCode(), 0);
+    QVERIFY(copy->firstLine(QStringLiteral("window ")).startsWith(QStringLiteral("window visible=1")));
+    QCOMPARE(lockplace::setAsideKinds(place), QList<unsigned>{lockplace::fileType(kind)});
+    const QSettings settings(userConfigPath(), QSettings::IniFormat);
+    QCOMPARE(settings.status(), QSettings::NoError);
+    QVERIFY(settings.contains(QStringLiteral("Language/selectLanguageIndex")));
 }
 
 QTEST_GUILESS_MAIN(tst_AppInstance)

@@ -15,11 +15,38 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
 const QString kDemo = QStringLiteral(ZELKA_DEMO);
 const int kTimeoutMs = 60000;
+
+// A program started under a file size limit ("ulimit -f"), with the signal that limit sends at its
+// default: it ends the process unless the program handles it.
+class FileSizeLimitedProcess : public QProcess
+{
+public:
+    explicit FileSizeLimitedProcess(rlim_t bytes)
+        : m_bytes(bytes)
+    {
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(126);
+        limit.rlim_cur = m_bytes;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(126);
+    }
+
+private:
+    const rlim_t m_bytes;
+};
 
 }  // namespace
 
@@ -32,6 +59,7 @@ private slots:
     void endRightAfterTheWindowShows();
     void relativeFolders_nothingBelowTheWorkingFolder_data();
     void relativeFolders_nothingBelowTheWorkingFolder();
+    void fileSizeLimitBelowTheFile_notEndedFileWhole();
 };
 
 void tst_StartSettingsFile::endRightAfterTheWindowShows_data()
@@ -145,6 +173,47 @@ void tst_StartSettingsFile::relativeFolders_nothingBelowTheWorkingFolder()
     while (files.hasNext())
         written << QDir(root.path()).relativeFilePath(files.next());
     QCOMPARE(written, settingsFile.isEmpty() ? QStringList() : QStringList{settingsFile});
+}
+
+void tst_StartSettingsFile::fileSizeLimitBelowTheFile_notEndedFileWhole()
+{
+    // Under a limit of 2 KiB the start-up write of a 3 KiB settings file cannot be made: it fails as
+    // on a full disk, the file stays as it was, and the program runs on (the signal the limit sends
+    // ended it with every start).
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QProcessEnvironment env = isolatedEnvironment(root);
+    QVERIFY(!env.isEmpty());
+    env.insert(QStringLiteral("ZELKA_DEMO_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
+    const QString folder = root.filePath(QStringLiteral("data/zelka-demo/UserConfig"));
+    const QString path = folder + QStringLiteral("/BrivexConfig.ini");
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray before = "[Language]\nselectLanguageIndex=3\n\n[Theme]\nselectThemeIndex=1\n\n[AnotherTool]\nnote="
+                              + QByteArray(3 * 1024, 'n') + "\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(before), qint64(before.size()));
+    }
+
+    FileSizeLimitedProcess demo(2 * 1024);
+    demo.setProcessEnvironment(env);
+    demo.setProcessChannelMode(QProcess::MergedChannels);
+    demo.start(kDemo, QStringList());
+    QVERIFY(demo.waitForStarted(kTimeoutMs));
+    QVERIFY(demo.waitForFinished(kTimeoutMs));
+    const QByteArray output = demo.readAll();
+    QVERIFY2(demo.exitStatus() == QProcess::NormalExit, output.constData());
+    QCOMPARE(demo.exitCode(), 0);
+    QVERIFY2(output.contains("shown"), output.constData());
+    // The write was tried, failed whole, and the log says why.
+    QVERIFY2(output.contains("is not written: File too large"), output.constData());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    const QStringList leftovers =
+        QDir(folder).entryList({QStringLiteral("*BrivexConfig*")}, QDir::Files | QDir::Hidden | QDir::System);
+    QCOMPARE(leftovers, QStringList{QStringLiteral("BrivexConfig.ini")});
 }
 
 QTEST_GUILESS_MAIN(tst_StartSettingsFile)

@@ -233,7 +233,7 @@ private slots:
     void switchingShowsTheCurrentDevicesPage();
     void lateSerialLoadsThePage();
     void pluggedInAgainLoadsThePage();
-    void noteReadsInEveryTheme();
+    void noteFollowsThemeAndLanguage();
 
 private:
     std::unique_ptr<QtLinguist> linguist;
@@ -329,8 +329,8 @@ void tst_UnloadedDevicePage::pluggedInAgainLoadsThePage()
     w.verifyLoaded(0);
 }
 
-// The note reads on its panel in every theme.
-void tst_UnloadedDevicePage::noteReadsInEveryTheme()
+// The note reads on its panel in every theme, and takes the language the user picks meanwhile.
+void tst_UnloadedDevicePage::noteFollowsThemeAndLanguage()
 {
     Window w;
     const QString failed = w.open(Missing, Absent);
@@ -348,6 +348,11 @@ void tst_UnloadedDevicePage::noteReadsInEveryTheme()
                                               .arg(QLatin1String(names[theme]), text.name(), panel.name())
                                               .arg(ratio, 0, 'f', 2)));
     }
+
+    QVERIFY(linguist->loadLanguage(QtLinguist::German));
+    w.window->omUpdataAllUI();
+    QVERIFY(unloadedNote(0, true).startsWith(QLatin1String("Die Tastatur")));
+    w.verifyUnloaded(0, true);
 }
 
 QTEST_MAIN(tst_UnloadedDevicePage)

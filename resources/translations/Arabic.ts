@@ -858,6 +858,22 @@
         <source>The keyboard did not give its serial number. Please plug it in again.</source>
         <translation>لم تُرسل لوحة المفاتيح رقمها التسلسلي. يُرجى توصيلها مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The keyboard is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>لوحة المفاتيح غير محمّلة: لم تُرسل رقمها التسلسلي الذي تُحفظ إعداداتها تحته. يُرجى توصيلها مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>الماوس غير محمّل: لم يُرسل رقمه التسلسلي الذي تُحفظ إعداداته تحته. يُرجى توصيله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The keyboard is not loaded yet: it has not given its serial number.</source>
+        <translation>لوحة المفاتيح لم تُحمَّل بعد: لم تُرسل رقمها التسلسلي بعد.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded yet: it has not given its serial number.</source>
+        <translation>الماوس لم يُحمَّل بعد: لم يُرسل رقمه التسلسلي بعد.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

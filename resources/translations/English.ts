@@ -858,6 +858,22 @@
         <source>The keyboard did not give its serial number. Please plug it in again.</source>
         <translation>The keyboard did not give its serial number. Please plug it in again.</translation>
     </message>
+    <message>
+        <source>The keyboard is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>The keyboard is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>The mouse is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</translation>
+    </message>
+    <message>
+        <source>The keyboard is not loaded yet: it has not given its serial number.</source>
+        <translation>The keyboard is not loaded yet: it has not given its serial number.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded yet: it has not given its serial number.</source>
+        <translation>The mouse is not loaded yet: it has not given its serial number.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -858,6 +858,22 @@
         <source>The keyboard did not give its serial number. Please plug it in again.</source>
         <translation>Le clavier n&apos;a pas donné son numéro de série. Veuillez le rebrancher.</translation>
     </message>
+    <message>
+        <source>The keyboard is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>Le clavier n&apos;est pas chargé : il n&apos;a pas donné son numéro de série, sous lequel ses réglages sont enregistrés. Veuillez le rebrancher.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>La souris n&apos;est pas chargée : elle n&apos;a pas donné son numéro de série, sous lequel ses réglages sont enregistrés. Veuillez la rebrancher.</translation>
+    </message>
+    <message>
+        <source>The keyboard is not loaded yet: it has not given its serial number.</source>
+        <translation>Le clavier n&apos;est pas encore chargé : il n&apos;a pas encore donné son numéro de série.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded yet: it has not given its serial number.</source>
+        <translation>La souris n&apos;est pas encore chargée : elle n&apos;a pas encore donné son numéro de série.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

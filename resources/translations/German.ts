@@ -858,6 +858,22 @@
         <source>The keyboard did not give its serial number. Please plug it in again.</source>
         <translation>Die Tastatur hat ihre Seriennummer nicht übermittelt. Bitte erneut anschließen.</translation>
     </message>
+    <message>
+        <source>The keyboard is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>Die Tastatur ist nicht geladen: Sie hat ihre Seriennummer nicht übermittelt, unter der ihre Einstellungen gespeichert werden. Bitte erneut anschließen.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>Die Maus ist nicht geladen: Sie hat ihre Seriennummer nicht übermittelt, unter der ihre Einstellungen gespeichert werden. Bitte erneut anschließen.</translation>
+    </message>
+    <message>
+        <source>The keyboard is not loaded yet: it has not given its serial number.</source>
+        <translation>Die Tastatur ist noch nicht geladen: Sie hat ihre Seriennummer noch nicht übermittelt.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded yet: it has not given its serial number.</source>
+        <translation>Die Maus ist noch nicht geladen: Sie hat ihre Seriennummer noch nicht übermittelt.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -858,6 +858,22 @@
         <source>The keyboard did not give its serial number. Please plug it in again.</source>
         <translation>La tastiera non ha fornito il suo numero di serie. Ricollegala.</translation>
     </message>
+    <message>
+        <source>The keyboard is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>La tastiera non è caricata: non ha fornito il suo numero di serie, con cui vengono salvate le sue impostazioni. Ricollegala.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>Il mouse non è caricato: non ha fornito il suo numero di serie, con cui vengono salvate le sue impostazioni. Ricollegalo.</translation>
+    </message>
+    <message>
+        <source>The keyboard is not loaded yet: it has not given its serial number.</source>
+        <translation>La tastiera non è ancora caricata: non ha ancora fornito il suo numero di serie.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded yet: it has not given its serial number.</source>
+        <translation>Il mouse non è ancora caricato: non ha ancora fornito il suo numero di serie.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

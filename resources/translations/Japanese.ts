@@ -858,6 +858,22 @@
         <source>The keyboard did not give its serial number. Please plug it in again.</source>
         <translation>キーボードからシリアル番号を取得できませんでした。接続し直してください。</translation>
     </message>
+    <message>
+        <source>The keyboard is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>キーボードは読み込まれていません。設定の保存に使うシリアル番号を取得できませんでした。接続し直してください。</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>マウスは読み込まれていません。設定の保存に使うシリアル番号を取得できませんでした。接続し直してください。</translation>
+    </message>
+    <message>
+        <source>The keyboard is not loaded yet: it has not given its serial number.</source>
+        <translation>キーボードはまだ読み込まれていません。シリアル番号をまだ取得していません。</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded yet: it has not given its serial number.</source>
+        <translation>マウスはまだ読み込まれていません。シリアル番号をまだ取得していません。</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -858,6 +858,22 @@
         <source>The keyboard did not give its serial number. Please plug it in again.</source>
         <translation>키보드가 일련번호를 알려 주지 않았습니다. 다시 연결해 주세요.</translation>
     </message>
+    <message>
+        <source>The keyboard is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>키보드가 로드되지 않았습니다. 설정을 저장하는 데 쓰이는 일련번호를 알려 주지 않았습니다. 다시 연결해 주세요.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>마우스가 로드되지 않았습니다. 설정을 저장하는 데 쓰이는 일련번호를 알려 주지 않았습니다. 다시 연결해 주세요.</translation>
+    </message>
+    <message>
+        <source>The keyboard is not loaded yet: it has not given its serial number.</source>
+        <translation>키보드가 아직 로드되지 않았습니다. 아직 일련번호를 알려 주지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded yet: it has not given its serial number.</source>
+        <translation>마우스가 아직 로드되지 않았습니다. 아직 일련번호를 알려 주지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -858,6 +858,22 @@
         <source>The keyboard did not give its serial number. Please plug it in again.</source>
         <translation>Klawiatura nie podała swojego numeru seryjnego. Podłącz ją ponownie.</translation>
     </message>
+    <message>
+        <source>The keyboard is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>Klawiatura nie jest wczytana: nie podała swojego numeru seryjnego, pod którym zapisywane są jej ustawienia. Podłącz ją ponownie.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>Mysz nie jest wczytana: nie podała swojego numeru seryjnego, pod którym zapisywane są jej ustawienia. Podłącz ją ponownie.</translation>
+    </message>
+    <message>
+        <source>The keyboard is not loaded yet: it has not given its serial number.</source>
+        <translation>Klawiatura nie jest jeszcze wczytana: nie podała jeszcze swojego numeru seryjnego.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded yet: it has not given its serial number.</source>
+        <translation>Mysz nie jest jeszcze wczytana: nie podała jeszcze swojego numeru seryjnego.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

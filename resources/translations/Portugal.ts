@@ -858,6 +858,22 @@
         <source>The keyboard did not give its serial number. Please plug it in again.</source>
         <translation>O teclado não forneceu o seu número de série. Volte a ligá-lo.</translation>
     </message>
+    <message>
+        <source>The keyboard is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>O teclado não está carregado: não forneceu o seu número de série, com o qual as suas definições são guardadas. Volte a ligá-lo.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>O rato não está carregado: não forneceu o seu número de série, com o qual as suas definições são guardadas. Volte a ligá-lo.</translation>
+    </message>
+    <message>
+        <source>The keyboard is not loaded yet: it has not given its serial number.</source>
+        <translation>O teclado ainda não está carregado: ainda não forneceu o seu número de série.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded yet: it has not given its serial number.</source>
+        <translation>O rato ainda não está carregado: ainda não forneceu o seu número de série.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -858,6 +858,22 @@
         <source>The keyboard did not give its serial number. Please plug it in again.</source>
         <translation>Клавиатура не сообщила свой серийный номер. Подключите её заново.</translation>
     </message>
+    <message>
+        <source>The keyboard is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>Клавиатура не загружена: она не сообщила свой серийный номер, под которым хранятся её настройки. Подключите её заново.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>Мышь не загружена: она не сообщила свой серийный номер, под которым хранятся её настройки. Подключите её заново.</translation>
+    </message>
+    <message>
+        <source>The keyboard is not loaded yet: it has not given its serial number.</source>
+        <translation>Клавиатура ещё не загружена: она пока не сообщила свой серийный номер.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded yet: it has not given its serial number.</source>
+        <translation>Мышь ещё не загружена: она пока не сообщила свой серийный номер.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

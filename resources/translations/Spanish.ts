@@ -858,6 +858,22 @@
         <source>The keyboard did not give its serial number. Please plug it in again.</source>
         <translation>El teclado no ha dado su número de serie. Vuelva a conectarlo.</translation>
     </message>
+    <message>
+        <source>The keyboard is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>El teclado no está cargado: no ha dado su número de serie, con el que se guardan sus ajustes. Vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>El ratón no está cargado: no ha dado su número de serie, con el que se guardan sus ajustes. Vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>The keyboard is not loaded yet: it has not given its serial number.</source>
+        <translation>El teclado aún no está cargado: todavía no ha dado su número de serie.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded yet: it has not given its serial number.</source>
+        <translation>El ratón aún no está cargado: todavía no ha dado su número de serie.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

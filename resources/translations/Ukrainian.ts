@@ -858,6 +858,22 @@
         <source>The keyboard did not give its serial number. Please plug it in again.</source>
         <translation>Клавіатура не повідомила свій серійний номер. Під&apos;єднайте її знову.</translation>
     </message>
+    <message>
+        <source>The keyboard is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>Клавіатуру не завантажено: вона не повідомила свій серійний номер, під яким зберігаються її налаштування. Під&apos;єднайте її знову.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>Мишу не завантажено: вона не повідомила свій серійний номер, під яким зберігаються її налаштування. Під&apos;єднайте її знову.</translation>
+    </message>
+    <message>
+        <source>The keyboard is not loaded yet: it has not given its serial number.</source>
+        <translation>Клавіатуру ще не завантажено: вона поки не повідомила свій серійний номер.</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded yet: it has not given its serial number.</source>
+        <translation>Мишу ще не завантажено: вона поки не повідомила свій серійний номер.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -858,6 +858,22 @@
         <source>The keyboard did not give its serial number. Please plug it in again.</source>
         <translation>键盘未提供序列号，请重新插入键盘。</translation>
     </message>
+    <message>
+        <source>The keyboard is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>键盘未加载：它未提供序列号，而其设置按序列号保存。请重新插入键盘。</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>鼠标未加载：它未提供序列号，而其设置按序列号保存。请重新插入鼠标。</translation>
+    </message>
+    <message>
+        <source>The keyboard is not loaded yet: it has not given its serial number.</source>
+        <translation>键盘尚未加载：它还未提供序列号。</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded yet: it has not given its serial number.</source>
+        <translation>鼠标尚未加载：它还未提供序列号。</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -858,6 +858,22 @@
         <source>The keyboard did not give its serial number. Please plug it in again.</source>
         <translation>鍵盤未提供序號，請重新插入鍵盤。</translation>
     </message>
+    <message>
+        <source>The keyboard is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>鍵盤未載入：它未提供序號，而其設定依序號儲存。請重新插入鍵盤。</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded: it did not give its serial number, under which its settings are kept. Please plug it in again.</source>
+        <translation>滑鼠未載入：它未提供序號，而其設定依序號儲存。請重新插入滑鼠。</translation>
+    </message>
+    <message>
+        <source>The keyboard is not loaded yet: it has not given its serial number.</source>
+        <translation>鍵盤尚未載入：它還未提供序號。</translation>
+    </message>
+    <message>
+        <source>The mouse is not loaded yet: it has not given its serial number.</source>
+        <translation>滑鼠尚未載入：它還未提供序號。</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -125,6 +125,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->pushButton_PerformanceChang->hide();
     ui->checkBox_LightSynchronize->setChecked(false);
     ui->frame_24->hide();
+    ui->frame_NotLoaded->hide();
 
     // Profile names are shown and edited as typed, never read as markup.
     ui->label_currentProfileName->setTextFormat(Qt::PlainText);

@@ -399,6 +399,7 @@ void DevicePageDevices::onSerialNumberMissing(DDeviceKeyboardLink *link)
     if (link != p->m_curDeviceLink || m_lateLoadPath.isEmpty() || p->m_mapDeviceLink.value(m_lateLoadPath) != link)
         return;
     m_lateLoadPath.clear();
+    setUnloaded(Unloaded::SerialMissing);
     tellSerialNumberMissing();
 }
 
@@ -409,6 +410,22 @@ void DevicePageDevices::tellSerialNumberMissing()
     p->showNotice(p->m_curHidStructInfo.deviceType == 1
                       ? DDevicePage::tr("The mouse did not give its serial number. Please plug it in again.")
                       : DDevicePage::tr("The keyboard did not give its serial number. Please plug it in again."));
+}
+
+void DevicePageDevices::setUnloaded(Unloaded state)
+{
+    m_unloaded = state;
+    if (state == Unloaded::No)
+        DevicePageLoad(p).endUnloaded();
+    else
+        DevicePageLoad(p).showUnloaded(state == Unloaded::SerialMissing);
+}
+
+void DevicePageDevices::retranslate()
+{
+    if (m_unloaded != Unloaded::No)
+        p->ui->label_NotLoaded->setText(
+            DevicePageLoad::unloadedText(p->m_curHidStructInfo.deviceType, m_unloaded == Unloaded::SerialMissing));
 }
 
 QMap<QString, DDeviceKeyboardLink *> DevicePageDevices::deviceLinkMap() const
@@ -472,6 +489,7 @@ void DevicePageDevices::showNoDevice()
     p->ui->label_currentProfileName->setText(QStringLiteral("Profile 1"));
     p->ui->stackedWidget_KeyboardArea->setCurrentWidget(p->ui->page_TipShow);
     m_lateLoadPath.clear();
+    setUnloaded(Unloaded::No);
 }
 
 void DevicePageDevices::removeDevice(const QString &hidPath)
@@ -766,6 +784,11 @@ void DevicePageDevices::onInitLoadHid(const QString &hidName, int connectFrom)
     if (!link)
         return;
     const QString linkPath = pathOf(p->m_curHidStructInfo);
+    // While the serial number is awaited the page already shows that the device is not loaded:
+    // nothing of the device shown before may seem to be this one's.
+    MainHidInterFace *opened = link->getHidInterface();
+    if (!opened || opened->getSerialNumber().isEmpty())
+        setUnloaded(link->isSerialNumberMissing() ? Unloaded::SerialMissing : Unloaded::WaitingForSerial);
     if (!waitForInquiry(link) || link != p->m_curDeviceLink)
         return;
     qCDebug(lcUi) << "-------------------------------- *** DDevicePage::onInitLoadHid *** "
@@ -778,15 +801,18 @@ void DevicePageDevices::onInitLoadHid(const QString &hidName, int connectFrom)
         p->m_profileXmlPath.clear();
         if (link->isSerialNumberMissing()) {
             m_lateLoadPath.clear();
+            setUnloaded(Unloaded::SerialMissing);
             tellSerialNumberMissing();
             return;
         }
         // Loaded as soon as the serial number comes, if the device is still current.
+        setUnloaded(Unloaded::WaitingForSerial);
         m_lateLoadPath = linkPath;
         m_lateTimer->start();
         return;
     }
     m_lateLoadPath.clear();
+    setUnloaded(Unloaded::No);
     p->m_curHidInterface = transport;
     qCDebug(lcUi) << "------------------------- onInitLoadHid m_currentDeviceSnInfo:" << p->m_currentDeviceSnInfo;
     DevicePageLoad(p).loadDevice(link, hidName);

@@ -44,6 +44,9 @@ public:
     // Models that show only the factory-restore button in place of the work-mode buttons.
     static QStringList &factoryRestoreOnlyModels();
 
+    // The note of a current device that is not loaded, in the language now in use.
+    void retranslate();
+
 private:
     // A wait for a device processes events; what asks to change the device list or the current
     // device meanwhile is kept and done once the outermost wait is over.
@@ -76,6 +79,10 @@ private:
     // device is current (nothing is loaded or written for it).
     void onSerialNumberMissing(DDeviceKeyboardLink *link);
     void tellSerialNumberMissing();
+    // Whether the current device is loaded; while it is not, the page says why and offers
+    // nothing that needs a loaded device.
+    enum class Unloaded { No, WaitingForSerial, SerialMissing };
+    void setUnloaded(Unloaded state);
     void runPending();
     static bool sameDevice(const hidStructInfo &a, const hidStructInfo &b);
 
@@ -85,6 +92,7 @@ private:
     QString m_pendingSwitchPath;
     int m_pendingSwitchFrom = 1;
     QString m_lateLoadPath;  // current device whose serial number has not come yet
+    Unloaded m_unloaded = Unloaded::No;
     QTimer *m_lateTimer = nullptr;
     QSet<QString> m_replugged;  // paths whose devices left and came back
     QStringList m_seenModels;   // in the order first seen

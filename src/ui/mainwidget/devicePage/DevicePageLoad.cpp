@@ -72,11 +72,8 @@ void DevicePageLoad::loadDevice(DDeviceKeyboardLink *link, const QString &hidNam
         p->m_isSupportOnboard = p->m_keyboardPage && p->m_keyboardPage->isSupportOnboard();
         p->m_workMode = 0;
         link->setOnboardMode(0);
-        ui->pushButton_Performance->show();
-        ui->pushButton_CustomList->show();
+        showToolTabs(type);
         ui->pushButton_Performance->setChecked(true);
-        ui->pushButton_MousePerformance->hide();
-        ui->pushButton_MouseDpiConfig->hide();
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
         p->loadKeyboardLightModes();
         link->setLightDealMain(p->m_lightDealMain.get());
@@ -99,10 +96,7 @@ void DevicePageLoad::loadDevice(DDeviceKeyboardLink *link, const QString &hidNam
         link->setOnboardMode(0);
         p->m_isMouseLightLoaded = false;
         p->m_curMouseButtonIndex = 0;
-        ui->pushButton_MousePerformance->show();
-        ui->pushButton_MouseDpiConfig->show();
-        ui->pushButton_Performance->hide();
-        ui->pushButton_CustomList->hide();
+        showToolTabs(type);
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
         p->loadMouseEffectList();
         link->setMouseLightDealMain(p->m_mouseLightDealMain.get());
@@ -210,6 +204,67 @@ void DevicePageLoad::loadDevice(DDeviceKeyboardLink *link, const QString &hidNam
     } else {
         ui->frame_HidDeviceTypeChang->hide();
     }
+}
+
+void DevicePageLoad::showToolTabs(int deviceType)
+{
+    Ui::DDevicePage *ui = p->ui.get();
+    ui->pushButton_Performance->setVisible(deviceType == 0);
+    ui->pushButton_CustomList->setVisible(deviceType == 0);
+    ui->pushButton_MousePerformance->setVisible(deviceType == 1);
+    ui->pushButton_MouseDpiConfig->setVisible(deviceType == 1);
+}
+
+QString DevicePageLoad::unloadedText(int deviceType, bool serialMissing)
+{
+    if (deviceType == 1)
+        return serialMissing ? DDevicePage::tr("The mouse is not loaded: it did not give its serial number, under "
+                                               "which its settings are kept. Please plug it in again.")
+                             : DDevicePage::tr("The mouse is not loaded yet: it has not given its serial number.");
+    return serialMissing ? DDevicePage::tr("The keyboard is not loaded: it did not give its serial number, under "
+                                           "which its settings are kept. Please plug it in again.")
+                         : DDevicePage::tr("The keyboard is not loaded yet: it has not given its serial number.");
+}
+
+void DevicePageLoad::showUnloaded(bool serialMissing)
+{
+    Ui::DDevicePage *ui = p->ui.get();
+    const int type = p->m_curHidStructInfo.deviceType;
+    // Nothing of the device shown before stays: not its profile's name, its work mode or its panels.
+    delete p->m_onboardPage;
+    p->m_onboardPage = nullptr;
+    p->m_workMode = 0;
+    p->m_strCurProfileName.clear();
+    ui->label_currentProfileName->clear();
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->label_currentProfileName), static_cast<QWidget *>(ui->frame_Custom),
+          static_cast<QWidget *>(ui->frame_HidDeviceTypeChang), static_cast<QWidget *>(ui->stackedWidget_Onboard),
+          static_cast<QWidget *>(ui->frame_OnboardProfile), static_cast<QWidget *>(ui->frame_OnboardDownload),
+          static_cast<QWidget *>(ui->lightOperateFrame), static_cast<QWidget *>(ui->frame_8),
+          static_cast<QWidget *>(ui->pushButton_Custom), static_cast<QWidget *>(ui->pushButton_Led)})
+        w->hide();
+    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+    ui->pushButton_Custom->setChecked(true);
+    // The kind's tabs say what the device offers once it is loaded; none opens a page meanwhile.
+    showToolTabs(type);
+    ui->frame_6->show();
+    ui->frame_7->show();
+    ui->frame_7->setEnabled(false);
+    ui->hidDeviceShowFrame->setEnabled(false);
+    ui->label_NotLoaded->setText(unloadedText(type, serialMissing));
+    ui->frame_NotLoaded->show();
+}
+
+void DevicePageLoad::endUnloaded()
+{
+    Ui::DDevicePage *ui = p->ui.get();
+    ui->frame_NotLoaded->hide();
+    ui->label_NotLoaded->clear();
+    ui->frame_7->setEnabled(true);
+    ui->hidDeviceShowFrame->setEnabled(true);
+    for (QWidget *w : {static_cast<QWidget *>(ui->frame_8), static_cast<QWidget *>(ui->label_currentProfileName),
+                       static_cast<QWidget *>(ui->pushButton_Custom), static_cast<QWidget *>(ui->pushButton_Led)})
+        w->show();
 }
 
 void DevicePageLoad::loadKeyboardEffectList()

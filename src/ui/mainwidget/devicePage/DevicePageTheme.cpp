@@ -11,6 +11,7 @@
 #include "DDataManager.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "DevicePageDevices.h"
 #include "DevicePageTables.h"
 #include "DHotKeyPage.h"
 #include "DKeyCombinationPage.h"
@@ -189,13 +190,25 @@ void DevicePageTheme::applySheets(const ThemeColorConfig &theme)
                  boldFont(10, theme.TextFont)));
     ui->pushButton_selectAppPath->setStyleSheet(pushButtons(theme, 0));
     ui->frame_26->setStyleSheet(pushButtons(theme, 8));
-    ui->frame_7->setStyleSheet(tabButtons(theme));
+    // The tabs of a device that is not loaded open nothing, and look so.
+    ui->frame_7->setStyleSheet(
+        tabButtons(theme)
+        + QStringLiteral("\nQPushButton:disabled{color: %1; background-color: %2;}")
+              .arg(translucent(theme.TextDefaultColor, 140), colour(theme.DeviceControlDefaultColor)));
     ui->frame_ModeSelect->setStyleSheet(tabButtons(theme));
     ui->frame_Onboard->setStyleSheet(tabButtons(theme));
     ui->comboBox_OnboardProfile->setStyleSheet(comboBox(theme));
     ui->pushButton_Fn1Key->setStyleSheet(roundedButtons(theme, QStringLiteral("QPushButton")));
     ui->toolButton_OnboardDownload->setStyleSheet(roundedButtons(theme, QStringLiteral("QToolButton")));
     ui->toolButton_RestoreFactorySettings->setStyleSheet(roundedButtons(theme, QStringLiteral("QToolButton")));
+    // The note of a device that is not loaded lies on its own panel, in the popups' colours, so it
+    // reads whatever shows behind the page.
+    ui->frame_NotLoaded->setStyleSheet(
+        QStringLiteral("QFrame#frame_NotLoaded{background-color: %1; border: 1px solid %2; border-radius: 6px;}"
+                       "QLabel#label_NotLoaded{color: %3; background: transparent; border: none;}")
+            .arg(colour(theme.AllBgColor), colour(popupAccent(theme, theme.TextCheckedColor)),
+                 colour(popupText(theme))));
+    ui->label_NotLoaded->setFont(boldAt(11));
     ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{color: %1;}").arg(colour(theme.TextCheckedColor)));
     ui->label_Tip->setFont(boldAt(22));
 }
@@ -292,6 +305,7 @@ void DevicePageTheme::retranslate()
         ui->label_DeviceName->setText(p->m_curDeviceItem->getLikeName());
     }
     ui->label_currentProfileName->setText(p->m_strCurProfileName);
+    p->m_devices->retranslate();
 
     // Re-captioning cleared the marks: the choices made before are marked again.
     for (CustomButton *button : qAsConst(markedOperations))

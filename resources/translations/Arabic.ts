@@ -873,6 +873,24 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>الماوس لم يُحمَّل بعد: لم يُرسل رقمه التسلسلي بعد.</translation>
+        <source>a layer holds no key</source>
+        <translation>توجد طبقة لا تحتوي على أي مفتاح</translation>
+    </message>
+    <message>
+        <source>a key record is for a key this keyboard does not have</source>
+        <translation>يوجد سجل مفتاح لمفتاح لا تملكه لوحة المفاتيح هذه</translation>
+    </message>
+    <message>
+        <source>a macro key has a play mode the keyboard does not know</source>
+        <translation>يوجد مفتاح ماكرو بوضع تشغيل لا تعرفه لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>the file holds no on-board configuration</source>
+        <translation>لا يحتوي الملف على أي تهيئة مدمجة</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
+        <translation>تفتقد هذه التهيئة طبقة مفاتيح تعذر إنشاؤها من جديد (%1)؛ لا يمكن تنزيلها.</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2290,38 @@
     <message>
         <source>I&apos;m very sorroy for this crash !</source>
         <translation>نعتذر بشدة عن هذا التعطل!</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>القرص للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the program may not write there</source>
+        <translation>لا يُسمح للبرنامج بالكتابة هناك</translation>
+    </message>
+    <message>
+        <source>the file&apos;s owner could not be kept</source>
+        <translation>تعذر الإبقاء على مالك الملف</translation>
+    </message>
+    <message>
+        <source>an attribute of the file could not be kept</source>
+        <translation>تعذر الإبقاء على إحدى سمات الملف</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>تعذرت كتابة الملف</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

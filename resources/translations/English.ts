@@ -873,6 +873,24 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>The mouse is not loaded yet: it has not given its serial number.</translation>
+        <source>a layer holds no key</source>
+        <translation>a layer holds no key</translation>
+    </message>
+    <message>
+        <source>a key record is for a key this keyboard does not have</source>
+        <translation>a key record is for a key this keyboard does not have</translation>
+    </message>
+    <message>
+        <source>a macro key has a play mode the keyboard does not know</source>
+        <translation>a macro key has a play mode the keyboard does not know</translation>
+    </message>
+    <message>
+        <source>the file holds no on-board configuration</source>
+        <translation>the file holds no on-board configuration</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
+        <translation>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2290,38 @@
     <message>
         <source>I&apos;m very sorroy for this crash !</source>
         <translation>I&apos;m very sorroy for this crash !</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>the program may not write there</source>
+        <translation>the program may not write there</translation>
+    </message>
+    <message>
+        <source>the file&apos;s owner could not be kept</source>
+        <translation>the file&apos;s owner could not be kept</translation>
+    </message>
+    <message>
+        <source>an attribute of the file could not be kept</source>
+        <translation>an attribute of the file could not be kept</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>the file could not be written</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>The sound cannot be captured: Musical Rhythm needs a running sound server.</source>
-        <translation>Le son ne peut pas être capté : « Rythme musical » a besoin d'un serveur de son actif.</translation>
+        <translation>Le son ne peut pas être capté : « Rythme musical » a besoin d&apos;un serveur de son actif.</translation>
     </message>
     <message>
         <source>Operate successful</source>
@@ -873,6 +873,24 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>La souris n&apos;est pas encore chargée : elle n&apos;a pas encore donné son numéro de série.</translation>
+        <source>a layer holds no key</source>
+        <translation>une couche ne contient aucune touche</translation>
+    </message>
+    <message>
+        <source>a key record is for a key this keyboard does not have</source>
+        <translation>un enregistrement de touche concerne une touche que ce clavier n&apos;a pas</translation>
+    </message>
+    <message>
+        <source>a macro key has a play mode the keyboard does not know</source>
+        <translation>une touche macro a un mode de lecture que le clavier ne connaît pas</translation>
+    </message>
+    <message>
+        <source>the file holds no on-board configuration</source>
+        <translation>le fichier ne contient aucune configuration embarquée</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
+        <translation>Il manque à cette configuration une couche de touches qui n&apos;a pas pu être recréée (%1) ; elle ne peut pas être téléchargée.</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2290,38 @@
     <message>
         <source>I&apos;m very sorroy for this crash !</source>
         <translation>Nous sommes vraiment désolés pour ce plantage !</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the program may not write there</source>
+        <translation>le programme n&apos;a pas le droit d&apos;écrire à cet endroit</translation>
+    </message>
+    <message>
+        <source>the file&apos;s owner could not be kept</source>
+        <translation>le propriétaire du fichier n&apos;a pas pu être conservé</translation>
+    </message>
+    <message>
+        <source>an attribute of the file could not be kept</source>
+        <translation>un attribut du fichier n&apos;a pas pu être conservé</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>le fichier n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

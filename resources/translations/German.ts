@@ -873,6 +873,24 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>Die Maus ist noch nicht geladen: Sie hat ihre Seriennummer noch nicht übermittelt.</translation>
+        <source>a layer holds no key</source>
+        <translation>eine Ebene enthält keine Taste</translation>
+    </message>
+    <message>
+        <source>a key record is for a key this keyboard does not have</source>
+        <translation>ein Tasteneintrag gilt für eine Taste, die diese Tastatur nicht hat</translation>
+    </message>
+    <message>
+        <source>a macro key has a play mode the keyboard does not know</source>
+        <translation>eine Makrotaste hat einen Wiedergabemodus, den die Tastatur nicht kennt</translation>
+    </message>
+    <message>
+        <source>the file holds no on-board configuration</source>
+        <translation>die Datei enthält keine Onboard-Konfiguration</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
+        <translation>Dieser Konfiguration fehlt eine Tastenebene, die nicht neu angelegt werden konnte (%1); sie kann nicht übertragen werden.</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2290,38 @@
     <message>
         <source>I&apos;m very sorroy for this crash !</source>
         <translation>Dieser Absturz tut uns sehr leid!</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the program may not write there</source>
+        <translation>das Programm darf dort nicht schreiben</translation>
+    </message>
+    <message>
+        <source>the file&apos;s owner could not be kept</source>
+        <translation>der Besitzer der Datei konnte nicht beibehalten werden</translation>
+    </message>
+    <message>
+        <source>an attribute of the file could not be kept</source>
+        <translation>ein Attribut der Datei konnte nicht beibehalten werden</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>The sound cannot be captured: Musical Rhythm needs a running sound server.</source>
-        <translation>Impossibile catturare l'audio: «Ritmo musicale» richiede un server audio attivo.</translation>
+        <translation>Impossibile catturare l&apos;audio: «Ritmo musicale» richiede un server audio attivo.</translation>
     </message>
     <message>
         <source>Operate successful</source>
@@ -873,6 +873,24 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>Il mouse non è ancora caricato: non ha ancora fornito il suo numero di serie.</translation>
+        <source>a layer holds no key</source>
+        <translation>un livello non contiene alcun tasto</translation>
+    </message>
+    <message>
+        <source>a key record is for a key this keyboard does not have</source>
+        <translation>un record di tasto riguarda un tasto che questa tastiera non ha</translation>
+    </message>
+    <message>
+        <source>a macro key has a play mode the keyboard does not know</source>
+        <translation>un tasto macro ha una modalità di riproduzione che la tastiera non conosce</translation>
+    </message>
+    <message>
+        <source>the file holds no on-board configuration</source>
+        <translation>il file non contiene alcuna configurazione integrata</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
+        <translation>A questa configurazione manca un livello di tasti che non è stato possibile ricreare (%1); non può essere scaricata.</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2290,38 @@
     <message>
         <source>I&apos;m very sorroy for this crash !</source>
         <translation>Ci scusiamo molto per questo arresto anomalo!</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the program may not write there</source>
+        <translation>il programma non può scrivere lì</translation>
+    </message>
+    <message>
+        <source>the file&apos;s owner could not be kept</source>
+        <translation>non è stato possibile mantenere il proprietario del file</translation>
+    </message>
+    <message>
+        <source>an attribute of the file could not be kept</source>
+        <translation>non è stato possibile mantenere un attributo del file</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>non è stato possibile scrivere il file</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

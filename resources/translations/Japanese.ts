@@ -873,6 +873,24 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>マウスはまだ読み込まれていません。シリアル番号をまだ取得していません。</translation>
+        <source>a layer holds no key</source>
+        <translation>キーが 1 つもないレイヤーがあります</translation>
+    </message>
+    <message>
+        <source>a key record is for a key this keyboard does not have</source>
+        <translation>このキーボードにないキーのキー設定があります</translation>
+    </message>
+    <message>
+        <source>a macro key has a play mode the keyboard does not know</source>
+        <translation>キーボードが対応していない再生モードのマクロキーがあります</translation>
+    </message>
+    <message>
+        <source>the file holds no on-board configuration</source>
+        <translation>ファイルにオンボード設定がありません</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
+        <translation>この設定にはキーレイヤーが欠けており、作り直すことができませんでした（%1）。ダウンロードできません。</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2290,38 @@
     <message>
         <source>I&apos;m very sorroy for this crash !</source>
         <translation>クラッシュが発生しました。大変申し訳ありません。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>ディスクは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the program may not write there</source>
+        <translation>プログラムはそこに書き込めません</translation>
+    </message>
+    <message>
+        <source>the file&apos;s owner could not be kept</source>
+        <translation>ファイルの所有者を保持できませんでした</translation>
+    </message>
+    <message>
+        <source>an attribute of the file could not be kept</source>
+        <translation>ファイルの属性を保持できませんでした</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>ファイルを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

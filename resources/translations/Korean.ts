@@ -873,6 +873,24 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>마우스가 아직 로드되지 않았습니다. 아직 일련번호를 알려 주지 않았습니다.</translation>
+        <source>a layer holds no key</source>
+        <translation>키가 하나도 없는 레이어가 있습니다</translation>
+    </message>
+    <message>
+        <source>a key record is for a key this keyboard does not have</source>
+        <translation>이 키보드에 없는 키에 대한 키 기록이 있습니다</translation>
+    </message>
+    <message>
+        <source>a macro key has a play mode the keyboard does not know</source>
+        <translation>키보드가 모르는 재생 모드의 매크로 키가 있습니다</translation>
+    </message>
+    <message>
+        <source>the file holds no on-board configuration</source>
+        <translation>파일에 온보드 구성이 없습니다</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
+        <translation>이 구성에는 키 레이어가 없으며 다시 만들 수 없었습니다(%1). 다운로드할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2290,38 @@
     <message>
         <source>I&apos;m very sorroy for this crash !</source>
         <translation>프로그램이 비정상 종료되어 대단히 죄송합니다!</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>디스크가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>the program may not write there</source>
+        <translation>프로그램이 그곳에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the file&apos;s owner could not be kept</source>
+        <translation>파일 소유자를 유지할 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>an attribute of the file could not be kept</source>
+        <translation>파일 속성을 유지할 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>파일을 쓸 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

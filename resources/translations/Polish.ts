@@ -873,6 +873,24 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>Mysz nie jest jeszcze wczytana: nie podała jeszcze swojego numeru seryjnego.</translation>
+        <source>a layer holds no key</source>
+        <translation>warstwa nie zawiera żadnego klawisza</translation>
+    </message>
+    <message>
+        <source>a key record is for a key this keyboard does not have</source>
+        <translation>wpis klawisza dotyczy klawisza, którego ta klawiatura nie ma</translation>
+    </message>
+    <message>
+        <source>a macro key has a play mode the keyboard does not know</source>
+        <translation>klawisz makra ma tryb odtwarzania, którego klawiatura nie zna</translation>
+    </message>
+    <message>
+        <source>the file holds no on-board configuration</source>
+        <translation>plik nie zawiera żadnej konfiguracji pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
+        <translation>W tej konfiguracji brakuje warstwy klawiszy, której nie udało się utworzyć ponownie (%1); nie można jej przesłać.</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2290,38 @@
     <message>
         <source>I&apos;m very sorroy for this crash !</source>
         <translation>Bardzo przepraszamy za tę awarię!</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>dysk jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the program may not write there</source>
+        <translation>program nie może tam zapisywać</translation>
+    </message>
+    <message>
+        <source>the file&apos;s owner could not be kept</source>
+        <translation>nie udało się zachować właściciela pliku</translation>
+    </message>
+    <message>
+        <source>an attribute of the file could not be kept</source>
+        <translation>nie udało się zachować atrybutu pliku</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>nie udało się zapisać pliku</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

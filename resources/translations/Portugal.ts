@@ -873,6 +873,24 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>O rato ainda não está carregado: ainda não forneceu o seu número de série.</translation>
+        <source>a layer holds no key</source>
+        <translation>uma camada não contém nenhuma tecla</translation>
+    </message>
+    <message>
+        <source>a key record is for a key this keyboard does not have</source>
+        <translation>um registo de tecla é para uma tecla que este teclado não tem</translation>
+    </message>
+    <message>
+        <source>a macro key has a play mode the keyboard does not know</source>
+        <translation>uma tecla de macro tem um modo de reprodução que o teclado não conhece</translation>
+    </message>
+    <message>
+        <source>the file holds no on-board configuration</source>
+        <translation>o ficheiro não contém nenhuma configuração integrada</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
+        <translation>Falta a esta configuração uma camada de teclas que não foi possível criar de novo (%1); não pode ser transferida.</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2290,38 @@
     <message>
         <source>I&apos;m very sorroy for this crash !</source>
         <translation>Lamentamos muito por esta falha!</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é só de leitura</translation>
+    </message>
+    <message>
+        <source>the program may not write there</source>
+        <translation>o programa não pode escrever aí</translation>
+    </message>
+    <message>
+        <source>the file&apos;s owner could not be kept</source>
+        <translation>não foi possível manter o proprietário do ficheiro</translation>
+    </message>
+    <message>
+        <source>an attribute of the file could not be kept</source>
+        <translation>não foi possível manter um atributo do ficheiro</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>não foi possível escrever o ficheiro</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

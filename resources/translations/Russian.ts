@@ -873,6 +873,24 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>Мышь ещё не загружена: она пока не сообщила свой серийный номер.</translation>
+        <source>a layer holds no key</source>
+        <translation>в слое нет ни одной клавиши</translation>
+    </message>
+    <message>
+        <source>a key record is for a key this keyboard does not have</source>
+        <translation>запись клавиши относится к клавише, которой нет у этой клавиатуры</translation>
+    </message>
+    <message>
+        <source>a macro key has a play mode the keyboard does not know</source>
+        <translation>у клавиши макроса режим воспроизведения, неизвестный клавиатуре</translation>
+    </message>
+    <message>
+        <source>the file holds no on-board configuration</source>
+        <translation>в файле нет встроенной конфигурации</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
+        <translation>В этой конфигурации нет слоя клавиш, и его не удалось создать заново (%1); её нельзя загрузить.</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2290,38 @@
     <message>
         <source>I&apos;m very sorroy for this crash !</source>
         <translation>Приносим извинения за этот сбой!</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>диск доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>the program may not write there</source>
+        <translation>программе нельзя записывать туда</translation>
+    </message>
+    <message>
+        <source>the file&apos;s owner could not be kept</source>
+        <translation>не удалось сохранить владельца файла</translation>
+    </message>
+    <message>
+        <source>an attribute of the file could not be kept</source>
+        <translation>не удалось сохранить атрибут файла</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>не удалось записать файл</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

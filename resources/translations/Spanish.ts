@@ -873,6 +873,24 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>El ratón aún no está cargado: todavía no ha dado su número de serie.</translation>
+        <source>a layer holds no key</source>
+        <translation>una capa no contiene ninguna tecla</translation>
+    </message>
+    <message>
+        <source>a key record is for a key this keyboard does not have</source>
+        <translation>un registro de tecla es para una tecla que este teclado no tiene</translation>
+    </message>
+    <message>
+        <source>a macro key has a play mode the keyboard does not know</source>
+        <translation>una tecla de macro tiene un modo de reproducción que el teclado no conoce</translation>
+    </message>
+    <message>
+        <source>the file holds no on-board configuration</source>
+        <translation>el archivo no contiene ninguna configuración integrada</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
+        <translation>A esta configuración le falta una capa de teclas que no se ha podido volver a crear (%1); no se puede descargar.</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2290,38 @@
     <message>
         <source>I&apos;m very sorroy for this crash !</source>
         <translation>¡Lamentamos mucho este fallo!</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the program may not write there</source>
+        <translation>el programa no puede escribir ahí</translation>
+    </message>
+    <message>
+        <source>the file&apos;s owner could not be kept</source>
+        <translation>no se ha podido conservar el propietario del archivo</translation>
+    </message>
+    <message>
+        <source>an attribute of the file could not be kept</source>
+        <translation>no se ha podido conservar un atributo del archivo</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>no se ha podido escribir el archivo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,24 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>Мишу ще не завантажено: вона поки не повідомила свій серійний номер.</translation>
+        <source>a layer holds no key</source>
+        <translation>у шарі немає жодної клавіші</translation>
+    </message>
+    <message>
+        <source>a key record is for a key this keyboard does not have</source>
+        <translation>запис клавіші стосується клавіші, якої немає в цій клавіатурі</translation>
+    </message>
+    <message>
+        <source>a macro key has a play mode the keyboard does not know</source>
+        <translation>клавіша макросу має режим відтворення, невідомий клавіатурі</translation>
+    </message>
+    <message>
+        <source>the file holds no on-board configuration</source>
+        <translation>у файлі немає вбудованої конфігурації</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
+        <translation>У цій конфігурації бракує шару клавіш, який не вдалося створити знову (%1); її не можна завантажити.</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2290,38 @@
     <message>
         <source>I&apos;m very sorroy for this crash !</source>
         <translation>Щиро перепрошуємо за цей збій!</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заповнений</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>диск доступний лише для читання</translation>
+    </message>
+    <message>
+        <source>the program may not write there</source>
+        <translation>програмі не можна записувати туди</translation>
+    </message>
+    <message>
+        <source>the file&apos;s owner could not be kept</source>
+        <translation>не вдалося зберегти власника файлу</translation>
+    </message>
+    <message>
+        <source>an attribute of the file could not be kept</source>
+        <translation>не вдалося зберегти атрибут файлу</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>не вдалося записати файл</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

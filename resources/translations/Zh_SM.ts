@@ -873,6 +873,24 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>鼠标尚未加载：它还未提供序列号。</translation>
+        <source>a layer holds no key</source>
+        <translation>有按键层不含任何按键</translation>
+    </message>
+    <message>
+        <source>a key record is for a key this keyboard does not have</source>
+        <translation>有按键记录对应的按键是此键盘没有的</translation>
+    </message>
+    <message>
+        <source>a macro key has a play mode the keyboard does not know</source>
+        <translation>有宏按键的播放模式是键盘不支持的</translation>
+    </message>
+    <message>
+        <source>the file holds no on-board configuration</source>
+        <translation>文件中没有板载配置</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
+        <translation>此配置缺少一个按键层，且无法重新创建（%1）；无法下载。</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2290,38 @@
     <message>
         <source>I&apos;m very sorroy for this crash !</source>
         <translation>非常抱歉，程序崩溃了！</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>the program may not write there</source>
+        <translation>程序无权写入该位置</translation>
+    </message>
+    <message>
+        <source>the file&apos;s owner could not be kept</source>
+        <translation>无法保留文件的所有者</translation>
+    </message>
+    <message>
+        <source>an attribute of the file could not be kept</source>
+        <translation>无法保留文件的属性</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>无法写入文件</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

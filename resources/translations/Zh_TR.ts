@@ -873,6 +873,24 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>滑鼠尚未載入：它還未提供序號。</translation>
+        <source>a layer holds no key</source>
+        <translation>有按鍵層不含任何按鍵</translation>
+    </message>
+    <message>
+        <source>a key record is for a key this keyboard does not have</source>
+        <translation>有按鍵記錄對應的按鍵是此鍵盤沒有的</translation>
+    </message>
+    <message>
+        <source>a macro key has a play mode the keyboard does not know</source>
+        <translation>有巨集按鍵的播放模式是鍵盤不支援的</translation>
+    </message>
+    <message>
+        <source>the file holds no on-board configuration</source>
+        <translation>檔案中沒有板載設定</translation>
+    </message>
+    <message>
+        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
+        <translation>此設定缺少一個按鍵層，且無法重新建立（%1）；無法下載。</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2290,38 @@
     <message>
         <source>I&apos;m very sorroy for this crash !</source>
         <translation>非常抱歉，程式當機了！</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁碟為唯讀</translation>
+    </message>
+    <message>
+        <source>the program may not write there</source>
+        <translation>程式無權寫入該位置</translation>
+    </message>
+    <message>
+        <source>the file&apos;s owner could not be kept</source>
+        <translation>無法保留檔案的擁有者</translation>
+    </message>
+    <message>
+        <source>an attribute of the file could not be kept</source>
+        <translation>無法保留檔案的屬性</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>無法寫入檔案</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "LogCategories.h"
 #include "ReplacedFile.h"
+#include "SaveFailure.h"
 #include "XmlFileReader.h"
 #include "XmlTreeCompare.h"
 
@@ -292,6 +293,7 @@ bool XmlDocumentCache::save(const QString &path, const TiXmlDocument &document, 
         target = QFileInfo(path).canonicalFilePath();
         if (target.isEmpty()) {
             qCWarning(lcData) << "XML store: not writing" << path << "since the link leads to no file; left as it is";
+            SaveFailureWatch::note(SaveFailure::NotWritten);
             return false;
         }
     }
@@ -300,6 +302,7 @@ bool XmlDocumentCache::save(const QString &path, const TiXmlDocument &document, 
     const QFileInfo info(target);
     if (info.exists() && (!info.isFile() || !info.isWritable())) {
         qCWarning(lcData) << "XML store: cannot write" << path << "(not a writable file)";
+        SaveFailureWatch::note(info.isFile() ? SaveFailure::NotPermitted : SaveFailure::NotWritten);
         return false;
     }
 

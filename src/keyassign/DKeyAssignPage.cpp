@@ -56,6 +56,11 @@ bool DKeyAssignPage::readKeyRecord(CustomKeyInfo *info) const
     return recordText(info->keyCode) != "-1";
 }
 
+bool DKeyAssignPage::mayWrite() const
+{
+    return !m_writeCheck || m_writeCheck(m_profileFilePath);
+}
+
 bool DKeyAssignPage::saveKeyRecord(const char *operateType, const QByteArray &repeatNum, const QByteArray &mode,
                                    const QByteArray &value)
 {
@@ -65,6 +70,8 @@ bool DKeyAssignPage::saveKeyRecord(const char *operateType, const QByteArray &re
         emit sigNoKeyChosen();
         return false;
     }
+    if (!mayWrite())
+        return false;
     const bool saved =
         m_xml
         && m_xml->replaceKeyMapItem(profileFilePath(), profileKey().constData(), keyCodeText().constData(),

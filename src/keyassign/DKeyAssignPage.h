@@ -12,6 +12,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class MainHidInterFace;
 class QAbstractButton;
 class xmlInterface;
@@ -32,6 +34,10 @@ public:
     // 8-bit paths in the local encoding, kept whole.
     void setFilePaths(const char *macroFilePath, const char *profileFilePath);
     void setProfileIndex(int index);
+    // A look the page takes before each write into its profile file: false, and the page writes
+    // nothing and signals nothing (the look has told the user why). Without one every write goes.
+    using WriteCheck = std::function<bool(const QByteArray &profileFile)>;
+    void setWriteCheck(const WriteCheck &check) { m_writeCheck = check; }
     // Shows the key's stored assignment when it is of this page's kind, else the page's default.
     virtual void loadCustomKeyInfo();
 
@@ -56,6 +62,8 @@ signals:
 protected:
     // The key's item in the profile; false (and `info` preset) when it has none.
     bool readKeyRecord(CustomKeyInfo *info) const;
+    // The write check's answer for the profile file; true without a check.
+    bool mayWrite() const;
     // Replaces the key's item by one with these fields and reports the outcome by signal.
     bool saveKeyRecord(const char *operateType, const QByteArray &repeatNum, const QByteArray &mode,
                        const QByteArray &value);
@@ -87,4 +95,5 @@ private:
     int m_profileIndex = 1;
     QByteArray m_macroFilePath;
     QByteArray m_profileFilePath;
+    WriteCheck m_writeCheck;
 };

@@ -197,6 +197,8 @@ void DMacroCmdPage::saveCustomKeyInfo(int repeatNum, int mode, int macroIndex)
         repeatNum = 1;
     if (macroIndex <= 0 || repeatNum <= 0)
         return;  // no macro to bind, or no play count yet
+    if (currentKeyCode() >= 0 && !mayWrite())
+        return;
     const QByteArray value = QByteArray::number(macroIndex);
 
     // The first key of the profile bound to this macro brings the macro's copy.

@@ -62,6 +62,8 @@ void DResetDefaultPage::on_pushButton_OK_clicked()
         return;
     }
 
+    if (!mayWrite())
+        return;
     CustomKeyInfo info;
     const bool hasItem = readKeyRecord(&info);
     // The key's item goes first: should the copy's removal fail, an unused copy stays behind,

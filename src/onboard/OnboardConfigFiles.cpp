@@ -7,6 +7,7 @@
 #include "LogCategories.h"
 #include "RecordNumber.h"
 #include "RecordText.h"
+#include "ReplacedFile.h"
 #include "xmlInterface.h"
 
 #include <QCoreApplication>
@@ -155,8 +156,11 @@ int OnboardConfigFiles::highestIndex() const
     return highest;
 }
 
-int OnboardConfigFiles::importConfig(const QByteArray &sourcePath, const QString &name)
+int OnboardConfigFiles::importConfig(const QByteArray &sourcePath, const QString &name, ImportError *error)
 {
+    ImportError ignored = ImportError::None;
+    ImportError &why = error ? *error : ignored;
+    why = ImportError::NotWritten;
     if (!m_xml)
         return -1;
     // An exported file is a profile file: its root is `Parameters`. The store reads it only when
@@ -166,24 +170,41 @@ int OnboardConfigFiles::importConfig(const QByteArray &sourcePath, const QString
         m_xml->getProfileList(sourcePath.constData(), &configs);
     if (configs.isEmpty()) {
         qCWarning(lcData) << "on-board import:" << sourcePath << "is not a profile file or holds no configuration";
+        why = ImportError::NoConfiguration;
         return -1;
     }
     if (configs.size() > 2)
         qCInfo(lcData) << "on-board import: only the first two of" << configs.size() << "configurations are taken";
-    // Nothing is taken that a download would refuse: the layers as they would be, checked as a
-    // download checks them.
+    // Nothing is taken whose records a download would refuse: the layers as they would be (a lone
+    // configuration with the FN1 layer it is given), checked as a download checks its records.
     OnboardDownload::Snapshot snapshot;
     snapshot.keyCodes = layoutKeyCodes(m_model);
-    readLayer(sourcePath, configs.at(0).index, &snapshot.records[0], &snapshot.macros[0]);
+    readLayer(sourcePath, configs.at(0).index, &snapshot.records[0], &snapshot.macros[0], &snapshot.unnumbered[0]);
     if (configs.size() > 1) {
-        readLayer(sourcePath, configs.at(1).index, &snapshot.records[1], &snapshot.macros[1]);
+        readLayer(sourcePath, configs.at(1).index, &snapshot.records[1], &snapshot.macros[1], &snapshot.unnumbered[1]);
     } else {
         for (const CustomKeyInfo &record : firstRecords())
             snapshot.records[1].insert(recordNumber(record.keyCode), record);
     }
-    if (OnboardDownload::check(snapshot) != OnboardDownload::PlanError::None) {
-        qCWarning(lcData) << "on-board import:" << sourcePath
-                          << "holds what the keyboard cannot take; nothing is imported";
+    ImportError refused = ImportError::None;
+    switch (OnboardDownload::checkRecords(snapshot)) {
+    case OnboardDownload::PlanError::None:
+    case OnboardDownload::PlanError::TooManyMacros:  // never found by checkRecords: the download's alone
+        break;
+    case OnboardDownload::PlanError::NoKeys:
+        refused = ImportError::NoKeys;
+        break;
+    case OnboardDownload::PlanError::RecordForNoKey:
+        refused = ImportError::RecordForNoKey;
+        break;
+    case OnboardDownload::PlanError::BadPlayMode:
+        refused = ImportError::BadPlayMode;
+        break;
+    }
+    if (refused != ImportError::None) {
+        qCWarning(lcData) << "on-board import:" << sourcePath << "holds records that cannot be downloaded as they are;"
+                          << "nothing is imported";
+        why = refused;
         return -1;
     }
     const int highest = highestIndex();
@@ -210,6 +231,7 @@ int OnboardConfigFiles::importConfig(const QByteArray &sourcePath, const QString
             m_xml->deleteNodeByValue(path.constData(), key.constData());
         return -1;
     }
+    why = ImportError::None;
     return index;
 }
 
@@ -249,8 +271,15 @@ bool OnboardConfigFiles::applyTemplate(int layer, int index, int layout)
     const QString resource = templateResource(m_model, layout);
     const QTemporaryDir folder;
     const QString copy = folder.path() + QLatin1Char('/') + resource.section(QLatin1Char('/'), -1);
-    if (!folder.isValid() || !QFile::exists(resource) || !QFile::copy(resource, copy)) {
-        qCWarning(lcData) << "layout template" << resource << "is missing or could not be copied";
+    QFile templateFile(resource);
+    if (!folder.isValid() || !templateFile.open(QIODevice::ReadOnly)) {
+        qCWarning(lcData) << "layout template" << resource << "is missing or has no folder to be copied to";
+        return false;
+    }
+    // Written as every file is, so that a full disk is told as such.
+    QString error;
+    if (!ReplacedFile::write(copy, templateFile.readAll(), nullptr, &error)) {
+        qCWarning(lcData) << "layout template" << resource << "could not be copied:" << error;
         return false;
     }
     QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -314,18 +343,31 @@ OnboardDownload::Snapshot OnboardConfigFiles::downloadSnapshot(const QList<int> 
     snapshot.keyCodes = keyCodes;
     const QByteArray key = QByteArray::number(index);
     for (int layer = 0; layer < 2; ++layer)
-        readLayer(layerPath(layer), key, &snapshot.records[layer], &snapshot.macros[layer]);
+        readLayer(layerPath(layer), key, &snapshot.records[layer], &snapshot.macros[layer],
+                  &snapshot.unnumbered[layer]);
     return snapshot;
 }
 
 void OnboardConfigFiles::readLayer(const QByteArray &path, const QByteArray &key, QMap<int, CustomKeyInfo> *records,
-                                   QMap<QByteArray, QList<MacroEventInfo>> *macros) const
+                                   QMap<QByteArray, QList<MacroEventInfo>> *macros, QList<QByteArray> *unnumbered) const
 {
-    for (const CustomKeyInfo &record : recordsIn(path, key, INT_MAX)) {
+    if (!m_xml)
+        return;
+    QStringList codes;
+    m_xml->getKeyMapCodes(path.constData(), key.constData(), &codes);
+    for (const QString &codeText : qAsConst(codes)) {
         bool whole = false;
-        const int code = recordText(record.keyCode).toInt(&whole);
-        if (!whole || records->contains(code))
+        const int code = codeText.toUtf8().toInt(&whole);
+        if (!whole) {
+            unnumbered->append(codeText.toUtf8());
             continue;
+        }
+        // The placeholder of an empty layout position, and a key read already (the first record counts).
+        if (code == -1 || records->contains(code))
+            continue;
+        CustomKeyInfo record{};
+        qstrncpy(record.keyCode, "-1", sizeof(record.keyCode));
+        m_xml->getKeyMapItems(path.constData(), key.constData(), codeText.toUtf8().constData(), &record);
         records->insert(code, record);
         const QByteArray macro = recordText(record.Value);
         if (numberOf(record.operateType) != 1 || macros->contains(macro))

@@ -49,14 +49,24 @@ public:
     // Writes configuration `index` to a new file at `path` (replacing any file there): the Default
     // layer's under its index, the FN1 layer's under index + 1. False when it cannot be written.
     bool exportConfig(int index, const QByteArray &path);
+    // Why an import took nothing.
+    enum class ImportError {
+        None,
+        NoConfiguration,  // the file does not parse, is no profile file or holds no configuration
+        NoKeys,           // a layer holds no record for a key of the layout
+        RecordForNoKey,   // a layer holds a record whose key code is no key of the layout
+        BadPlayMode,      // a macro key's play mode is none the keyboard knows
+        NotWritten        // a write failed
+    };
     // Adds the configurations of an exported file as one new configuration: the first becomes
     // the Default layer, the second the FN1 layer (a lone one gets an FN1 layer with its first
     // records), the rest are ignored. The new index, the highest of the three files + 1, goes to
-    // the list under `name` with %1 the index. Returns the index, or -1 (nothing added) when the
-    // file does not parse, holds no configuration, a write failed, or a download of it would be
-    // refused (OnboardDownload::check against the model's on-board layout: a layer with a record
-    // for no key, a play mode or a number of macro keys the keyboard cannot hold).
-    int importConfig(const QByteArray &sourcePath, const QString &name);
+    // the list under `name` with %1 the index. Returns the index, or -1 (nothing added, error says
+    // why) when the file does not parse, holds no configuration, a write failed, or its records
+    // could not be downloaded as they are (OnboardDownload::checkRecords against the model's
+    // on-board layout). Whatever the editor makes is taken: the number of macro keys is left to the
+    // download, which alone refuses what the keyboard cannot hold.
+    int importConfig(const QByteArray &sourcePath, const QString &name, ImportError *error = nullptr);
     // The highest configuration index of the list and the two layer files; 0 when all are empty.
     int highestIndex() const;
 
@@ -94,9 +104,9 @@ private:
     QList<CustomKeyInfo> recordsIn(const QByteArray &path, const QByteArray &key, int most) const;
     // What a download takes from one configuration of a layer-format file: the first record of
     // each key code and the macros its macro keys play. A record whose key code is not a whole
-    // number is no key's.
+    // number is no key's: its key code goes to unnumbered. Placeholders (key code -1) are left out.
     void readLayer(const QByteArray &path, const QByteArray &key, QMap<int, CustomKeyInfo> *records,
-                   QMap<QByteArray, QList<MacroEventInfo>> *macros) const;
+                   QMap<QByteArray, QList<MacroEventInfo>> *macros, QList<QByteArray> *unnumbered) const;
     // The records a layer of a new configuration starts with: the Fn record, or for the
     // FN1-preset model the FN1 key and Esc records.
     QList<CustomKeyInfo> firstRecords() const;

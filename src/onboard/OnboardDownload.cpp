@@ -18,28 +18,57 @@ OnboardDownload::OnboardDownload(QObject *parent)
     connect(&m_pauseTimer, &QTimer::timeout, this, &OnboardDownload::onPauseOver);
 }
 
-OnboardDownload::PlanError OnboardDownload::check(const Snapshot &snapshot)
+OnboardDownload::PlanError OnboardDownload::checkRecords(const Snapshot &snapshot)
 {
+    // A record the key table would leave out is refused, not dropped: alone as beside good records.
+    for (int layer = 0; layer < 2; ++layer) {
+        if (!snapshot.unnumbered[layer].isEmpty()) {
+            qCWarning(lcUi) << "on-board configuration refused: layer" << layer << "holds a record for key code"
+                            << snapshot.unnumbered[layer].first() << ", which is no key";
+            return PlanError::RecordForNoKey;
+        }
+        for (auto it = snapshot.records[layer].cbegin(); it != snapshot.records[layer].cend(); ++it) {
+            if (it.key() == 0 || !snapshot.keyCodes.contains(it.key())) {
+                qCWarning(lcUi) << "on-board configuration refused: layer" << layer << "holds a record for key code"
+                                << it.key() << ", which is no key of the layout";
+                return PlanError::RecordForNoKey;
+            }
+        }
+    }
     for (int layer = 0; layer < 2; ++layer) {
         const bool hasKeys = std::any_of(snapshot.keyCodes.cbegin(), snapshot.keyCodes.cend(),
                                          [&](int code) { return code != 0 && snapshot.records[layer].contains(code); });
         if (!hasKeys) {
-            qCWarning(lcUi) << "on-board configuration refused: layer" << layer << "holds a record for no key";
+            qCWarning(lcUi) << "on-board configuration refused: layer" << layer << "holds no record for a key";
             return PlanError::NoKeys;
         }
     }
-    int macroKeys = 0;
     for (int layer = 0; layer < 2; ++layer) {
         for (int code : snapshot.keyCodes) {
             const auto it = snapshot.records[layer].constFind(code);
             if (code == 0 || it == snapshot.records[layer].constEnd() || recordNumber(it->operateType) != 1)
                 continue;
-            ++macroKeys;
             if (!onboardcmd::isValidPlayMode(*it)) {
                 qCWarning(lcUi) << "on-board configuration refused: key" << code << "of layer" << layer
                                 << "has play mode" << it->mode;
                 return PlanError::BadPlayMode;
             }
+        }
+    }
+    return PlanError::None;
+}
+
+OnboardDownload::PlanError OnboardDownload::check(const Snapshot &snapshot)
+{
+    const PlanError recordsError = checkRecords(snapshot);
+    if (recordsError != PlanError::None)
+        return recordsError;
+    int macroKeys = 0;
+    for (int layer = 0; layer < 2; ++layer) {
+        for (int code : snapshot.keyCodes) {
+            const auto it = snapshot.records[layer].constFind(code);
+            if (code != 0 && it != snapshot.records[layer].constEnd() && recordNumber(it->operateType) == 1)
+                ++macroKeys;
         }
     }
     if (macroKeys > onboardcmd::kMacroSlots) {

@@ -33,17 +33,20 @@ public:
     // What a download needs, taken before it starts: the positions of the layout (key codes in
     // layout order, fillers 0) and, per layer (0 Default, 1 FN1), the first record of each key
     // code and the bound macros by macro index.
+    // A record whose key code is no whole number is kept in `unnumbered` by its key code text.
     struct Snapshot {
         QList<int> keyCodes;
         QMap<int, CustomKeyInfo> records[2];
         QMap<QByteArray, QList<MacroEventInfo>> macros[2];
+        QList<QByteArray> unnumbered[2];
     };
 
     enum class PlanError {
         None,
         NoKeys,         // a layer holds a record for no key of the layout: a keyboard without keys
         TooManyMacros,  // more macro keys than the keyboard has macro slots
-        BadPlayMode     // a macro key's play mode is none of 1 to 4
+        BadPlayMode,    // a macro key's play mode is none of 1 to 4
+        RecordForNoKey  // a layer holds a record whose key code is no key of the layout
     };
 
     // Queues one report on the device; false when refused.
@@ -51,8 +54,12 @@ public:
 
     explicit OnboardDownload(QObject *parent = nullptr);
 
-    // Why the keyboard cannot take the configuration (logged); None when it can. The one check
-    // of what can be downloaded, for a download and for an import alike.
+    // Why the configuration's records cannot be downloaded as they are (logged): a record for no
+    // key (standing alone or beside good ones), a layer without a key, a play mode the keyboard
+    // does not know; None when they can. What an import checks: it takes whatever the editor makes.
+    static PlanError checkRecords(const Snapshot &snapshot);
+    // checkRecords(), then what the keyboard cannot hold (more macro keys than macro slots): the one
+    // check of what can be downloaded.
     static PlanError check(const Snapshot &snapshot);
     // Plans the reports; false (and nothing planned) when the check refuses the configuration.
     bool plan(const Snapshot &snapshot);

@@ -146,6 +146,31 @@ bool OnboardFilesSetup::build(Built *built, bool newList, const QList<int> &inde
     return ok;
 }
 
+QList<QByteArray> OnboardFilesSetup::linksToAnother() const
+{
+    QList<QByteArray> links;
+    const QByteArray files[3] = {m_list, m_layers[0], m_layers[1]};
+    const QString paths[3] = {QString::fromLocal8Bit(m_list), QString::fromLocal8Bit(m_layers[0]),
+                              QString::fromLocal8Bit(m_layers[1])};
+    const QStringList programNames{QFileInfo(paths[0]).fileName(), QFileInfo(paths[1]).fileName(),
+                                   QFileInfo(paths[2]).fileName(), ProfileFiles::profileFileName()};
+    for (int i = 0; i < 3; ++i) {
+        if (files[i].isEmpty())
+            continue;
+        QStringList others;
+        for (int j = 0; j < 3; ++j) {
+            if (j != i)
+                others << paths[j];
+        }
+        if (leadsToAnother(paths[i], others, programNames)) {
+            qCWarning(lcData) << "on-board:" << paths[i] << "is a link to" << QFileInfo(paths[i]).canonicalFilePath()
+                              << ", another of the program's files; it is not used";
+            links.append(files[i]);
+        }
+    }
+    return links;
+}
+
 OnboardFilesSetup::Outcome OnboardFilesSetup::prepare()
 {
     m_setAside.clear();
@@ -161,24 +186,12 @@ OnboardFilesSetup::Outcome OnboardFilesSetup::prepare()
     }
     // An edit of one on-board file never writes another: a link to another of the program's files
     // is not used, and is set aside as an unreadable file is.
-    const QString paths[3] = {QString::fromLocal8Bit(m_list), QString::fromLocal8Bit(m_layers[0]),
-                              QString::fromLocal8Bit(m_layers[1])};
-    const QStringList programNames{QFileInfo(paths[0]).fileName(), QFileInfo(paths[1]).fileName(),
-                                   QFileInfo(paths[2]).fileName(), ProfileFiles::profileFileName()};
+    const QList<QByteArray> links = linksToAnother();
+    const QByteArray files[3] = {m_list, m_layers[0], m_layers[1]};
     FileState *states[3] = {&listState, &layerStates[0], &layerStates[1]};
     for (int i = 0; i < 3; ++i) {
-        if (*states[i] == FileState::Missing)
-            continue;
-        QStringList others;
-        for (int j = 0; j < 3; ++j) {
-            if (j != i)
-                others << paths[j];
-        }
-        if (leadsToAnother(paths[i], others, programNames)) {
-            qCWarning(lcData) << "on-board:" << paths[i] << "is a link to" << QFileInfo(paths[i]).canonicalFilePath()
-                              << ", another of the program's files; it is not used";
+        if (*states[i] != FileState::Missing && links.contains(files[i]))
             *states[i] = FileState::LinkToAnother;
-        }
     }
 
     // The configurations the list names; a list without one gets the first entry's.
@@ -303,10 +316,17 @@ OnboardFilesSetup::Outcome OnboardFilesSetup::completeConfig(int index)
     }
     if (missing[0].isEmpty() && missing[1].isEmpty())
         return Outcome::Existing;
-    for (const QByteArray &layer : m_layers) {
-        if (stateOf(layer) != FileState::Readable) {
-            qCWarning(lcData) << "on-board: configuration" << index << "cannot be made whole; the layer file" << layer
-                              << "cannot be read";
+    // A layer file that is not there is made, as an entry makes it; one that is there and cannot
+    // be read is left to the entry, which sets it aside.
+    bool fileMissing[2] = {false, false};
+    for (int layer = 0; layer < 2; ++layer) {
+        if (missing[layer].isEmpty())
+            continue;
+        const FileState state = stateOf(m_layers[layer]);
+        fileMissing[layer] = state == FileState::Missing;
+        if (state != FileState::Readable && !fileMissing[layer]) {
+            qCWarning(lcData) << "on-board: configuration" << index << "cannot be made whole; the layer file"
+                              << m_layers[layer] << "cannot be read";
             return Outcome::Failed;
         }
     }
@@ -315,9 +335,11 @@ OnboardFilesSetup::Outcome OnboardFilesSetup::completeConfig(int index)
     if (!build(&built, false, {index}, missing[0]))
         return Outcome::Failed;
     for (int layer = 0; layer < 2; ++layer) {
-        if (!missing[layer].isEmpty()
-            && !m_xml->copyProfileWithIndex(m_layers[layer].constData(), index, built.layers[layer].constData(),
-                                            key.constData())) {
+        if (missing[layer].isEmpty())
+            continue;
+        if (fileMissing[layer] ? !moveIn(built.layers[layer], m_layers[layer])
+                               : !m_xml->copyProfileWithIndex(m_layers[layer].constData(), index,
+                                                              built.layers[layer].constData(), key.constData())) {
             qCWarning(lcData) << "on-board: configuration" << index << "could not be added to" << m_layers[layer];
             return Outcome::Failed;
         }

@@ -55,10 +55,14 @@ public:
                       const QByteArray &defaultPath, const QByteArray &fn1Path);
 
     Outcome prepare();
+    // The one look for planted links, which prepare() takes and every on-board write and download
+    // takes before it touches the files: those of the three files (their paths as given) that are
+    // symbolic links to another of the program's files, each logged. Empty when none is.
+    QList<QByteArray> linksToAnother() const;
     // Makes configuration `index` whole as an entry does, where a layer lacks it (one after the
-    // first kMaxConfigs that an entry left as it was): Existing when both layers hold it,
-    // Repaired when the missing part was made, Failed (logged) when a layer file cannot be read or
-    // the configuration could not be made.
+    // first kMaxConfigs that an entry left as it was, or a layer file that is not there): Existing
+    // when both layers hold it, Repaired when the missing part was made, Failed (logged) when a
+    // layer file that is there cannot be read or the configuration could not be made.
     Outcome completeConfig(int index);
     // The files the last prepare() set aside, in the order it did.
     QList<SetAsideFile> setAsideFiles() const { return m_setAside; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReplacedFile.h"
 
+#include "SaveFailure.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -126,7 +128,8 @@ bool attributeValue(Get get, QByteArray *value)
     }
 }
 
-// Gives the file open as fd the extended attributes of the file at from, its access list included,
+// Gives the file open as fd every attribute of the file at from that the program can read (one it
+// may not see, a trusted.* one for a user who is not root, is not listed), its access list included,
 // and no access list where from has none (one a new file took from its folder's default goes): 0, or
 // the errno of the failure. An attribute the new file has already with the same value is left as it
 // is (a label the system gives every new file in the folder).
@@ -167,24 +170,27 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
     why.clear();
     if (stamp)
         *stamp = FileStamp();
+    // Every failure is told to the watches of this thread in the kind a user can be told of.
+    const auto failed = [&why](SaveFailure kind, const QString &text) {
+        why = text;
+        SaveFailureWatch::note(kind);
+        return false;
+    };
+    const auto failedBy = [&failed](int code) { return failed(saveFailureOfError(code), errnoText(code)); };
 
     const QByteArray encoded = QFile::encodeName(target);
     const int slash = encoded.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : encoded.left(slash);
     const QByteArray name = slash < 0 ? encoded : encoded.mid(slash + 1);
-    if (name.isEmpty() || name == "." || name == "..") {
-        why = QStringLiteral("no file name");
-        return false;
-    }
+    if (name.isEmpty() || name == "." || name == "..")
+        return failed(SaveFailure::NotWritten, QStringLiteral("no file name"));
 
     struct stat existing {
     };
     // A file that is there keeps its owner, group and mode; only a new one is made by the umask.
     const bool there = ::lstat(encoded.constData(), &existing) == 0;
-    if (there && S_ISDIR(existing.st_mode)) {
-        why = QStringLiteral("a folder is in the way");
-        return false;
-    }
+    if (there && S_ISDIR(existing.st_mode))
+        return failed(SaveFailure::NotWritten, QStringLiteral("a folder is in the way"));
     const bool replacesFile = there && S_ISREG(existing.st_mode);
     const mode_t mode = replacesFile ? existing.st_mode & 07777 : 0666 & ~currentUmask();
 
@@ -192,15 +198,12 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
     // link included, is never opened, and another name is tried.
     QByteArray pattern = folder + "/." + cutName(name, 200) + kTemporaryMark + "XXXXXX";
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) {
-        why = errnoText(errno);
-        return false;
-    }
+    if (fd < 0)
+        return failedBy(errno);
     const auto fail = [&](int code) {
-        why = errnoText(code);
         ::close(fd);
         ::unlink(pattern.constData());
-        return false;
+        return failedBy(code);
     };
     if (!writeAll(fd, bytes))
         return fail(errno);
@@ -215,17 +218,19 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
         if ((made.st_uid != existing.st_uid || made.st_gid != existing.st_gid)
             && ::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
             const int code = errno;
-            fail(code);
-            why = QStringLiteral("the file's owner and group cannot be kept (%1)").arg(errnoText(code));
-            return false;
+            ::close(fd);
+            ::unlink(pattern.constData());
+            return failed(SaveFailure::OwnerNotKept,
+                          QStringLiteral("the file's owner and group cannot be kept (%1)").arg(errnoText(code)));
         }
         // After the owner (a change of owner drops some attributes), before the mode: an access
         // list sets the group bits from its mask, and the mode then sets the mask back to the
         // file's own group bits (which were its mask).
         if (const int code = carryAttributes(encoded, fd)) {
-            fail(code);
-            why = QStringLiteral("the file's extended attributes cannot be kept (%1)").arg(errnoText(code));
-            return false;
+            ::close(fd);
+            ::unlink(pattern.constData());
+            return failed(SaveFailure::AttributeNotKept,
+                          QStringLiteral("the file's extended attributes cannot be kept (%1)").arg(errnoText(code)));
         }
     }
     if (::fchmod(fd, mode) != 0)
@@ -234,14 +239,14 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
         return fail(errno);
     const FileStamp written = FileStamp::ofDescriptor(fd);
     if (::close(fd) != 0) {
-        why = errnoText(errno);
+        const int code = errno;
         ::unlink(pattern.constData());
-        return false;
+        return failedBy(code);
     }
     if (::rename(pattern.constData(), encoded.constData()) != 0) {
-        why = errnoText(errno);
+        const int code = errno;
         ::unlink(pattern.constData());
-        return false;
+        return failedBy(code);
     }
     if (stamp)
         *stamp = written;

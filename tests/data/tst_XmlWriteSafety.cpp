@@ -2,7 +2,7 @@
 // What the store writes on the user's behalf: never a file it would refuse to read again, never
 // through a link planted beside the target, no empty file from a failed export, and from an
 // imported profile only what a profile holds; a file saved through a link keeps its owner, or is
-// not saved; a saved file keeps its access list and extended attributes, or is not saved.
+// not saved; a saved file keeps its access list and every attribute the program can read, or is not saved.
 
 #include "ProfileFiles.h"
 #include "XmlFileReader.h"

@@ -277,7 +277,10 @@ void tst_OnboardDownload::refusedConfigurations_data()
     QTest::addColumn<OnboardDownload::PlanError>("error");
     QTest::newRow("play mode 9") << 1 << QList<int>{5} << QByteArray("9") << OnboardDownload::PlanError::BadPlayMode;
     QTest::newRow("no key of the layout in the Default layer")
-        << 0 << QList<int>{0, 6, 9999, -5} << QByteArray() << OnboardDownload::PlanError::NoKeys;
+        << 0 << QList<int>{0, 6, 9999, -5} << QByteArray() << OnboardDownload::PlanError::RecordForNoKey;
+    // Left out of the key table, a record for no key would go unsaid: refused beside good records too.
+    QTest::newRow("a record for no key beside a good one")
+        << 1 << QList<int>{5, 6} << QByteArray() << OnboardDownload::PlanError::RecordForNoKey;
     QTest::newRow("no record in the FN1 layer")
         << 1 << QList<int>{} << QByteArray() << OnboardDownload::PlanError::NoKeys;
 }

@@ -10,9 +10,12 @@
 #include "DDevicePage.h"
 #include "DevicePageOnboard.h"
 #include "DevicePageOnboardConfigs.h"
+#include "DevicePagePrompts.h"
 #include "DeviceRecord.h"
 #include "DOnboardPage.h"
+#include "DResetDefaultPage.h"
 #include "Emulator.h"
+#include "FileBytes.h"
 #include "NameCases.h"
 #include "NoFileGrowth.h"
 #include "OnboardCommands.h"
@@ -39,8 +42,12 @@
 #include <QtTest>
 
 #include <cstring>
+#include <linux/capability.h>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 namespace {
 
@@ -155,6 +162,16 @@ private slots:
     void placeTakenAfterSetAside();
     void configurationAfterTheFirstTen_data();
     void configurationAfterTheFirstTen();
+    void linkPlantedInOnboardMode_data();
+    void linkPlantedInOnboardMode();
+    void exportImportsAgain_data();
+    void exportImportsAgain();
+    void importRefusesEveryRecordForNoKey_data();
+    void importRefusesEveryRecordForNoKey();
+    void downloadRefusesARecordForNoKey_data();
+    void downloadRefusesARecordForNoKey();
+    void failedSaveSaysWhy_data();
+    void failedSaveSaysWhy();
 
 private:
     struct Onboard;
@@ -567,7 +584,7 @@ void tst_OnboardOnDevicePage::configurations()
         QVERIFY(full.isActive());
         o.f.child<QPushButton>("pushButton_OnboardSave")->click();
     }
-    QCOMPARE(o.notice(), QStringLiteral("Operate failed"));
+    QCOMPARE(o.notice(), QStringLiteral("Operate failed: the disk is full"));
     QCOMPARE(combo->currentText(), QStringLiteral("Same"));
     QCOMPARE(o.f.child<QStackedWidget>("stackedWidget_Onboard")->currentWidget()->objectName(),
              QStringLiteral("page_OnboardModifyName"));
@@ -877,10 +894,6 @@ void tst_OnboardOnDevicePage::importNeedsKeyRecords_data()
     QTest::newRow("a lone configuration with key code 9999") << QByteArrayList{key("9999")} << false;
     QTest::newRow("key code 9999 in the FN1 layer") << QByteArrayList{fn, key("9999")} << false;
     QTest::newRow("play mode 7") << QByteArrayList{key("4", "1", "7"), fn} << false;
-    QByteArray elevenMacros;
-    for (int code = 4; code < 15; ++code)
-        elevenMacros += key(QByteArray::number(code), "1");
-    QTest::newRow("eleven macro keys") << QByteArrayList{elevenMacros, fn} << false;
     QTest::newRow("key code 4 in each layer") << QByteArrayList{key("4"), key("4")} << true;
 }
 
@@ -907,7 +920,7 @@ void tst_OnboardOnDevicePage::importNeedsKeyRecords()
     ops->importConfig();
     auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
     if (!taken) {
-        QCOMPARE(o.notice(), QStringLiteral("Import profile failed"));
+        QVERIFY2(o.notice().startsWith(QLatin1String("Import profile failed: ")), qPrintable(o.notice()));
         QCOMPARE(o.files(), before);
         QCOMPARE(combo->count(), 1);
         return;
@@ -1369,6 +1382,534 @@ void tst_OnboardOnDevicePage::configurationAfterTheFirstTen()
     QTRY_VERIFY_WITH_TIMEOUT(!o.onboard()->isDownloading(), 30000);
     QCOMPARE(o.label(), QStringLiteral("Write Over"));
     QCOMPARE(o.notice(), QStringLiteral("Download config successful"));
+}
+
+namespace {
+
+// Every notice the page shows, in order, in front or not.
+class NoticeLog : public QObject
+{
+public:
+    explicit NoticeLog(CbNotice *notice)
+        : m_notice(notice)
+    {
+        notice->installEventFilter(this);
+    }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_notice && event->type() == QEvent::ShowToParent)
+            texts << m_notice->text();
+        return false;
+    }
+
+private:
+    CbNotice *m_notice;
+};
+
+// The calling thread without one of root's rights while it lives (CAP_SYS_ADMIN: it may not set
+// a security.* attribute, as a user who is not root may not). Capabilities belong to a thread.
+class WithoutCapability
+{
+public:
+    explicit WithoutCapability(int capability)
+    {
+        if (::syscall(SYS_capget, &m_header, m_before) != 0)
+            return;
+        __user_cap_data_struct limited[2] = {m_before[0], m_before[1]};
+        limited[capability / 32].effective &= ~(1u << (capability % 32));
+        m_active = ::syscall(SYS_capset, &m_header, limited) == 0;
+    }
+    ~WithoutCapability()
+    {
+        if (m_active)
+            ::syscall(SYS_capset, &m_header, m_before);
+    }
+    WithoutCapability(const WithoutCapability &) = delete;
+    WithoutCapability &operator=(const WithoutCapability &) = delete;
+    bool isActive() const { return m_active; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_before[2] = {};
+    bool m_active = false;
+};
+
+// A key record of a layer file's text.
+QByteArray keyRecord(const QByteArray &code, const QByteArray &operateType = "0", const QByteArray &value = "5")
+{
+    return "<item keyCode=\"" + code + "\" keyChar=\"k\" operateType=\"" + operateType
+           + "\" repeatNum=\"1\" mode=\"1\" Value=\"" + value + "\" />";
+}
+
+// An exported file's text: one configuration per entry, each the `macro` content of a layer.
+QByteArray exportedText(const QByteArrayList &layers)
+{
+    QByteArray text = "<?xml version=\"1.0\"?><Parameters profileIndex=\"1\">";
+    for (int i = 0; i < layers.size(); ++i)
+        text += "<config index=\"" + QByteArray::number(i + 1) + "\" name=\"Profile1\"><macro>" + layers.at(i)
+                + "</macro><bindMacro /></config>";
+    return text + "</Parameters>";
+}
+
+// The fields of a layer's records that a download and the view use, one text per record.
+QStringList recordsOf(xmlInterface &xml, const QByteArray &path, const char *index)
+{
+    QStringList records;
+    QStringList codes;
+    xml.getKeyMapCodes(path.constData(), index, &codes);
+    for (const QString &code : qAsConst(codes)) {
+        CustomKeyInfo r{};
+        xml.getKeyMapItems(path.constData(), index, code.toLatin1().constData(), &r);
+        records << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                       .arg(QString::fromUtf8(r.keyCode), QString::fromUtf8(r.keyChar),
+                            QString::fromUtf8(r.operateType), QString::fromUtf8(r.repeatNum), QString::fromUtf8(r.mode),
+                            QString::fromUtf8(r.Value));
+    }
+    return records;
+}
+
+const char kRecordForNoKey[] = "a key record is for a key this keyboard does not have";
+
+}  // namespace
+
+// A file made a link to another of the program's files while the page is in on-board mode (the
+// Default layer to the list, say): every on-board write and the download look at the files first,
+// as the entry does. The link is set aside and named, a new file takes its place, the operation
+// says it failed, and nothing is written through the link; done again, it succeeds.
+void tst_OnboardOnDevicePage::linkPlantedInOnboardMode_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("link");     // the on-board file made a link
+    QTest::addColumn<QString>("target");   // the file it leads to
+    QTest::addColumn<QString>("refusal");  // the operation's notice after the name; none for a choice
+    QTest::addColumn<QString>("success");  // its notice done again; none where the download tells
+    QTest::addColumn<bool>("shown");       // the page in front: its notices one after the other
+    const QString list = QStringLiteral("brivexOnboardProFile.xml");
+    const QString def = QStringLiteral("OnboardDefaultProFile.xml");
+    const QString fn1 = QStringLiteral("OnboardFN1ProFile.xml");
+    const QString failed = QStringLiteral("Operate failed");
+    const QString none;
+    QTest::newRow("clean layer, Default layer to the list") << "clean layer" << def << list << "Clean layer failed"
+                                                            << "Clean layer successful" << true;
+    QTest::newRow("template, Default layer to the list") << "template" << def << list << "Fast config failed"
+                                                         << "Fast config successful" << false;
+    QTest::newRow("download, Default layer to the list")
+        << "download" << def << list << "Download config failed, Please try again" << none << false;
+    QTest::newRow("download, FN1 layer to the Default layer")
+        << "download" << fn1 << def << "Download config failed, Please try again" << none << false;
+    QTest::newRow("rename, Default layer to the list")
+        << "rename" << def << list << failed << "Modify config name successful" << false;
+    QTest::newRow("create, FN1 layer to the list") << "create" << fn1 << list << "Create new config failed"
+                                                   << "Create new config successful" << false;
+    QTest::newRow("import, Default layer to the FN1 layer") << "import" << def << fn1 << "Import profile failed"
+                                                            << "Import profile successful" << false;
+    QTest::newRow("export, Default layer to the list") << "export" << def << list << "Export profile failed"
+                                                       << "Export profile successful" << false;
+    QTest::newRow("delete, FN1 layer to the Default layer")
+        << "delete" << fn1 << def << failed << "Delete config successful" << false;
+    QTest::newRow("restore configuration, Default layer to the list")
+        << "restore configuration" << def << list << failed << "Restore config successful" << false;
+    QTest::newRow("empty key, Default layer to the list")
+        << "empty key" << def << list << failed << "Empty the key successful" << false;
+    QTest::newRow("FN1 key, Default layer to the list")
+        << "FN1 key" << def << list << failed << "Set FN1 key successful" << false;
+    QTest::newRow("key page, Default layer to the list")
+        << "key page" << def << list << failed << "Operate successful" << false;
+    QTest::newRow("factory restore, FN1 layer to the list")
+        << "factory restore" << fn1 << list << "Restore the factory settings failed"
+        << "Restore the factory settings successful" << false;
+    QTest::newRow("choose a configuration, list to the Default layer")
+        << "choose" << list << def << none << none << false;
+}
+
+void tst_OnboardOnDevicePage::linkPlantedInOnboardMode()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(QString, refusal);
+    QFETCH(QString, success);
+    QFETCH(bool, shown);
+    Onboard o(QStringLiteral("ZK87A"));
+    if (shown)
+        o.f.page.show();
+    auto *ops = o.f.page.findChild<DevicePageOnboardConfigs *>();
+    auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
+    QVERIFY(o.f.xml.renameNode(o.list.constData(), "1", "MyBoard"));
+    o.reenter();
+    QCOMPARE(combo->currentText(), QStringLiteral("MyBoard"));
+    // A second configuration, current, with A a key of its own, and an exported one to import.
+    ops->createNew();
+    QCOMPARE(combo->count(), 2);
+    QVERIFY(o.f.xml.replaceKeyMapItem(o.def.constData(), "2", "4", "A", "0", "1", "1", "5"));
+    QTemporaryDir out;
+    QVERIFY(ops->exportTo(out.path()));
+    const QString exported = QDir(out.path()).filePath(QStringLiteral("NewConfig2.xml"));
+    QVERIFY(QFileInfo::exists(exported));
+    ops->openFile = [&exported] { return exported; };
+    ops->chooseFolder = [&out] { return out.path(); };
+    o.onboard()->setAsker([operation](const QString &) { return operation == QLatin1String("factory restore"); });
+    const auto run = [&] {
+        if (operation == QLatin1String("clean layer")) {
+            ops->cleanLayer();
+        } else if (operation == QLatin1String("template")) {
+            QVERIFY(QMetaObject::invokeMethod(&o.f.page, "onConfigMac"));
+        } else if (operation == QLatin1String("download")) {
+            o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!o.onboard()->isDownloading(), 60000);
+        } else if (operation == QLatin1String("rename")) {
+            o.f.child<QLineEdit>("lineEdit_OnboardModifyProfileName")->setText(QStringLiteral("Renamed"));
+            o.f.child<QPushButton>("pushButton_OnboardSave")->click();
+        } else if (operation == QLatin1String("create")) {
+            ops->createNew();
+        } else if (operation == QLatin1String("import")) {
+            ops->importConfig();
+        } else if (operation == QLatin1String("export")) {
+            ops->exportConfig();
+        } else if (operation == QLatin1String("delete")) {
+            ops->deleteConfig();
+        } else if (operation == QLatin1String("restore configuration")) {
+            ops->restoreConfig();
+        } else if (operation == QLatin1String("empty key")) {
+            ops->keyClicked(4, QStringLiteral("A"));
+            ops->emptyKey();
+        } else if (operation == QLatin1String("FN1 key")) {
+            ops->keyClicked(5, QStringLiteral("B"));
+            o.f.child<QPushButton>("pushButton_Fn1Key")->click();
+        } else if (operation == QLatin1String("key page")) {
+            // The Default page: the key's record goes.
+            ops->keyClicked(4, QStringLiteral("A"));
+            o.f.page.findChild<DResetDefaultPage *>()->findChild<QPushButton *>("pushButton_OK")->click();
+        } else if (operation == QLatin1String("factory restore")) {
+            o.f.child<QToolButton>("toolButton_RestoreFactorySettings")->click();
+        } else if (operation == QLatin1String("choose")) {
+            combo->setCurrentIndex(combo->findData(1));
+        }
+    };
+
+    const QDir folder = QFileInfo(QFile::decodeName(o.list)).dir();
+    const QString linkPath = folder.filePath(link);
+    const QString targetPath = folder.filePath(target);
+    const QString listPath = QFile::decodeName(o.list);
+    QVERIFY(QFile::remove(linkPath));
+    QVERIFY(QFile::link(targetPath, linkPath));
+    const QByteArray targetBefore = readAll(targetPath);
+    const QByteArray listBefore = readAll(listPath);
+    QVERIFY(!targetBefore.isEmpty());
+    emu::clearWritten(o.kb);
+
+    NoticeLog notices(o.f.page.findChild<CbNotice *>());
+    run();
+    // The link is kept aside, a file of its own in its place, and both are named before the refusal.
+    const QStringList aside = folder.entryList({link + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(QFileInfo(folder.filePath(aside.first())).isSymLink());
+    QVERIFY(!QFileInfo(linkPath).isSymLink());
+    QVERIFY(QFileInfo(linkPath).isFile());
+    QStringList expected{QStringLiteral("The file %1 was a link to another of the program's files; it was kept as "
+                                        "%2 and a new one was made.")
+                             .arg(link, aside.first())};
+    if (!refusal.isEmpty())
+        expected << refusal;
+    QTRY_COMPARE_WITH_TIMEOUT(notices.texts, expected, 15000);
+    // Nothing was written through the link, nor into the list; nothing went to the keyboard.
+    QCOMPARE(readAll(targetPath), targetBefore);
+    if (link != QLatin1String("brivexOnboardProFile.xml"))
+        QCOMPARE(readAll(listPath), listBefore);
+    QCOMPARE(emu::writtenCommand(o.kb, 0x18).size(), 0);
+    QCOMPARE(emu::writtenCommand(o.kb, 0x19).size(), 0);
+
+    // The files are usable again: done once more, the operation succeeds; after a download or a
+    // clean, the first configuration downloads as its files give it.
+    if (!success.isEmpty()) {
+        notices.texts.clear();
+        run();
+        QTRY_VERIFY_WITH_TIMEOUT(notices.texts.contains(success), 15000);
+        QCOMPARE(folder.entryList({link + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files), aside);
+    }
+    if (link == QLatin1String("brivexOnboardProFile.xml")) {
+        QCOMPARE(combo->count(), 1);
+        QCOMPARE(combo->currentText(), QStringLiteral("NewConfig1"));
+    } else {
+        QList<IndexNameInfo> configs;
+        o.f.xml.getMacroList(o.list.constData(), &configs);
+        QVERIFY(!configs.isEmpty());
+        QCOMPARE(QByteArray(configs.first().name), QByteArray("MyBoard"));
+    }
+    if (operation != QLatin1String("download") && operation != QLatin1String("clean layer"))
+        return;
+    combo->setCurrentIndex(combo->findData(1));
+    QCOMPARE(o.f.page.currentOnboardConfigIndex(), 1);
+    QVERIFY(o.downloadsTheFiles());
+}
+
+// What the editor makes and exports is imported again as it was; the download alone refuses what
+// the keyboard cannot hold (eleven macro keys), and says why.
+void tst_OnboardOnDevicePage::exportImportsAgain_data()
+{
+    QTest::addColumn<int>("macroKeys");
+    QTest::newRow("ten macro keys") << 10;
+    QTest::newRow("eleven macro keys") << 11;
+}
+
+void tst_OnboardOnDevicePage::exportImportsAgain()
+{
+    QFETCH(int, macroKeys);
+    Onboard o(QStringLiteral("ZK104A"));
+    auto *ops = o.f.page.findChild<DevicePageOnboardConfigs *>();
+    auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
+    // As the key pages write them: macro keys in both layers, a combination, a multimedia key.
+    for (int i = 0; i < macroKeys; ++i)
+        QVERIFY(o.f.xml.replaceKeyMapItem(i % 2 ? o.fn1.constData() : o.def.constData(), "1",
+                                          QByteArray::number(4 + i).constData(), "K", "1", "1", "1", "1"));
+    QVERIFY(o.f.xml.replaceKeyMapItem(o.def.constData(), "1", "30", "1", "2", "1", "1", "5,4"));
+    QVERIFY(o.f.xml.replaceKeyMapItem(o.fn1.constData(), "1", "31", "2", "3", "1", "1", "11"));
+    QTemporaryDir out;
+    ops->chooseFolder = [&out] { return out.path(); };
+    ops->exportConfig();
+    QCOMPARE(o.notice(), QStringLiteral("Export profile successful"));
+    const QString exported = QDir(out.path()).filePath(QStringLiteral("NewConfig1.xml"));
+    ops->openFile = [&exported] { return exported; };
+    ops->importConfig();
+    QCOMPARE(o.notice(), QStringLiteral("Import profile successful"));
+    QCOMPARE(combo->count(), 2);
+    for (const QByteArray &layer : {o.def, o.fn1})
+        QCOMPARE(recordsOf(o.f.xml, layer, "2"), recordsOf(o.f.xml, layer, "1"));
+
+    if (macroKeys > 10) {
+        combo->setCurrentIndex(combo->findData(2));
+        o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
+        QVERIFY(!o.onboard()->isDownloading());
+        QCOMPARE(o.notice(), QStringLiteral("The keyboard holds at most 10 macros"));
+        QCOMPARE(emu::writtenCommand(o.kb, 0x18).size(), 0);
+        return;
+    }
+    // The imported configuration downloads what the exported one does.
+    QList<QByteArray> first;
+    o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!o.onboard()->isDownloading(), 60000);
+    QCOMPARE(o.label(), QStringLiteral("Write Over"));
+    for (int layer = 0; layer < 2; ++layer) {
+        for (int packet = 0; packet < 10; ++packet)
+            first << emu::onboardKeyReport(o.kb, layer, packet);
+    }
+    emu::clearWritten(o.kb);
+    combo->setCurrentIndex(combo->findData(2));
+    o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!o.onboard()->isDownloading(), 60000);
+    QCOMPARE(o.label(), QStringLiteral("Write Over"));
+    QList<QByteArray> second;
+    for (int layer = 0; layer < 2; ++layer) {
+        for (int packet = 0; packet < 10; ++packet)
+            second << emu::onboardKeyReport(o.kb, layer, packet);
+    }
+    QCOMPARE(second, first);
+}
+
+// A record for no key of the keyboard is refused alike, standing alone or beside good records, in
+// either layer; a good configuration standing alone (given its FN1 layer) is taken.
+void tst_OnboardOnDevicePage::importRefusesEveryRecordForNoKey_data()
+{
+    QTest::addColumn<QByteArrayList>("layers");  // the `macro` content of each configuration
+    QTest::addColumn<bool>("taken");
+    const QByteArray fn = keyRecord("-10", "0", "-10");
+    const QByteArray placeholder = "<item keyCode=\"-1\" keyChar=\"-\" operateType=\"-1\" repeatNum=\"1\" "
+                                   "mode=\"1\" Value=\"0\" />";
+    QTest::newRow("a lone configuration") << QByteArrayList{fn + keyRecord("4")} << true;
+    QTest::newRow("placeholders beside good records") << QByteArrayList{placeholder + fn, fn + placeholder} << true;
+    QTest::newRow("key code 9999 standing alone") << QByteArrayList{keyRecord("9999"), fn} << false;
+    QTest::newRow("key code 4x beside a good record") << QByteArrayList{keyRecord("4x") + fn, fn} << false;
+    QTest::newRow("key code 9999 beside a good record") << QByteArrayList{fn + keyRecord("9999"), fn} << false;
+    QTest::newRow("key code 0 beside a good record") << QByteArrayList{fn + keyRecord("0"), fn} << false;
+    QTest::newRow("key code -5 beside a good record in the FN1 layer")
+        << QByteArrayList{fn, fn + keyRecord("-5")} << false;
+    QTest::newRow("a lone configuration with key code 4x beside a good record")
+        << QByteArrayList{fn + keyRecord("4x")} << false;
+}
+
+void tst_OnboardOnDevicePage::importRefusesEveryRecordForNoKey()
+{
+    QFETCH(QByteArrayList, layers);
+    QFETCH(bool, taken);
+    Onboard o(QStringLiteral("ZK87A"));
+    auto *ops = o.f.page.findChild<DevicePageOnboardConfigs *>();
+    auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("exported.xml"));
+    QVERIFY(writeFixture(path, exportedText(layers)));
+    const QByteArray before = o.files();
+    ops->openFile = [&path] { return path; };
+    ops->importConfig();
+    if (!taken) {
+        QCOMPARE(o.notice(), QStringLiteral("Import profile failed: ") + QLatin1String(kRecordForNoKey));
+        QCOMPARE(o.files(), before);
+        QCOMPARE(combo->count(), 1);
+        return;
+    }
+    QCOMPARE(o.notice(), QStringLiteral("Import profile successful"));
+    combo->setCurrentIndex(combo->findData(2));
+    QCOMPARE(o.f.page.currentOnboardConfigIndex(), 2);
+    o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!o.onboard()->isDownloading(), 30000);
+    QCOMPARE(o.label(), QStringLiteral("Write Over"));
+}
+
+// A record for no key in a layer the editor wrote is not left out of a download that then says
+// it succeeded: the download is refused, and says why.
+void tst_OnboardOnDevicePage::downloadRefusesARecordForNoKey_data()
+{
+    QTest::addColumn<int>("layer");
+    QTest::addColumn<QByteArray>("code");
+    QTest::newRow("key code 4x in the Default layer") << 0 << QByteArray("4x");
+    QTest::newRow("key code 9999 in the FN1 layer") << 1 << QByteArray("9999");
+    QTest::newRow("key code 0 in the Default layer") << 0 << QByteArray("0");
+}
+
+void tst_OnboardOnDevicePage::downloadRefusesARecordForNoKey()
+{
+    QFETCH(int, layer);
+    QFETCH(QByteArray, code);
+    Onboard o(QStringLiteral("ZK87A"));
+    QVERIFY(o.f.xml.replaceKeyMapItem(layer == 0 ? o.def.constData() : o.fn1.constData(), "1", code.constData(), "k",
+                                      "0", "1", "1", "5"));
+    const QByteArray before = o.files();
+    o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
+    QVERIFY(!o.onboard()->isDownloading());
+    QCOMPARE(o.notice(), QStringLiteral("Download config failed, Please try again: ") + QLatin1String(kRecordForNoKey));
+    QTest::qWait(100);  // a span: a report, which must not come, has its chance
+    QCOMPARE(emu::writtenCommand(o.kb, 0x18).size(), 0);
+    QCOMPARE(emu::writtenCommand(o.kb, 0x19).size(), 0);
+    QCOMPARE(o.files(), before);
+}
+
+// A save that fails says why after the operation's own words, and leaves the file whole: a full
+// disk, an attribute of the file the user may not set, a folder that cannot be made.
+void tst_OnboardOnDevicePage::failedSaveSaysWhy_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("on-board import on a full disk")
+        << QStringLiteral("import, full disk") << QStringLiteral("Import profile failed: the disk is full");
+    QTest::newRow("on-board import into a layer with a security attribute")
+        << QStringLiteral("import, attribute")
+        << QStringLiteral("Import profile failed: an attribute of the file could not be kept");
+    QTest::newRow("profile import into a file with a security attribute")
+        << QStringLiteral("profile import, attribute")
+        << QStringLiteral("Import profile failed: an attribute of the file could not be kept");
+    QTest::newRow("on-board entry on a full disk")
+        << QStringLiteral("entry, full disk")
+        << QStringLiteral("This configuration lacks a key layer, which could not be made again (the disk is full); it "
+                          "cannot be downloaded.");
+    QTest::newRow("on-board entry on a full disk with the layer files gone")
+        << QStringLiteral("entry, full disk, no layers")
+        << QStringLiteral("This configuration lacks a key layer, which could not be made again (the disk is full); it "
+                          "cannot be downloaded.");
+    QTest::newRow("clean layer on a full disk")
+        << QStringLiteral("clean layer, full disk") << QStringLiteral("Clean layer failed: the disk is full");
+    // A link planted meanwhile that cannot be replaced: nothing is written through it, and the
+    // operation says why.
+    QTest::newRow("clean layer with the Default layer a link to the list, on a full disk")
+        << QStringLiteral("clean layer, link, full disk") << QStringLiteral("Clean layer failed: the disk is full");
+    QTest::newRow("export on a full disk")
+        << QStringLiteral("export, full disk") << QStringLiteral("Export profile failed: the disk is full");
+    QTest::newRow("export into a folder under a regular file")
+        << QStringLiteral("export, under a file")
+        << QStringLiteral("Export profile failed: the file could not be written");
+}
+
+void tst_OnboardOnDevicePage::failedSaveSaysWhy()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, notice);
+    Onboard o(QStringLiteral("ZK87A"));
+    auto *ops = o.f.page.findChild<DevicePageOnboardConfigs *>();
+    o.onboard()->setAsker([](const QString &) { return false; });
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("exported.xml"));
+    const QString profile = QFile::decodeName(o.f.page.profileXmlPath());
+    QVERIFY(o.f.xml.exportProfilesTo(
+                QFile::encodeName(source).constData(),
+                {xmlInterface::ExportedProfile{o.def, "1", false}, xmlInterface::ExportedProfile{o.fn1, "1", true}},
+                true)
+            == 1);
+    ops->openFile = [&source] { return source; };
+    const QString attributed = operation.startsWith(QLatin1String("profile")) ? profile : QFile::decodeName(o.def);
+    if (operation.endsWith(QLatin1String("attribute"))) {
+        const QByteArray path = QFile::encodeName(attributed);
+        if (::setxattr(path.constData(), "security.zelka.note", "label", 5, 0) != 0)
+            QSKIP("a security attribute cannot be set here");
+    }
+    const QByteArray before = o.files();
+    const QByteArray profileBefore = readAll(profile);
+
+    if (operation == QLatin1String("import, full disk")) {
+        NoFileGrowth limit;
+        ops->importConfig();
+    } else if (operation == QLatin1String("import, attribute")) {
+        WithoutCapability limited(CAP_SYS_ADMIN);
+        QVERIFY(limited.isActive());
+        ops->importConfig();
+    } else if (operation == QLatin1String("profile import, attribute")) {
+        o.f.child<QPushButton>("pushButton_AppMode")->click();
+        o.f.page.prompts().openFile = [&source](QWidget *, const QString &, const QString &, const QString &) {
+            return source;
+        };
+        WithoutCapability limited(CAP_SYS_ADMIN);
+        QVERIFY(limited.isActive());
+        QVERIFY(QMetaObject::invokeMethod(&o.f.page, "on_pushButton_Import_clicked"));
+    } else if (operation.startsWith(QLatin1String("entry, full disk"))) {
+        // The FN1 layer lost the configuration the list names, or both layer files are gone.
+        o.f.child<QPushButton>("pushButton_AppMode")->click();
+        if (operation.endsWith(QLatin1String("no layers"))) {
+            QVERIFY(QFile::remove(QFile::decodeName(o.def)));
+            QVERIFY(QFile::remove(QFile::decodeName(o.fn1)));
+        } else {
+            QVERIFY(o.f.xml.deleteNodeByValue(o.fn1.constData(), "1"));
+        }
+        const QByteArray lacking = o.files();
+        {
+            NoFileGrowth limit;
+            o.f.child<QPushButton>("pushButton_OnboardMode")->click();
+        }
+        QCOMPARE(o.notice(), notice);
+        QCOMPARE(o.files(), lacking);
+        return;
+    } else if (operation == QLatin1String("clean layer, full disk")) {
+        NoFileGrowth limit;
+        ops->cleanLayer();
+    } else if (operation == QLatin1String("clean layer, link, full disk")) {
+        const QByteArray list = readAll(QFile::decodeName(o.list));
+        QVERIFY(QFile::remove(QFile::decodeName(o.def)));
+        QVERIFY(QFile::link(QFile::decodeName(o.list), QFile::decodeName(o.def)));
+        {
+            // Room for the cleaned layer, none for a layer made anew with its template.
+            NoFileGrowth limit(8 * 1024);
+            ops->cleanLayer();
+        }
+        QCOMPARE(o.notice(), notice);
+        QVERIFY(QFileInfo(QFile::decodeName(o.def)).isSymLink());
+        QCOMPARE(readAll(QFile::decodeName(o.list)), list);
+        return;
+    } else if (operation == QLatin1String("export, full disk")) {
+        ops->chooseFolder = [&dir] { return dir.path(); };
+        NoFileGrowth limit;
+        ops->exportConfig();
+    } else if (operation == QLatin1String("export, under a file")) {
+        QVERIFY(writeFixture(dir.filePath(QStringLiteral("blocker")), "a file"));
+        ops->chooseFolder = [&dir] { return dir.filePath(QStringLiteral("blocker/sub")); };
+        ops->exportConfig();
+    }
+    QCOMPARE(o.notice(), notice);
+    QCOMPARE(o.files(), before);
+    QCOMPARE(readAll(profile), profileBefore);
+    if (operation.endsWith(QLatin1String("attribute"))) {
+        char value[16] = {};
+        QCOMPARE(::getxattr(QFile::encodeName(attributed).constData(), "security.zelka.note", value, sizeof value),
+                 ssize_t(5));
+    }
 }
 
 QTEST_MAIN(tst_OnboardOnDevicePage)

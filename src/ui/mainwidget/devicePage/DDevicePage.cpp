@@ -390,6 +390,11 @@ void DDevicePage::nameSetAsideFile(const QString &text, const QString &path, con
 {
     if (m_xml && isVisible())
         m_xml->markNamed(path, asidePath);
+    showNoticeAfterFileNotices(text);
+}
+
+void DDevicePage::showNoticeAfterFileNotices(const QString &text)
+{
     m_fileNotices.append(text);
     if (!m_notice->isVisible())
         showNextFileNotice();

@@ -368,6 +368,8 @@ private:
     // went), after the notices of the files named before it. Named here when the page is in
     // front; otherwise the main window names it.
     void nameSetAsideFile(const QString &text, const QString &path, const QString &asidePath);
+    // Shows text after the notices of set-aside files waiting to be shown.
+    void showNoticeAfterFileNotices(const QString &text);
     void showNextFileNotice();
     static void clearListLayout(QBoxLayout *layout);
 
@@ -375,7 +377,7 @@ private:
     bool m_isCustomLightEditing = false;
     QString m_strDesktopPath;
     CbNotice *m_notice = nullptr;
-    QStringList m_fileNotices;  // notices of set-aside files waiting for the one shown
+    QStringList m_fileNotices;  // notices of set-aside files (and what follows them) waiting for the one shown
     int m_mainPageIndex = -1;
     static constexpr int kLightingPage = 1;  // m_mainPageIndex while the lighting page shows
     bool m_isLightOn = false;

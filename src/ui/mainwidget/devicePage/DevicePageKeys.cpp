@@ -10,6 +10,7 @@
 #include "DCustomEventWidget.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "DevicePageOnboard.h"
 #include "DevicePageTables.h"
 #include "DHotKeyPage.h"
 #include "DKeyCombinationPage.h"
@@ -145,6 +146,10 @@ void DevicePageKeys::createKeyPages()
     ui->verticalLayout_22->addWidget(p->m_changProfilePage);
 
     for (DKeyAssignPage *page : keyPages()) {
+        // A save into an on-board layer looks at the on-board files first, as every on-board write does.
+        page->setWriteCheck([this](const QByteArray &file) {
+            return !p->m_onboard || p->m_onboard->mayWrite(file, DDevicePage::tr("Operate failed"));
+        });
         connect(page, &DKeyAssignPage::sigClickedCancel, p, &DDevicePage::onClickedCancel);
         // A save reaches the captions, the mouse and the toast only when it is the shown key's.
         connect(page, &DKeyAssignPage::sigCustomKeyInfoSaveSuccessful, p, [this, page] {

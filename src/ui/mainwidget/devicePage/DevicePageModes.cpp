@@ -9,6 +9,7 @@
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DevicePageKeys.h"
+#include "DevicePageOnboard.h"
 #include "DevicePageOnboardConfigs.h"
 #include "DKeyAssignPage.h"
 #include "DMouseLightPage.h"
@@ -20,7 +21,6 @@
 #include "keyboardPage.h"
 #include "LogCategories.h"
 #include "mouseLightDealMain.h"
-#include "OnboardFilesSetup.h"
 #include "proFileOperateMenuToolWidget.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
@@ -33,24 +33,6 @@ constexpr int kHiddenAppIndexNum = 789;
 const char kOnboardFileName[] = "/brivexOnboardProFile.xml";
 const char kOnboardDefaultFileName[] = "/OnboardDefaultProFile.xml";
 const char kOnboardFn1FileName[] = "/OnboardFN1ProFile.xml";
-
-// What the page tells of an on-board file the entry set aside: why, where it is kept, and whether
-// a new file took its place.
-QString setAsideNotice(const OnboardFilesSetup::SetAsideFile &file)
-{
-    const bool link = file.reason == OnboardFilesSetup::SetAsideFile::Reason::LinkToAnother;
-    QString text;
-    if (file.replaced)
-        text = link ? DDevicePage::tr("The file %1 was a link to another of the program's files; it was kept as %2 "
-                                      "and a new one was made.")
-                    : DDevicePage::tr("The file %1 could not be read; it was kept as %2 and a new one was made.");
-    else
-        text = link
-                   ? DDevicePage::tr("The file %1 was a link to another of the program's files; it was kept as %2, "
-                                     "and no new one could be made.")
-                   : DDevicePage::tr("The file %1 could not be read; it was kept as %2, and no new one could be made.");
-    return text.arg(QFileInfo(file.path).fileName(), QFileInfo(file.asidePath).fileName());
-}
 
 }  // namespace
 
@@ -364,39 +346,11 @@ void DevicePageModes::enterOnboardMode()
     p->m_onboardFn1XmlPath = (folder + QLatin1String(kOnboardFn1FileName)).toLocal8Bit();
 
     // The first entry makes the files; a later one makes again what an interrupted entry or a lost
-    // file left missing.
-    xmlInterface *xml = p->m_xml;
-    if (xml) {
-        OnboardFilesSetup setup(xml, model, p->m_onboardXmlPath, p->m_onboardDefaultXmlPath, p->m_onboardFn1XmlPath);
-        if (setup.prepare() == OnboardFilesSetup::Outcome::Failed)
-            p->showNotice(DDevicePage::tr("Operate failed"));
-        // Every file set aside is named, the layers' as the list's.
-        for (const OnboardFilesSetup::SetAsideFile &file : setup.setAsideFiles())
-            p->nameSetAsideFile(setAsideNotice(file), file.path, file.asidePath);
-    }
+    // file left missing, and sets aside (and names) what cannot be used.
+    if (p->m_xml)
+        p->m_onboard->prepareFiles(DDevicePage::tr("Operate failed"));
     p->m_onboardFlag = true;
-
-    QList<IndexNameInfo> configs;
-    if (xml)
-        xml->getMacroList(p->m_onboardXmlPath.constData(), &configs);
-    const int current = xml ? xml->getProfileIndex(p->m_onboardXmlPath.constData()) : 1;
-    int currentRow = 0;
-    {
-        const QSignalBlocker blocker(ui->comboBox_OnboardProfile);
-        ui->comboBox_OnboardProfile->clear();
-        p->m_mapOnboardConfig.clear();
-        for (const IndexNameInfo &config : qAsConst(configs)) {
-            const QString name = QString::fromUtf8(config.name);
-            const QString index = QString::fromLatin1(config.index);
-            ui->comboBox_OnboardProfile->addItem(name, index.toInt());
-            p->m_mapOnboardConfig.insert(name, index);
-            if (index.toInt() == current)
-                currentRow = ui->comboBox_OnboardProfile->count() - 1;
-        }
-        ui->comboBox_OnboardProfile->setCurrentIndex(currentRow);
-    }
-    if (ui->comboBox_OnboardProfile->count() > 0)
-        p->m_onboardConfigs->selectIndex(ui->comboBox_OnboardProfile->itemData(currentRow).toInt());
+    p->m_onboard->loadConfigs();
 
     if ((ui->frame_Custom->isHidden() || p->m_mainPageIndex != 0) && p->hasOpenDevice()) {
         ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);

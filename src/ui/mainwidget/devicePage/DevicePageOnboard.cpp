@@ -8,6 +8,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DeviceModels.h"
+#include "DevicePageOnboardConfigs.h"
 #include "DHotKeyPage.h"
 #include "DKeyCombinationPage.h"
 #include "DKeyDisablePage.h"
@@ -25,14 +26,38 @@
 #include "OnboardDownload.h"
 #include "onboardProfileMenuToolWidget.h"
 #include "RecordNumber.h"
+#include "SaveFailureText.h"
 #include "SoftKeyboardButCustom.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <algorithm>
+
+namespace {
+
+// What the page tells of an on-board file that was set aside: why, where it is kept, and whether
+// a new file took its place.
+QString setAsideNotice(const OnboardFilesSetup::SetAsideFile &file)
+{
+    const bool link = file.reason == OnboardFilesSetup::SetAsideFile::Reason::LinkToAnother;
+    QString text;
+    if (file.replaced)
+        text = link ? DDevicePage::tr("The file %1 was a link to another of the program's files; it was kept as %2 "
+                                      "and a new one was made.")
+                    : DDevicePage::tr("The file %1 could not be read; it was kept as %2 and a new one was made.");
+    else
+        text = link
+                   ? DDevicePage::tr("The file %1 was a link to another of the program's files; it was kept as %2, "
+                                     "and no new one could be made.")
+                   : DDevicePage::tr("The file %1 could not be read; it was kept as %2, and no new one could be made.");
+    return text.arg(QFileInfo(file.path).fileName(), QFileInfo(file.asidePath).fileName());
+}
+
+}  // namespace
 
 DevicePageOnboard::DevicePageOnboard(DDevicePage *page)
     : QObject(page)
@@ -74,6 +99,91 @@ OnboardConfigFiles &DevicePageOnboard::files()
     return m_files;
 }
 
+OnboardFilesSetup::Outcome DevicePageOnboard::prepareFiles(const QString &failureNotice)
+{
+    if (!p->m_xml)
+        return OnboardFilesSetup::Outcome::Failed;
+    const OnboardConfigFiles &f = files();
+    OnboardFilesSetup setup(p->m_xml, f.model(), f.listPath(), f.layerPath(0), f.layerPath(1));
+    SaveFailureWatch watch;
+    const OnboardFilesSetup::Outcome outcome = setup.prepare();
+    if (outcome == OnboardFilesSetup::Outcome::Failed)
+        p->showNotice(SaveFailureText::withReason(failureNotice, watch.first()));
+    // Every file set aside is named, the layers' as the list's.
+    for (const OnboardFilesSetup::SetAsideFile &file : setup.setAsideFiles())
+        p->nameSetAsideFile(setAsideNotice(file), file.path, file.asidePath);
+    return outcome;
+}
+
+void DevicePageOnboard::loadConfigs()
+{
+    Ui::DDevicePage *ui = p->ui.get();
+    QList<IndexNameInfo> configs;
+    if (p->m_xml)
+        p->m_xml->getMacroList(p->m_onboardXmlPath.constData(), &configs);
+    const int current = p->m_xml ? p->m_xml->getProfileIndex(p->m_onboardXmlPath.constData()) : 1;
+    int currentRow = 0;
+    {
+        const QSignalBlocker blocker(ui->comboBox_OnboardProfile);
+        ui->comboBox_OnboardProfile->clear();
+        p->m_mapOnboardConfig.clear();
+        for (const IndexNameInfo &config : qAsConst(configs)) {
+            const QString name = QString::fromUtf8(config.name);
+            const QString index = QString::fromLatin1(config.index);
+            ui->comboBox_OnboardProfile->addItem(name, index.toInt());
+            p->m_mapOnboardConfig.insert(name, index);
+            if (index.toInt() == current)
+                currentRow = ui->comboBox_OnboardProfile->count() - 1;
+        }
+        ui->comboBox_OnboardProfile->setCurrentIndex(currentRow);
+    }
+    if (ui->comboBox_OnboardProfile->count() > 0)
+        p->m_onboardConfigs->showConfig(ui->comboBox_OnboardProfile->itemData(currentRow).toInt());
+}
+
+bool DevicePageOnboard::filesUsable(const QString &refusal)
+{
+    const OnboardConfigFiles &f = files();
+    if (!p->m_xml || f.listPath().isEmpty())
+        return true;
+    const OnboardFilesSetup look(p->m_xml, f.model(), f.listPath(), f.layerPath(0), f.layerPath(1));
+    if (look.linksToAnother().isEmpty())
+        return true;
+    qCWarning(lcUi) << "on-board: a file was made a link to another of the program's files; nothing is written"
+                    << "through it, and the files are made usable as the entry makes them";
+    if (prepareFiles(refusal.isEmpty() ? DDevicePage::tr("Operate failed") : refusal)
+        == OnboardFilesSetup::Outcome::Failed)
+        return false;
+    loadConfigs();
+    if (!refusal.isEmpty())
+        p->showNoticeAfterFileNotices(refusal);
+    return false;
+}
+
+bool DevicePageOnboard::mayWrite(const QByteArray &path, const QString &refusal)
+{
+    const OnboardConfigFiles &f = files();
+    if (path.isEmpty() || (path != f.listPath() && path != f.layerPath(0) && path != f.layerPath(1)))
+        return true;
+    return filesUsable(refusal);
+}
+
+QString DevicePageOnboard::recordsRefusal(OnboardDownload::PlanError error)
+{
+    switch (error) {
+    case OnboardDownload::PlanError::NoKeys:
+        return DDevicePage::tr("a layer holds no key");
+    case OnboardDownload::PlanError::RecordForNoKey:
+        return DDevicePage::tr("a key record is for a key this keyboard does not have");
+    case OnboardDownload::PlanError::BadPlayMode:
+        return DDevicePage::tr("a macro key has a play mode the keyboard does not know");
+    case OnboardDownload::PlanError::TooManyMacros:  // told in a notice of its own
+    case OnboardDownload::PlanError::None:
+        break;
+    }
+    return {};
+}
+
 bool DevicePageOnboard::createOnboardConfig(int index)
 {
     return files().createConfig(index);
@@ -86,11 +196,15 @@ bool DevicePageOnboard::deleteOnboardConfig(int index)
 
 void DevicePageOnboard::applyOnboardLayoutTemplate(int layout)
 {
+    if (!filesUsable(DDevicePage::tr("Fast config failed")))
+        return;
+    SaveFailureWatch watch;
     const bool ok = files().applyTemplate(p->m_onboardLayer, p->m_curOnboardConfigIndex, layout);
     p->updateOnboardKeyboard();
     if (!p->m_onboardFlag)
         return;
-    p->showNotice(ok ? DDevicePage::tr("Fast config successful") : DDevicePage::tr("Fast config failed"));
+    p->showNotice(ok ? DDevicePage::tr("Fast config successful")
+                     : SaveFailureText::withReason(DDevicePage::tr("Fast config failed"), watch.first()));
 }
 
 void DevicePageOnboard::updateOnboardKeyboard()
@@ -194,6 +308,8 @@ void DevicePageOnboard::startDownload()
         p->showNotice(DDevicePage::tr("Please open hid first!"));
         return;
     }
+    if (!filesUsable(DDevicePage::tr("Download config failed, Please try again")))
+        return;
     // Everything the download needs is taken now; nothing refers to the view afterwards.
     OnboardConfigFiles &f = files();
     const QByteArray key = QByteArray::number(p->m_curOnboardConfigIndex);
@@ -213,9 +329,20 @@ void DevicePageOnboard::startDownload()
     // layout (a keyboard without keys) among it.
     const OnboardDownload::Snapshot snapshot = f.downloadSnapshot(keyCodes, p->m_curOnboardConfigIndex);
     if (!m_download->plan(snapshot)) {
-        p->showNotice(m_download->planError() == OnboardDownload::PlanError::TooManyMacros
-                          ? DDevicePage::tr("The keyboard holds at most 10 macros")
-                          : DDevicePage::tr("Download config failed, Please try again"));
+        const QString failed = DDevicePage::tr("Download config failed, Please try again");
+        switch (m_download->planError()) {
+        case OnboardDownload::PlanError::TooManyMacros:
+            p->showNotice(DDevicePage::tr("The keyboard holds at most 10 macros"));
+            break;
+        case OnboardDownload::PlanError::RecordForNoKey:
+        case OnboardDownload::PlanError::BadPlayMode:
+            p->showNotice(SaveFailureText::withReason(failed, recordsRefusal(m_download->planError())));
+            break;
+        case OnboardDownload::PlanError::NoKeys:
+        case OnboardDownload::PlanError::None:
+            p->showNotice(failed);
+            break;
+        }
         return;
     }
     p->ui->label_LogMsg->setText(DDevicePage::tr("Write Start"));
@@ -270,12 +397,16 @@ void DevicePageOnboard::restoreFactorySettings()
 {
     if (m_download->isRunning() || !ask(DDevicePage::tr("Whether to restore the factory settings?")))
         return;
+    if (!filesUsable(DDevicePage::tr("Restore the factory settings failed")))
+        return;
     // The Default layer gets the QWERTY template; a template that cannot be used stops the restore
     // before the layers or the keyboard change.
     p->m_onboardLayer = 0;
+    SaveFailureWatch watch;
     if (!files().applyTemplate(0, p->m_curOnboardConfigIndex, 1)) {
         p->updateOnboardKeyboard();
-        p->showNotice(DDevicePage::tr("Restore the factory settings failed"));
+        p->showNotice(
+            SaveFailureText::withReason(DDevicePage::tr("Restore the factory settings failed"), watch.first()));
         return;
     }
     p->m_onboardFlag = false;
@@ -312,11 +443,14 @@ void DevicePageOnboard::saveName()
         p->showNotice(DDevicePage::tr("Config name can't be empty"));
         return;
     }
+    if (!filesUsable(DDevicePage::tr("Operate failed")))
+        return;
     const int index = p->m_curOnboardConfigIndex;
+    SaveFailureWatch watch;
     if (!p->m_xml->renameNode(p->m_onboardXmlPath.constData(), QByteArray::number(index).constData(),
                               name.toUtf8().constData())) {
         qCWarning(lcUi) << "on-board configuration" << index << "could not be renamed in" << p->m_onboardXmlPath;
-        p->showNotice(DDevicePage::tr("Operate failed"));
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.first()));
         return;
     }
     p->m_strCurOnboardConfigName = name;
@@ -340,6 +474,8 @@ void DevicePageOnboard::setFn1Key()
         p->showNotice(DDevicePage::tr("Please select one Key first!"));
         return;
     }
+    if (!filesUsable(DDevicePage::tr("Operate failed")))
+        return;
     OnboardConfigFiles &f = files();
     const QByteArray key = QByteArray::number(p->m_curOnboardConfigIndex);
     const QByteArray code = QByteArray::number(p->m_curOnboardKeyDec);

@@ -5,6 +5,8 @@
 // on-board view's keys. The page keeps the names and forwards here.
 
 #include "OnboardConfigFiles.h"
+#include "OnboardDownload.h"
+#include "OnboardFilesSetup.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,7 +17,6 @@
 
 class DDevicePage;
 class DKeyAssignPage;
-class OnboardDownload;
 class QWidget;
 
 class DevicePageOnboard : public QObject
@@ -26,6 +27,26 @@ public:
 
     // The files of the current device, its model and the store, as the page holds them now.
     OnboardConfigFiles &files();
+
+    // What the entry into on-board mode does with the files: makes what is missing and sets aside
+    // what cannot be used, each file set aside named to the user after failureNotice (with why the
+    // first save that failed did), which is shown when the files could not be made usable.
+    OnboardFilesSetup::Outcome prepareFiles(const QString &failureNotice);
+    // Fills the configuration combo box from the list file and shows its current configuration.
+    void loadConfigs();
+    // The look every on-board write and the download take before they touch the files: true when
+    // none of them is a link to another of the program's files. Otherwise nothing may be written
+    // or read through it: the files are made usable as the entry makes them (the link set aside
+    // and named, a new file in its place), shown as they are now, the refusal notice follows the
+    // names (with why, when the files could not be made), and false is returned.
+    bool filesUsable(const QString &refusal);
+    // The same look for a write into one file (a key page's): true for a file that is not one of
+    // the on-board files.
+    bool mayWrite(const QByteArray &path, const QString &refusal);
+
+    // Why a configuration's records cannot be downloaded as they are, in a few words (empty for
+    // an error that has none to tell).
+    static QString recordsRefusal(OnboardDownload::PlanError error);
 
     bool createOnboardConfig(int index);
     bool deleteOnboardConfig(int index);

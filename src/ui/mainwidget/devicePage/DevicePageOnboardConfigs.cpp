@@ -15,6 +15,8 @@
 #include "LogCategories.h"
 #include "OnboardFilesSetup.h"
 #include "RecordNumber.h"
+#include "SaveFailure.h"
+#include "SaveFailureText.h"
 #include "SoftKeyboardButCustom.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
@@ -49,6 +51,8 @@ void DevicePageOnboardConfigs::addComboItem(const QString &name, int index)
 void DevicePageOnboardConfigs::createNew()
 {
     qCDebug(lcUi) << "------------ *** On-board [CreateNew] *** -------------";
+    if (!m_onboard->filesUsable(DDevicePage::tr("Create new config failed")))
+        return;
     QList<IndexNameInfo> configs;
     p->m_xml->getMacroList(p->m_onboardXmlPath.constData(), &configs);
     int index = 1;
@@ -61,9 +65,10 @@ void DevicePageOnboardConfigs::createNew()
     }
     const QString name = QStringLiteral("NewConfig%1").arg(index);
     const QByteArray key = QByteArray::number(index);
+    SaveFailureWatch watch;
     if (!p->m_xml->addMacroNode(p->m_onboardXmlPath.constData(), key.constData(), name.toUtf8().constData())
         || !p->createOnboardConfig(index)) {
-        p->showNotice(DDevicePage::tr("Create new config failed"));
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Create new config failed"), watch.first()));
         return;
     }
     addComboItem(name, index);
@@ -93,13 +98,19 @@ void DevicePageOnboardConfigs::exportConfig()
         p->showNotice(DDevicePage::tr("Please select save directory first"));
         return;
     }
-    p->showNotice(exportTo(folder) ? DDevicePage::tr("Export profile successful")
-                                   : DDevicePage::tr("Export profile failed"));
+    if (!m_onboard->filesUsable(DDevicePage::tr("Export profile failed")))
+        return;
+    SaveFailureWatch watch;
+    if (!exportTo(folder)) {
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Export profile failed"), watch.first()));
+        return;
+    }
+    p->showNotice(DDevicePage::tr("Export profile successful"));
 }
 
-bool DevicePageOnboardConfigs::importFile(const QString &path)
+bool DevicePageOnboardConfigs::importFile(const QString &path, OnboardConfigFiles::ImportError *error)
 {
-    const int index = m_onboard->files().importConfig(QFile::encodeName(path), QStringLiteral("NewConfig%1"));
+    const int index = m_onboard->files().importConfig(QFile::encodeName(path), QStringLiteral("NewConfig%1"), error);
     if (index < 0)
         return false;
     addComboItem(QStringLiteral("NewConfig%1").arg(index), index);
@@ -113,8 +124,31 @@ void DevicePageOnboardConfigs::importConfig()
         p->showNotice(DDevicePage::tr("Please select import file first"));
         return;
     }
-    if (!importFile(path)) {
-        p->showNotice(DDevicePage::tr("Import profile failed"));
+    if (!m_onboard->filesUsable(DDevicePage::tr("Import profile failed")))
+        return;
+    SaveFailureWatch watch;
+    OnboardConfigFiles::ImportError error = OnboardConfigFiles::ImportError::None;
+    if (!importFile(path, &error)) {
+        QString why;
+        switch (error) {
+        case OnboardConfigFiles::ImportError::NoConfiguration:
+            why = DDevicePage::tr("the file holds no on-board configuration");
+            break;
+        case OnboardConfigFiles::ImportError::NoKeys:
+            why = DevicePageOnboard::recordsRefusal(OnboardDownload::PlanError::NoKeys);
+            break;
+        case OnboardConfigFiles::ImportError::RecordForNoKey:
+            why = DevicePageOnboard::recordsRefusal(OnboardDownload::PlanError::RecordForNoKey);
+            break;
+        case OnboardConfigFiles::ImportError::BadPlayMode:
+            why = DevicePageOnboard::recordsRefusal(OnboardDownload::PlanError::BadPlayMode);
+            break;
+        case OnboardConfigFiles::ImportError::NotWritten:
+        case OnboardConfigFiles::ImportError::None:
+            why = SaveFailureText::reason(watch.first());
+            break;
+        }
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Import profile failed"), why));
         return;
     }
     p->showNotice(DDevicePage::tr("Import profile successful"));
@@ -128,6 +162,8 @@ void DevicePageOnboardConfigs::deleteConfig()
         return;
     }
     qCDebug(lcUi) << "------------ *** On-board [Delete] *** -------------";
+    if (!m_onboard->filesUsable(DDevicePage::tr("Operate failed")))
+        return;
     const int index = p->m_curOnboardConfigIndex;
     p->m_xml->deleteNodeByValue(p->m_onboardXmlPath.constData(), QByteArray::number(index).constData());
     p->deleteOnboardConfig(index);
@@ -153,6 +189,8 @@ void DevicePageOnboardConfigs::deleteConfig()
 void DevicePageOnboardConfigs::restoreConfig()
 {
     qCDebug(lcUi) << "------------ *** On-board [Restore] *** -------------";
+    if (!m_onboard->filesUsable(DDevicePage::tr("Operate failed")))
+        return;
     const int index = p->m_curOnboardConfigIndex;
     p->deleteOnboardConfig(index);
     p->createOnboardConfig(index);
@@ -170,6 +208,8 @@ void DevicePageOnboardConfigs::modifyName()
 void DevicePageOnboardConfigs::cleanLayer()
 {
     qCDebug(lcUi) << "------------ *** On-board [CleanLayer] *** -------------";
+    if (!m_onboard->filesUsable(DDevicePage::tr("Clean layer failed")))
+        return;
     OnboardConfigFiles &f = m_onboard->files();
     const QByteArray path = f.layerPath(p->m_onboardLayer);
     if (path.isEmpty())
@@ -183,8 +223,9 @@ void DevicePageOnboardConfigs::cleanLayer()
     const QByteArray name = "Profile" + key;
     // The empty configuration goes in before the old one goes, as for a template.
     const bool hadOld = !p->m_xml->findNodeByValue(path.constData(), key.constData()).isNull();
+    SaveFailureWatch watch;
     if (!p->m_xml->addProfileConfig(path.constData(), key.constData(), name.constData(), "", "", 0)) {
-        p->showNotice(DDevicePage::tr("Clean layer failed"));
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Clean layer failed"), watch.first()));
         return;
     }
     if (hadOld)
@@ -215,6 +256,14 @@ void DevicePageOnboardConfigs::cleanLayer()
 
 void DevicePageOnboardConfigs::selectIndex(int index)
 {
+    // Choosing writes the list (its current configuration) and may make a layer whole.
+    if (!m_onboard->filesUsable(QString()))
+        return;
+    showConfig(index);
+}
+
+void DevicePageOnboardConfigs::showConfig(int index)
+{
     const int row = p->ui->comboBox_OnboardProfile->findData(index);
     if (row < 0)
         return;
@@ -234,9 +283,16 @@ void DevicePageOnboardConfigs::selectIndex(int index)
     if (p->m_xml && !p->m_onboardXmlPath.isEmpty()) {
         const OnboardConfigFiles &f = m_onboard->files();
         OnboardFilesSetup setup(p->m_xml, f.model(), f.listPath(), f.layerPath(0), f.layerPath(1));
-        if (setup.completeConfig(index) == OnboardFilesSetup::Outcome::Failed)
-            p->showNotice(DDevicePage::tr(
-                "This configuration lacks a key layer, which could not be made again; it cannot be downloaded."));
+        SaveFailureWatch watch;
+        if (setup.completeConfig(index) == OnboardFilesSetup::Outcome::Failed) {
+            const QString why = SaveFailureText::reason(watch.first());
+            p->showNotice(why.isEmpty()
+                              ? DDevicePage::tr("This configuration lacks a key layer, which could not be made "
+                                                "again; it cannot be downloaded.")
+                              : DDevicePage::tr("This configuration lacks a key layer, which could not be made "
+                                                "again (%1); it cannot be downloaded.")
+                                    .arg(why));
+        }
     }
     p->updateOnboardKeyboard();
 }
@@ -287,6 +343,8 @@ void DevicePageOnboardConfigs::keyRightClicked(int keyDec, const QString &keyCha
 void DevicePageOnboardConfigs::emptyKey()
 {
     qCDebug(lcUi) << "--------------------------- Menu [Empty key operate] ---------------------------";
+    if (!m_onboard->filesUsable(DDevicePage::tr("Operate failed")))
+        return;
     OnboardConfigFiles &f = m_onboard->files();
     const QByteArray path = f.layerPath(p->m_onboardLayer);
     const QByteArray key = QByteArray::number(p->m_curOnboardConfigIndex);

@@ -4,6 +4,8 @@
 // restore and rename a configuration, clean a layer, the configuration combo box (by index, never
 // by name), and what a click, a right click and "Empty" do to a key of the on-board view.
 
+#include "OnboardConfigFiles.h"
+
 #include <QObject>
 #include <QString>
 
@@ -21,15 +23,20 @@ public:
     void createNew();
     void exportConfig();
     void importConfig();
-    // Import from a file without asking (the dialog's answer); false when nothing was added.
-    bool importFile(const QString &path);
+    // Import from a file without asking (the dialog's answer); false when nothing was added
+    // (error, when given, says why).
+    bool importFile(const QString &path, OnboardConfigFiles::ImportError *error = nullptr);
     bool exportTo(const QString &folder);
     void deleteConfig();
     void restoreConfig();
     void modifyName();
     void cleanLayer();
-    // The combo box's current item changed: its item data is the configuration index.
+    // The combo box's current item changed: its item data is the configuration index. The files
+    // are looked at first (DevicePageOnboard::filesUsable).
     void selectIndex(int index);
+    // Makes configuration `index` current and shows it, as selectIndex does once the files are
+    // looked at.
+    void showConfig(int index);
     void keyClicked(int keyDec, const QString &keyCharacter);
     void keyRightClicked(int keyDec, const QString &keyCharacter);
     void emptyKey();

@@ -19,6 +19,7 @@
 #include "NameText.h"
 #include "ProfileFiles.h"
 #include "profileListItem.h"
+#include "SaveFailureText.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
@@ -199,13 +200,14 @@ void DevicePageProfiles::importProfile()
         p->showNotice(DDevicePage::tr("Import profile failed"));
         return;
     }
+    SaveFailureWatch watch;
     const int result = p->m_xml->importProfile(p->m_profileXmlPath.constData(), source.constData(), last.index);
     refreshProfileList(1);
     if (result == 1) {
         p->showNotice(DDevicePage::tr("Import profile successful"));
     } else {
         qCWarning(lcUi) << "could not import a profile from" << chosen;
-        p->showNotice(DDevicePage::tr("Import profile failed"));
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Import profile failed"), watch.first()));
     }
 }
 

@@ -1,0 +1,687 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The on-board files on the device page with an emulated keyboard, as a hostile or unlucky file
+// system leaves them: broken or cut-short files at the entry, files set aside and named, a link to
+// another of the program's files at the entry or planted while the page is in on-board mode, and a
+// failed save that says why. Every user file stays whole.
+#include "OnboardPageFixture.h"
+
+class tst_OnboardFileSafety : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { emu::reset(); }
+    void cleanup() { emu::reset(); }
+    void brokenFilesAtEntry_data();
+    void brokenFilesAtEntry();
+    void interruptedFirstEntry();
+    void setAsideFilesAreNamed_data();
+    void setAsideFilesAreNamed();
+    void downloadRefusesALayerItCannotRead_data();
+    void downloadRefusesALayerItCannotRead();
+    void linkToAnotherFileIsSetAside_data();
+    void linkToAnotherFileIsSetAside();
+    void placeTakenAfterSetAside_data();
+    void placeTakenAfterSetAside();
+    void configurationAfterTheFirstTen_data();
+    void configurationAfterTheFirstTen();
+    void linkPlantedInOnboardMode_data();
+    void linkPlantedInOnboardMode();
+    void failedSaveSaysWhy_data();
+    void failedSaveSaysWhy();
+};
+
+// An entry that finds the files of an earlier one incomplete makes the rest again, as the first
+// entry does, and says so in the log.
+void tst_OnboardFileSafety::brokenFilesAtEntry_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("setAside");
+    QTest::newRow("list without layers") << QStringLiteral("no layers") << false;
+    QTest::newRow("empty list without layers") << QStringLiteral("empty list") << false;
+    QTest::newRow("unreadable Default layer") << QStringLiteral("unreadable") << true;
+    QTest::newRow("FN1 layer without the configuration") << QStringLiteral("no configuration") << false;
+}
+
+void tst_OnboardFileSafety::brokenFilesAtEntry()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, setAside);
+    Onboard o(QStringLiteral("ZK87A"));
+    o.f.child<QPushButton>("pushButton_AppMode")->click();
+    if (damage == QLatin1String("no layers") || damage == QLatin1String("empty list")) {
+        QVERIFY(QFile::remove(QFile::decodeName(o.def)));
+        QVERIFY(QFile::remove(QFile::decodeName(o.fn1)));
+        if (damage == QLatin1String("empty list"))
+            QVERIFY(o.f.xml.createXmlFile(o.list.constData()));
+    } else if (damage == QLatin1String("unreadable")) {
+        QFile file(QFile::decodeName(o.def));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<Parameters profileIndex=\"1\"><config index=\"1\"");
+    } else {
+        QVERIFY(o.f.xml.deleteNodeByValue(o.fn1.constData(), "1"));
+    }
+
+    DebugLines log;
+    o.f.child<QPushButton>("pushButton_OnboardMode")->click();
+    auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(combo->currentText(), QStringLiteral("NewConfig1"));
+    QCOMPARE(o.differsFromANewConfiguration("1"), QString());
+    QVERIFY2(log.lines().join(QLatin1Char('\n')).contains(QLatin1String("made again")), qPrintable(damage));
+    const QFileInfo def(QFile::decodeName(o.def));
+    QCOMPARE(!def.dir().entryList({def.fileName() + QStringLiteral(".unreadable-*")}, QDir::Files).isEmpty(), setAside);
+    QVERIFY(def.dir().entryList({QStringLiteral(".new-onboard-*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+
+    // A later entry finds them whole and leaves them as they are.
+    const QByteArray whole = o.files();
+    o.reenter();
+    QCOMPARE(o.files(), whole);
+    QVERIFY(o.downloadsTheFiles());
+}
+
+// A first entry cut off by a full disk leaves no list behind, so the next entry is a first one.
+void tst_OnboardFileSafety::interruptedFirstEntry()
+{
+    // Room for the list and the layers' first records, none for the template.
+    Onboard o(QStringLiteral("ZK87A"), 16 * 1024);
+    const QFileInfo list(QFile::decodeName(o.list));
+    QVERIFY(!list.exists());
+
+    o.reenter();
+    QVERIFY(list.exists());
+    auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
+    QCOMPARE(combo->count(), 1);
+    ProfileConfigInfo info{};
+    o.f.xml.getProfileInfo(o.def.constData(), "1", &info);
+    QCOMPARE(QByteArray(info.name), QByteArray("Profile_QWERTY"));
+    QVERIFY(o.downloadsTheFiles());
+}
+
+// Every on-board file the store refuses is set aside at the entry, and each is named to the user
+// in turn on the page in front, which the main window then leaves alone.
+void tst_OnboardFileSafety::setAsideFilesAreNamed_data()
+{
+    QTest::addColumn<QStringList>("damaged");  // "entity:<file>", "fifo:<file>" or "link:<file>"
+    QTest::newRow("undefined entity in the Default layer") << QStringList{"entity:OnboardDefaultProFile.xml"};
+    QTest::newRow("FIFO as the FN1 layer") << QStringList{"fifo:OnboardFN1ProFile.xml"};
+    QTest::newRow("link to a text file as the Default layer") << QStringList{"link:OnboardDefaultProFile.xml"};
+    QTest::newRow("the list and both layers") << QStringList{
+        "entity:OnboardDefaultProFile.xml", "fifo:OnboardFN1ProFile.xml", "link:brivexOnboardProFile.xml"};
+}
+
+void tst_OnboardFileSafety::setAsideFilesAreNamed()
+{
+    QFETCH(QStringList, damaged);
+    Onboard o(QStringLiteral("ZK87A"));
+    o.f.page.show();
+    o.f.child<QPushButton>("pushButton_AppMode")->click();
+    const QDir folder = QFileInfo(QFile::decodeName(o.list)).dir();
+    const QString text = folder.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a profile\n");
+    }
+    QStringList files;
+    for (const QString &damage : damaged) {
+        const QString name = damage.section(QLatin1Char(':'), 1);
+        const QString path = folder.filePath(name);
+        files << name;
+        QVERIFY(QFile::remove(path));
+        if (damage.startsWith(QLatin1String("entity:"))) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<?xml version=\"1.0\"?><Parameters profileIndex=\"1\"><config index=\"1\" "
+                       "name=\"a&nbsp;b\"/></Parameters>");
+        } else if (damage.startsWith(QLatin1String("fifo:"))) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QVERIFY(QFile::link(text, path));
+        }
+    }
+
+    o.f.child<QPushButton>("pushButton_OnboardMode")->click();
+    QCOMPARE(o.f.child<QComboBox>("comboBox_OnboardProfile")->count(), 1);
+    // Each named once, in turn: the one shown, and then the next when it has gone.
+    QStringList named;
+    for (int i = 0; i < files.size(); ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(o.notice().contains(QLatin1String("could not be read")) && !named.contains(o.notice()),
+                                 10000);
+        named << o.notice();
+    }
+    for (const QString &name : files) {
+        const QStringList aside =
+            folder.entryList({name + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(named.filter(name + QLatin1Char(' ')).size(), 1);
+        QCOMPARE(named.filter(aside.first()).size(), 1);
+    }
+    int marked = 0;
+    for (const xmlInterface::RefusedFile &file : o.f.xml.refusedFiles())
+        marked += !file.asidePath.isEmpty() && file.named;
+    QCOMPARE(marked, files.size());
+}
+
+// A key table is sent only when it could be read.
+void tst_OnboardFileSafety::downloadRefusesALayerItCannotRead_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("Default layer missing") << QStringLiteral("missing");
+    QTest::newRow("FN1 layer unreadable") << QStringLiteral("unreadable");
+    QTest::newRow("configuration gone from the FN1 layer") << QStringLiteral("no configuration");
+    QTest::newRow("no key record in the Default layer") << QStringLiteral("no key records");
+    QTest::newRow("FN1 layer a link to the list file") << QStringLiteral("link to the list");
+}
+
+void tst_OnboardFileSafety::downloadRefusesALayerItCannotRead()
+{
+    QFETCH(QString, damage);
+    Onboard o(QStringLiteral("ZK87A"));
+    if (damage == QLatin1String("missing")) {
+        QVERIFY(QFile::remove(QFile::decodeName(o.def)));
+    } else if (damage == QLatin1String("unreadable")) {
+        QFile file(QFile::decodeName(o.fn1));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("\0\0not a profile");
+    } else if (damage == QLatin1String("no key records")) {
+        QVERIFY(o.f.xml.deleteNodeByValue(o.def.constData(), "1"));
+        QVERIFY(o.f.xml.addProfileConfig(o.def.constData(), "1", "Profile1", "", "", 0));
+    } else if (damage == QLatin1String("link to the list")) {
+        QVERIFY(QFile::remove(QFile::decodeName(o.fn1)));
+        QVERIFY(QFile::link(QFile::decodeName(o.list), QFile::decodeName(o.fn1)));
+    } else {
+        QVERIFY(o.f.xml.deleteNodeByValue(o.fn1.constData(), "1"));
+    }
+    o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
+    QVERIFY(!o.onboard()->isDownloading());
+    QCOMPARE(o.notice(), QStringLiteral("Download config failed, Please try again"));
+    QTest::qWait(100);  // a span: a report, which must not come, has its chance
+    QCOMPARE(emu::writtenCommand(o.kb, 0x18).size(), 0);
+    QCOMPARE(emu::writtenCommand(o.kb, 0x19).size(), 0);
+}
+
+// An on-board file that is a link to another of the program's files is set aside at the entry and
+// named, so that no edit of one file writes another; a link to a file of the user's own, kept
+// elsewhere, is followed as every file's link is.
+void tst_OnboardFileSafety::linkToAnotherFileIsSetAside_data()
+{
+    QTest::addColumn<QStringList>("links");  // on-board files of the device made links to the target
+    QTest::addColumn<QString>("target");     // relative to the device's folder
+    QTest::addColumn<int>("edited");         // the layer cleaned and given a template afterwards
+    QTest::addColumn<bool>("setAside");
+    const QString list = QStringLiteral("brivexOnboardProFile.xml");
+    const QString def = QStringLiteral("OnboardDefaultProFile.xml");
+    const QString fn1 = QStringLiteral("OnboardFN1ProFile.xml");
+    QTest::newRow("Default layer to the list") << QStringList{def} << list << 0 << true;
+    QTest::newRow("FN1 layer to the list") << QStringList{fn1} << list << 1 << true;
+    QTest::newRow("FN1 layer to the Default layer") << QStringList{fn1} << def << 1 << true;
+    QTest::newRow("Default layer to the FN1 layer") << QStringList{def} << fn1 << 0 << true;
+    QTest::newRow("list to the Default layer") << QStringList{list} << def << 1 << true;
+    QTest::newRow("Default layer to another keyboard's Default layer")
+        << QStringList{def} << QStringLiteral("../other/") + def << 0 << true;
+    QTest::newRow("FN1 layer to the device's profile file")
+        << QStringList{fn1} << QStringLiteral("brivexProFile.xml") << 1 << true;
+    QTest::newRow("both layers to one file elsewhere")
+        << QStringList{def, fn1} << QStringLiteral("../elsewhere/layers.xml") << 0 << true;
+    QTest::newRow("Default layer to a file of its own elsewhere")
+        << QStringList{def} << QStringLiteral("../elsewhere/layers.xml") << 0 << false;
+}
+
+void tst_OnboardFileSafety::linkToAnotherFileIsSetAside()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, target);
+    QFETCH(int, edited);
+    QFETCH(bool, setAside);
+    Onboard o(QStringLiteral("ZK87A"));
+    o.f.page.show();
+    QVERIFY(o.f.xml.renameNode(o.list.constData(), "1", "MyBoard"));
+    o.f.child<QPushButton>("pushButton_AppMode")->click();
+    const QDir folder = QFileInfo(QFile::decodeName(o.list)).dir();
+    const QString targetPath = QDir::cleanPath(folder.filePath(target));
+    if (!QFileInfo::exists(targetPath)) {
+        // A layer file somewhere else: a copy of this device's Default layer.
+        QVERIFY(QDir().mkpath(QFileInfo(targetPath).absolutePath()));
+        QVERIFY(QFile::copy(QFile::decodeName(o.def), targetPath));
+    }
+    for (const QString &link : links) {
+        QVERIFY(QFile::remove(folder.filePath(link)));
+        QVERIFY(QFile::link(targetPath, folder.filePath(link)));
+    }
+    const auto bytesOf = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray targetBefore = bytesOf(targetPath);
+    QVERIFY(!targetBefore.isEmpty());
+
+    o.f.child<QPushButton>("pushButton_OnboardMode")->click();
+    for (const QString &link : links) {
+        const QFileInfo now(folder.filePath(link));
+        QCOMPARE(now.isSymLink(), !setAside);
+        if (!setAside)
+            continue;
+        QVERIFY(now.isFile());
+        const QStringList aside =
+            folder.entryList({link + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(QFileInfo(folder.filePath(aside.first())).isSymLink());
+        QTRY_VERIFY_WITH_TIMEOUT(o.notice().contains(link + QLatin1Char(' ')) && o.notice().contains(aside.first()),
+                                 10000);
+    }
+    // The entry wrote nothing through a link it set aside.
+    if (setAside)
+        QCOMPARE(bytesOf(targetPath), targetBefore);
+
+    // Clean the layer and give it a template: only that layer's file changes.
+    o.onboard()->setAsker([](const QString &) { return false; });
+    o.f.child<QPushButton>(edited == 0 ? "pushButton_Default" : "pushButton_FN1")->click();
+    QCOMPARE(o.f.page.onboardLayer(), edited);
+    auto *ops = o.f.page.findChild<DevicePageOnboardConfigs *>();
+    ops->cleanLayer();
+    QCOMPARE(o.notice(), QStringLiteral("Clean layer successful"));
+    QVERIFY(QMetaObject::invokeMethod(&o.f.page, "onConfigMac"));
+    QCOMPARE(o.notice(), QStringLiteral("Fast config successful"));
+    QCOMPARE(bytesOf(targetPath) == targetBefore, setAside);
+    if (!links.contains(QStringLiteral("brivexOnboardProFile.xml"))) {
+        QList<IndexNameInfo> configs;
+        o.f.xml.getMacroList(o.list.constData(), &configs);
+        QCOMPARE(configs.size(), 1);
+        QCOMPARE(QByteArray(configs.first().name), QByteArray("MyBoard"));
+        QCOMPARE(o.f.child<QComboBox>("comboBox_OnboardProfile")->currentText(), QStringLiteral("MyBoard"));
+    }
+    QVERIFY(o.downloadsTheFiles());
+}
+
+// When the new file cannot go in after the old one was set aside (something took its place
+// meanwhile), the notice says the old one was kept and that no new one was made.
+void tst_OnboardFileSafety::placeTakenAfterSetAside_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("unreadable Default layer")
+        << QStringLiteral("unreadable")
+        << QStringLiteral("The file OnboardDefaultProFile.xml could not be read; it was kept as %1, and no new one "
+                          "could be made.");
+    QTest::newRow("Default layer a link to the list")
+        << QStringLiteral("link")
+        << QStringLiteral("The file OnboardDefaultProFile.xml was a link to another of the program's files; it was "
+                          "kept as %1, and no new one could be made.");
+}
+
+void tst_OnboardFileSafety::placeTakenAfterSetAside()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, notice);
+    Onboard o(QStringLiteral("ZK87A"));
+    o.f.page.show();
+    o.f.child<QPushButton>("pushButton_AppMode")->click();
+    const QString def = QFile::decodeName(o.def);
+    QVERIFY(QFile::remove(def));
+    if (damage == QLatin1String("link")) {
+        QVERIFY(QFile::link(QFile::decodeName(o.list), def));
+    } else {
+        QFile file(def);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<Parameters profileIndex=\"1\"><config index=\"1\"");
+    }
+    // As soon as the layer is set aside, a folder takes its place.
+    QObject::connect(&o.f.xml, &xmlInterface::sigFileRefused, &o.f.page, [&def](const QString &path) {
+        if (path == def)
+            QDir().mkpath(def + QStringLiteral("/taken"));
+    });
+    o.f.child<QPushButton>("pushButton_OnboardMode")->click();
+    QVERIFY(QFileInfo(def).isDir());
+    const QFileInfo layer(def);
+    const QStringList aside =
+        layer.dir().entryList({layer.fileName() + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(o.notice() == notice.arg(aside.first()), 10000);
+}
+
+// A configuration after the first ten that an entry left without its layers is made whole when it
+// is chosen, and then downloads; where it cannot be made, the page says why.
+void tst_OnboardFileSafety::configurationAfterTheFirstTen_data()
+{
+    QTest::addColumn<bool>("layerBroken");
+    QTest::newRow("made whole when chosen") << false;
+    QTest::newRow("the FN1 layer broken since the entry") << true;
+}
+
+void tst_OnboardFileSafety::configurationAfterTheFirstTen()
+{
+    QFETCH(bool, layerBroken);
+    Onboard o(QStringLiteral("ZK87A"));
+    o.f.child<QPushButton>("pushButton_AppMode")->click();
+    for (int index = 2; index <= 12; ++index)
+        QVERIFY(o.f.xml.addMacroNode(o.list.constData(), QByteArray::number(index).constData(),
+                                     "C" + QByteArray::number(index)));
+    QVERIFY(QFile::remove(QFile::decodeName(o.def)));
+    QVERIFY(QFile::remove(QFile::decodeName(o.fn1)));
+    o.f.child<QPushButton>("pushButton_OnboardMode")->click();
+    auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
+    QCOMPARE(combo->count(), 12);
+    QVERIFY(!o.f.xml.findNodeByValue(o.def.constData(), "10").isNull());
+    QVERIFY(o.f.xml.findNodeByValue(o.def.constData(), "12").isNull());
+    if (layerBroken) {
+        QFile file(QFile::decodeName(o.fn1));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<Parameters profileIndex=\"1\"><config index=\"1\"");
+    }
+
+    combo->setCurrentIndex(combo->findData(12));
+    QCOMPARE(o.f.page.currentOnboardConfigIndex(), 12);
+    if (layerBroken) {
+        QCOMPARE(o.notice(), QStringLiteral("This configuration lacks a key layer, which could not be made again; it "
+                                            "cannot be downloaded."));
+        QVERIFY(o.f.xml.findNodeByValue(o.def.constData(), "12").isNull());
+        return;
+    }
+    QCOMPARE(o.differsFromANewConfiguration("12"), QString());
+    o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!o.onboard()->isDownloading(), 30000);
+    QCOMPARE(o.label(), QStringLiteral("Write Over"));
+    QCOMPARE(o.notice(), QStringLiteral("Download config successful"));
+}
+
+// A file made a link to another of the program's files while the page is in on-board mode (the
+// Default layer to the list, say): every on-board write and the download look at the files first,
+// as the entry does. The link is set aside and named, a new file takes its place, the operation
+// says it failed, and nothing is written through the link; done again, it succeeds.
+void tst_OnboardFileSafety::linkPlantedInOnboardMode_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("link");     // the on-board file made a link
+    QTest::addColumn<QString>("target");   // the file it leads to
+    QTest::addColumn<QString>("refusal");  // the operation's notice after the name; none for a choice
+    QTest::addColumn<QString>("success");  // its notice done again; none where the download tells
+    QTest::addColumn<bool>("shown");       // the page in front: its notices one after the other
+    const QString list = QStringLiteral("brivexOnboardProFile.xml");
+    const QString def = QStringLiteral("OnboardDefaultProFile.xml");
+    const QString fn1 = QStringLiteral("OnboardFN1ProFile.xml");
+    const QString failed = QStringLiteral("Operate failed");
+    const QString none;
+    QTest::newRow("clean layer, Default layer to the list") << "clean layer" << def << list << "Clean layer failed"
+                                                            << "Clean layer successful" << true;
+    QTest::newRow("template, Default layer to the list") << "template" << def << list << "Fast config failed"
+                                                         << "Fast config successful" << false;
+    QTest::newRow("download, Default layer to the list")
+        << "download" << def << list << "Download config failed, Please try again" << none << false;
+    QTest::newRow("download, FN1 layer to the Default layer")
+        << "download" << fn1 << def << "Download config failed, Please try again" << none << false;
+    QTest::newRow("rename, Default layer to the list")
+        << "rename" << def << list << failed << "Modify config name successful" << false;
+    QTest::newRow("create, FN1 layer to the list") << "create" << fn1 << list << "Create new config failed"
+                                                   << "Create new config successful" << false;
+    QTest::newRow("import, Default layer to the FN1 layer") << "import" << def << fn1 << "Import profile failed"
+                                                            << "Import profile successful" << false;
+    QTest::newRow("export, Default layer to the list") << "export" << def << list << "Export profile failed"
+                                                       << "Export profile successful" << false;
+    QTest::newRow("delete, FN1 layer to the Default layer")
+        << "delete" << fn1 << def << failed << "Delete config successful" << false;
+    QTest::newRow("restore configuration, Default layer to the list")
+        << "restore configuration" << def << list << failed << "Restore config successful" << false;
+    QTest::newRow("empty key, Default layer to the list")
+        << "empty key" << def << list << failed << "Empty the key successful" << false;
+    QTest::newRow("FN1 key, Default layer to the list")
+        << "FN1 key" << def << list << failed << "Set FN1 key successful" << false;
+    QTest::newRow("key page, Default layer to the list")
+        << "key page" << def << list << failed << "Operate successful" << false;
+    QTest::newRow("factory restore, FN1 layer to the list")
+        << "factory restore" << fn1 << list << "Restore the factory settings failed"
+        << "Restore the factory settings successful" << false;
+    QTest::newRow("choose a configuration, list to the Default layer")
+        << "choose" << list << def << none << none << false;
+}
+
+void tst_OnboardFileSafety::linkPlantedInOnboardMode()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(QString, refusal);
+    QFETCH(QString, success);
+    QFETCH(bool, shown);
+    Onboard o(QStringLiteral("ZK87A"));
+    if (shown)
+        o.f.page.show();
+    auto *ops = o.f.page.findChild<DevicePageOnboardConfigs *>();
+    auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
+    QVERIFY(o.f.xml.renameNode(o.list.constData(), "1", "MyBoard"));
+    o.reenter();
+    QCOMPARE(combo->currentText(), QStringLiteral("MyBoard"));
+    // A second configuration, current, with A a key of its own, and an exported one to import.
+    ops->createNew();
+    QCOMPARE(combo->count(), 2);
+    QVERIFY(o.f.xml.replaceKeyMapItem(o.def.constData(), "2", "4", "A", "0", "1", "1", "5"));
+    QTemporaryDir out;
+    QVERIFY(ops->exportTo(out.path()));
+    const QString exported = QDir(out.path()).filePath(QStringLiteral("NewConfig2.xml"));
+    QVERIFY(QFileInfo::exists(exported));
+    ops->openFile = [&exported] { return exported; };
+    ops->chooseFolder = [&out] { return out.path(); };
+    o.onboard()->setAsker([operation](const QString &) { return operation == QLatin1String("factory restore"); });
+    const auto run = [&] {
+        if (operation == QLatin1String("clean layer")) {
+            ops->cleanLayer();
+        } else if (operation == QLatin1String("template")) {
+            QVERIFY(QMetaObject::invokeMethod(&o.f.page, "onConfigMac"));
+        } else if (operation == QLatin1String("download")) {
+            o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!o.onboard()->isDownloading(), 60000);
+        } else if (operation == QLatin1String("rename")) {
+            o.f.child<QLineEdit>("lineEdit_OnboardModifyProfileName")->setText(QStringLiteral("Renamed"));
+            o.f.child<QPushButton>("pushButton_OnboardSave")->click();
+        } else if (operation == QLatin1String("create")) {
+            ops->createNew();
+        } else if (operation == QLatin1String("import")) {
+            ops->importConfig();
+        } else if (operation == QLatin1String("export")) {
+            ops->exportConfig();
+        } else if (operation == QLatin1String("delete")) {
+            ops->deleteConfig();
+        } else if (operation == QLatin1String("restore configuration")) {
+            ops->restoreConfig();
+        } else if (operation == QLatin1String("empty key")) {
+            ops->keyClicked(4, QStringLiteral("A"));
+            ops->emptyKey();
+        } else if (operation == QLatin1String("FN1 key")) {
+            ops->keyClicked(5, QStringLiteral("B"));
+            o.f.child<QPushButton>("pushButton_Fn1Key")->click();
+        } else if (operation == QLatin1String("key page")) {
+            // The Default page: the key's record goes.
+            ops->keyClicked(4, QStringLiteral("A"));
+            o.f.page.findChild<DResetDefaultPage *>()->findChild<QPushButton *>("pushButton_OK")->click();
+        } else if (operation == QLatin1String("factory restore")) {
+            o.f.child<QToolButton>("toolButton_RestoreFactorySettings")->click();
+        } else if (operation == QLatin1String("choose")) {
+            combo->setCurrentIndex(combo->findData(1));
+        }
+    };
+
+    const QDir folder = QFileInfo(QFile::decodeName(o.list)).dir();
+    const QString linkPath = folder.filePath(link);
+    const QString targetPath = folder.filePath(target);
+    const QString listPath = QFile::decodeName(o.list);
+    QVERIFY(QFile::remove(linkPath));
+    QVERIFY(QFile::link(targetPath, linkPath));
+    const QByteArray targetBefore = readAll(targetPath);
+    const QByteArray listBefore = readAll(listPath);
+    QVERIFY(!targetBefore.isEmpty());
+    emu::clearWritten(o.kb);
+
+    NoticeLog notices(o.f.page.findChild<CbNotice *>());
+    run();
+    // The link is kept aside, a file of its own in its place, and both are named before the refusal.
+    const QStringList aside = folder.entryList({link + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(QFileInfo(folder.filePath(aside.first())).isSymLink());
+    QVERIFY(!QFileInfo(linkPath).isSymLink());
+    QVERIFY(QFileInfo(linkPath).isFile());
+    QStringList expected{QStringLiteral("The file %1 was a link to another of the program's files; it was kept as "
+                                        "%2 and a new one was made.")
+                             .arg(link, aside.first())};
+    if (!refusal.isEmpty())
+        expected << refusal;
+    QTRY_COMPARE_WITH_TIMEOUT(notices.texts, expected, 15000);
+    // Nothing was written through the link, nor into the list; nothing went to the keyboard.
+    QCOMPARE(readAll(targetPath), targetBefore);
+    if (link != QLatin1String("brivexOnboardProFile.xml"))
+        QCOMPARE(readAll(listPath), listBefore);
+    QCOMPARE(emu::writtenCommand(o.kb, 0x18).size(), 0);
+    QCOMPARE(emu::writtenCommand(o.kb, 0x19).size(), 0);
+
+    // The files are usable again: done once more, the operation succeeds; after a download or a
+    // clean, the first configuration downloads as its files give it.
+    if (!success.isEmpty()) {
+        notices.texts.clear();
+        run();
+        QTRY_VERIFY_WITH_TIMEOUT(notices.texts.contains(success), 15000);
+        QCOMPARE(folder.entryList({link + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files), aside);
+    }
+    if (link == QLatin1String("brivexOnboardProFile.xml")) {
+        QCOMPARE(combo->count(), 1);
+        QCOMPARE(combo->currentText(), QStringLiteral("NewConfig1"));
+    } else {
+        QList<IndexNameInfo> configs;
+        o.f.xml.getMacroList(o.list.constData(), &configs);
+        QVERIFY(!configs.isEmpty());
+        QCOMPARE(QByteArray(configs.first().name), QByteArray("MyBoard"));
+    }
+    if (operation != QLatin1String("download") && operation != QLatin1String("clean layer"))
+        return;
+    combo->setCurrentIndex(combo->findData(1));
+    QCOMPARE(o.f.page.currentOnboardConfigIndex(), 1);
+    QVERIFY(o.downloadsTheFiles());
+}
+
+// A save that fails says why after the operation's own words, and leaves the file whole: a full
+// disk, an attribute of the file the user may not set, a folder that cannot be made.
+void tst_OnboardFileSafety::failedSaveSaysWhy_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("on-board import on a full disk")
+        << QStringLiteral("import, full disk") << QStringLiteral("Import profile failed: the disk is full");
+    QTest::newRow("on-board import into a layer with a security attribute")
+        << QStringLiteral("import, attribute")
+        << QStringLiteral("Import profile failed: an attribute of the file could not be kept");
+    QTest::newRow("profile import into a file with a security attribute")
+        << QStringLiteral("profile import, attribute")
+        << QStringLiteral("Import profile failed: an attribute of the file could not be kept");
+    QTest::newRow("on-board entry on a full disk")
+        << QStringLiteral("entry, full disk")
+        << QStringLiteral("This configuration lacks a key layer, which could not be made again (the disk is full); it "
+                          "cannot be downloaded.");
+    QTest::newRow("on-board entry on a full disk with the layer files gone")
+        << QStringLiteral("entry, full disk, no layers")
+        << QStringLiteral("This configuration lacks a key layer, which could not be made again (the disk is full); it "
+                          "cannot be downloaded.");
+    QTest::newRow("clean layer on a full disk")
+        << QStringLiteral("clean layer, full disk") << QStringLiteral("Clean layer failed: the disk is full");
+    // A link planted meanwhile that cannot be replaced: nothing is written through it, and the
+    // operation says why.
+    QTest::newRow("clean layer with the Default layer a link to the list, on a full disk")
+        << QStringLiteral("clean layer, link, full disk") << QStringLiteral("Clean layer failed: the disk is full");
+    QTest::newRow("export on a full disk")
+        << QStringLiteral("export, full disk") << QStringLiteral("Export profile failed: the disk is full");
+    QTest::newRow("export into a folder under a regular file")
+        << QStringLiteral("export, under a file")
+        << QStringLiteral("Export profile failed: the file could not be written");
+}
+
+void tst_OnboardFileSafety::failedSaveSaysWhy()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, notice);
+    Onboard o(QStringLiteral("ZK87A"));
+    auto *ops = o.f.page.findChild<DevicePageOnboardConfigs *>();
+    o.onboard()->setAsker([](const QString &) { return false; });
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("exported.xml"));
+    const QString profile = QFile::decodeName(o.f.page.profileXmlPath());
+    QVERIFY(o.f.xml.exportProfilesTo(
+                QFile::encodeName(source).constData(),
+                {xmlInterface::ExportedProfile{o.def, "1", false}, xmlInterface::ExportedProfile{o.fn1, "1", true}},
+                true)
+            == 1);
+    ops->openFile = [&source] { return source; };
+    const QString attributed = operation.startsWith(QLatin1String("profile")) ? profile : QFile::decodeName(o.def);
+    if (operation.endsWith(QLatin1String("attribute"))) {
+        const QByteArray path = QFile::encodeName(attributed);
+        if (::setxattr(path.constData(), "security.zelka.note", "label", 5, 0) != 0)
+            QSKIP("a security attribute cannot be set here");
+    }
+    const QByteArray before = o.files();
+    const QByteArray profileBefore = readAll(profile);
+
+    if (operation == QLatin1String("import, full disk")) {
+        NoFileGrowth limit;
+        ops->importConfig();
+    } else if (operation == QLatin1String("import, attribute")) {
+        WithoutCapability limited(CAP_SYS_ADMIN);
+        QVERIFY(limited.isActive());
+        ops->importConfig();
+    } else if (operation == QLatin1String("profile import, attribute")) {
+        o.f.child<QPushButton>("pushButton_AppMode")->click();
+        o.f.page.prompts().openFile = [&source](QWidget *, const QString &, const QString &, const QString &) {
+            return source;
+        };
+        WithoutCapability limited(CAP_SYS_ADMIN);
+        QVERIFY(limited.isActive());
+        QVERIFY(QMetaObject::invokeMethod(&o.f.page, "on_pushButton_Import_clicked"));
+    } else if (operation.startsWith(QLatin1String("entry, full disk"))) {
+        // The FN1 layer lost the configuration the list names, or both layer files are gone.
+        o.f.child<QPushButton>("pushButton_AppMode")->click();
+        if (operation.endsWith(QLatin1String("no layers"))) {
+            QVERIFY(QFile::remove(QFile::decodeName(o.def)));
+            QVERIFY(QFile::remove(QFile::decodeName(o.fn1)));
+        } else {
+            QVERIFY(o.f.xml.deleteNodeByValue(o.fn1.constData(), "1"));
+        }
+        const QByteArray lacking = o.files();
+        {
+            NoFileGrowth limit;
+            o.f.child<QPushButton>("pushButton_OnboardMode")->click();
+        }
+        QCOMPARE(o.notice(), notice);
+        QCOMPARE(o.files(), lacking);
+        return;
+    } else if (operation == QLatin1String("clean layer, full disk")) {
+        NoFileGrowth limit;
+        ops->cleanLayer();
+    } else if (operation == QLatin1String("clean layer, link, full disk")) {
+        const QByteArray list = readAll(QFile::decodeName(o.list));
+        QVERIFY(QFile::remove(QFile::decodeName(o.def)));
+        QVERIFY(QFile::link(QFile::decodeName(o.list), QFile::decodeName(o.def)));
+        {
+            // Room for the cleaned layer, none for a layer made anew with its template.
+            NoFileGrowth limit(8 * 1024);
+            ops->cleanLayer();
+        }
+        QCOMPARE(o.notice(), notice);
+        QVERIFY(QFileInfo(QFile::decodeName(o.def)).isSymLink());
+        QCOMPARE(readAll(QFile::decodeName(o.list)), list);
+        return;
+    } else if (operation == QLatin1String("export, full disk")) {
+        ops->chooseFolder = [&dir] { return dir.path(); };
+        NoFileGrowth limit;
+        ops->exportConfig();
+    } else if (operation == QLatin1String("export, under a file")) {
+        QVERIFY(writeFixture(dir.filePath(QStringLiteral("blocker")), "a file"));
+        ops->chooseFolder = [&dir] { return dir.filePath(QStringLiteral("blocker/sub")); };
+        ops->exportConfig();
+    }
+    QCOMPARE(o.notice(), notice);
+    QCOMPARE(o.files(), before);
+    QCOMPARE(readAll(profile), profileBefore);
+    if (operation.endsWith(QLatin1String("attribute"))) {
+        char value[16] = {};
+        QCOMPARE(::getxattr(QFile::encodeName(attributed).constData(), "security.zelka.note", value, sizeof value),
+                 ssize_t(5));
+    }
+}
+
+QTEST_MAIN(tst_OnboardFileSafety)
+#include "tst_OnboardFileSafety.moc"

@@ -2259,6 +2259,30 @@
     </message>
 </context>
 <context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>your share of the disk is used up</source>
+        <translation>디스크 할당량을 모두 사용했습니다</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>파일이 시스템에서 허용하는 크기보다 커집니다</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>디스크가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>

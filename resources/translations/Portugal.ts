@@ -2259,6 +2259,30 @@
     </message>
 </context>
 <context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>your share of the disk is used up</source>
+        <translation>a sua quota de espaço em disco está esgotada</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>o ficheiro excederia o tamanho permitido pelo sistema</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>o disco só pode ser lido</translation>
+    </message>
+    <message>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>

@@ -198,6 +198,7 @@ void DMacroCmdPage::saveCustomKeyInfo(int repeatNum, int mode, int macroIndex)
     if (macroIndex <= 0 || repeatNum <= 0)
         return;  // no macro to bind, or no play count yet
     const QByteArray value = QByteArray::number(macroIndex);
+    startSave();
 
     // The first key of the profile bound to this macro brings the macro's copy.
     const int bound =

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReplacedFile.h"
 
+#include "SaveFailure.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -194,10 +196,12 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
         why = errnoText(errno);
+        SaveFailure::note(errno);
         return false;
     }
     const auto fail = [&](int code) {
         why = errnoText(code);
+        SaveFailure::note(code);
         ::close(fd);
         ::unlink(pattern.constData());
         return false;
@@ -234,12 +238,16 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
         return fail(errno);
     const FileStamp written = FileStamp::ofDescriptor(fd);
     if (::close(fd) != 0) {
-        why = errnoText(errno);
+        const int code = errno;
+        why = errnoText(code);
+        SaveFailure::note(code);
         ::unlink(pattern.constData());
         return false;
     }
     if (::rename(pattern.constData(), encoded.constData()) != 0) {
-        why = errnoText(errno);
+        const int code = errno;
+        why = errnoText(code);
+        SaveFailure::note(code);
         ::unlink(pattern.constData());
         return false;
     }

@@ -7,7 +7,8 @@
 // is as it was and the temporary file is gone. A symbolic link at the target is replaced by the
 // new file, not followed. A replaced file keeps its owner, group and permission bits and its
 // extended attributes, its access list included (the write fails when one of them cannot be kept);
-// a new one gets 0666 less the process's umask.
+// a new one gets 0666 less the process's umask. A failure with a system error behind it is noted for
+// the notice that tells the user why (SaveFailure).
 
 #include "FileStamp.h"
 

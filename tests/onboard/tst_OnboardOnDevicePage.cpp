@@ -567,7 +567,7 @@ void tst_OnboardOnDevicePage::configurations()
         QVERIFY(full.isActive());
         o.f.child<QPushButton>("pushButton_OnboardSave")->click();
     }
-    QCOMPARE(o.notice(), QStringLiteral("Operate failed"));
+    QCOMPARE(o.notice(), QStringLiteral("Operate failed: the file would be larger than the system allows."));
     QCOMPARE(combo->currentText(), QStringLiteral("Same"));
     QCOMPARE(o.f.child<QStackedWidget>("stackedWidget_Onboard")->currentWidget()->objectName(),
              QStringLiteral("page_OnboardModifyName"));

@@ -22,6 +22,7 @@
 #include "mouseLightDealMain.h"
 #include "OnboardFilesSetup.h"
 #include "proFileOperateMenuToolWidget.h"
+#include "SaveFailureText.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
@@ -368,8 +369,9 @@ void DevicePageModes::enterOnboardMode()
     xmlInterface *xml = p->m_xml;
     if (xml) {
         OnboardFilesSetup setup(xml, model, p->m_onboardXmlPath, p->m_onboardDefaultXmlPath, p->m_onboardFn1XmlPath);
+        const SaveFailure::Watch failure;
         if (setup.prepare() == OnboardFilesSetup::Outcome::Failed)
-            p->showNotice(DDevicePage::tr("Operate failed"));
+            p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), failure.reason()));
         // Every file set aside is named, the layers' as the list's.
         for (const OnboardFilesSetup::SetAsideFile &file : setup.setAsideFiles())
             p->nameSetAsideFile(setAsideNotice(file), file.path, file.asidePath);

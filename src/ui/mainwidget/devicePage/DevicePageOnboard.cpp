@@ -25,6 +25,7 @@
 #include "OnboardDownload.h"
 #include "onboardProfileMenuToolWidget.h"
 #include "RecordNumber.h"
+#include "SaveFailureText.h"
 #include "SoftKeyboardButCustom.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
@@ -313,10 +314,11 @@ void DevicePageOnboard::saveName()
         return;
     }
     const int index = p->m_curOnboardConfigIndex;
+    const SaveFailure::Watch failure;
     if (!p->m_xml->renameNode(p->m_onboardXmlPath.constData(), QByteArray::number(index).constData(),
                               name.toUtf8().constData())) {
         qCWarning(lcUi) << "on-board configuration" << index << "could not be renamed in" << p->m_onboardXmlPath;
-        p->showNotice(DDevicePage::tr("Operate failed"));
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), failure.reason()));
         return;
     }
     p->m_strCurOnboardConfigName = name;

@@ -19,6 +19,7 @@
 #include "NameText.h"
 #include "ProfileFiles.h"
 #include "profileListItem.h"
+#include "SaveFailureText.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
@@ -429,12 +430,13 @@ void DevicePageProfiles::resetCurrentProfile()
     const int index = p->m_curProfileIndex;
     // The profile is replaced whole or not at all: a failed write keeps the user's profile, and
     // the device is then left as it is too.
+    const SaveFailure::Watch failure;
     if (!p->m_xml
         || !ProfileFiles::resetProfile(p->m_xml, p->m_profileXmlPath, index, 0,
                                        QString::fromLatin1(p->m_curHidStructInfo.hidName),
                                        p->m_customLights->currentKeyCount())) {
         qCWarning(lcUi) << "the current profile could not be reset:" << index;
-        p->showNotice(DDevicePage::tr("Operate failed"));
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), failure.reason()));
         return;
     }
     // The macros the profile's keys were playing are gone with their bindings.

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SaveFailureText.h"
+
+QString SaveFailureText::reason(SaveFailure::Reason reason)
+{
+    switch (reason) {
+    case SaveFailure::Reason::None:
+    case SaveFailure::Reason::Unknown:
+        break;
+    case SaveFailure::Reason::DiskFull:
+        return tr("the disk is full");
+    case SaveFailure::Reason::QuotaUsedUp:
+        return tr("your share of the disk is used up");
+    case SaveFailure::Reason::FileTooLarge:
+        return tr("the file would be larger than the system allows");
+    case SaveFailure::Reason::ReadOnly:
+        return tr("the disk can only be read");
+    }
+    return QString();
+}
+
+QString SaveFailureText::withReason(const QString &failed, SaveFailure::Reason reason)
+{
+    const QString why = SaveFailureText::reason(reason);
+    if (why.isEmpty())
+        return failed;
+    //: %1 is a notice that something failed ("Set config failed"), %2 why ("the disk is full").
+    return tr("%1: %2.").arg(failed, why);
+}

@@ -1491,28 +1491,28 @@
         <translation>تعذرت قراءة الملف %1؛ وقد تُرك كما هو.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>لم يُعيَّن مجلد المنزل (HOME فارغ أو ليس مسارًا كاملًا): قد لا تُحفظ الإعدادات وملفات التعريف.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>لم يُعيَّن مجلد المنزل (HOME فارغ أو ليس مسارًا كاملًا): لا تُحفظ الإعدادات وملفات التعريف.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>تعذرت قراءة الملف %1؛ تم الاحتفاظ به باسم %2 وإنشاء ملف جديد.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>لا يمكن استخدام مجلد المنزل (HOME غير صالح في ترميز النظام): لا تُحفظ الإعدادات وملفات التعريف.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>لم يُعثر على مجلد المنزل: لا تُحفظ الإعدادات وملفات التعريف.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>لا يمكن استخدام مجلد المنزل (HOME غير صالح في ترميز النظام): قد لا تُحفظ الإعدادات وملفات التعريف.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>اسم مجلد المنزل غير صالح في مجموعة أحرف النظام: لا تُحفظ الإعدادات وملفات التعريف.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>تعذرت كتابة الملف %1؛ تم الاحتفاظ به باسم %2 وإنشاء ملف جديد.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>لم يُعثر على مجلد المنزل: لا يمكن ضبط البرنامج ليبدأ عند تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>اسم مجلد المنزل غير صالح في مجموعة أحرف النظام: لا يمكن ضبط البرنامج ليبدأ عند تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>الملف %1 أكبر من أن يستوعب الإعدادات الجديدة؛ تم الاحتفاظ به باسم %2 وإنشاء ملف جديد.</translation>
     </message>
 </context>
 <context>

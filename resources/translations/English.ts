@@ -1491,28 +1491,28 @@
         <translation>The file %1 could not be read; it was left as it is.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>The file %1 could not be read; it was kept as %2 and a new one was made.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>No home folder was found: settings and profiles are not saved.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>The file %1 could not be written; it was kept as %2 and a new one was made.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>No home folder was found: the program cannot be set to start at login.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</translation>
     </message>
 </context>
 <context>

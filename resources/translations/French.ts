@@ -1491,28 +1491,28 @@
         <translation>Le fichier %1 n&apos;a pas pu être lu ; il a été laissé tel quel.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>Aucun dossier personnel n&apos;est défini (HOME est vide ou n&apos;est pas un chemin complet) : les réglages et les profils risquent de ne pas être enregistrés.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>Aucun dossier personnel n&apos;est défini (HOME est vide ou n&apos;est pas un chemin complet) : les réglages et les profils ne sont pas enregistrés.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Le fichier %1 n&apos;a pas pu être lu ; il a été conservé sous le nom %2 et un nouveau a été créé.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>Le dossier personnel ne peut pas être utilisé (HOME n&apos;est pas valide dans l&apos;encodage du système) : les réglages et les profils ne sont pas enregistrés.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>Aucun dossier personnel n&apos;a été trouvé : les réglages et les profils ne sont pas enregistrés.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>Le dossier personnel ne peut pas être utilisé (HOME n&apos;est pas valide dans l&apos;encodage du système) : les réglages et les profils risquent de ne pas être enregistrés.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>Le nom du dossier personnel n&apos;est pas valide dans le jeu de caractères du système : les réglages et les profils ne sont pas enregistrés.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit ; il a été conservé sous le nom %2 et un nouveau a été créé.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>Aucun dossier personnel n&apos;a été trouvé : le programme ne peut pas être réglé pour démarrer à la connexion.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>Le nom du dossier personnel n&apos;est pas valide dans le jeu de caractères du système : le programme ne peut pas être réglé pour démarrer à la connexion.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>Le fichier %1, trop gros pour les nouveaux réglages, est conservé en %2 et remplacé par un nouveau.</translation>
     </message>
 </context>
 <context>

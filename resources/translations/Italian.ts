@@ -1491,28 +1491,28 @@
         <translation>Impossibile leggere il file %1; è stato lasciato così com&apos;è.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>Nessuna cartella home impostata (HOME è vuota o non è un percorso completo): impostazioni e profili potrebbero non essere salvati.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>Nessuna cartella home impostata (HOME è vuota o non è un percorso completo): impostazioni e profili non vengono salvati.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Impossibile leggere il file %1; è stato conservato come %2 ed è stato creato un nuovo file.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>La cartella home non può essere usata (HOME non è valida nella codifica del sistema): impostazioni e profili non vengono salvati.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>Nessuna cartella home trovata: impostazioni e profili non vengono salvati.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>La cartella home non può essere usata (HOME non è valida nella codifica del sistema): impostazioni e profili potrebbero non essere salvati.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>Il nome della cartella home non è valido nel set di caratteri del sistema: impostazioni e profili non vengono salvati.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>Impossibile scrivere il file %1; è stato conservato come %2 ed è stato creato un nuovo file.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>Nessuna cartella home trovata: non è possibile impostare l&apos;avvio del programma all&apos;accesso.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>Il nome della cartella home non è valido nel set di caratteri del sistema: non è possibile impostare l&apos;avvio del programma all&apos;accesso.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>Il file %1 è troppo grande per le nuove impostazioni; conservato come %2, ne è stato creato uno nuovo.</translation>
     </message>
 </context>
 <context>

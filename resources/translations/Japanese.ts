@@ -1491,28 +1491,28 @@
         <translation>ファイル %1 を読み込めませんでした。そのままにしてあります。</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>ホームフォルダーが設定されていません（HOME が空か完全なパスではありません）。設定とプロファイルが保存されない可能性があります。</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>ホームフォルダーが設定されていません（HOME が空か完全なパスではありません）。設定とプロファイルは保存されません。</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>ファイル %1 を読み込めませんでした。%2 として保管し、新しいファイルを作成しました。</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>ホームフォルダーを使用できません（HOME がシステムのエンコーディングで有効ではありません）。設定とプロファイルは保存されません。</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>ホームフォルダーが見つかりません。設定とプロファイルは保存されません。</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>ホームフォルダーを使用できません（HOME がシステムのエンコーディングで有効ではありません）。設定とプロファイルが保存されない可能性があります。</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>ホームフォルダーの名前がシステムの文字セットで有効ではありません。設定とプロファイルは保存されません。</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>ファイル %1 に書き込めませんでした。%2 として保管し、新しいファイルを作成しました。</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>ホームフォルダーが見つかりません。ログイン時にプログラムを起動するように設定できません。</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>ホームフォルダーの名前がシステムの文字セットで有効ではありません。ログイン時にプログラムを起動するように設定できません。</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>ファイル %1 は新しい設定には大きすぎます。%2 として保管し、新しいファイルを作成しました。</translation>
     </message>
 </context>
 <context>

@@ -1491,28 +1491,28 @@
         <translation>Nie można odczytać pliku %1; pozostawiono go bez zmian.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>Nie ustawiono folderu domowego (HOME jest puste lub nie jest pełną ścieżką): ustawienia i profile mogą nie zostać zapisane.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>Nie ustawiono folderu domowego (HOME jest puste lub nie jest pełną ścieżką): ustawienia i profile nie są zapisywane.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Nie można odczytać pliku %1; zachowano go jako %2 i utworzono nowy.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>Nie można użyć folderu domowego (HOME nie jest poprawne w kodowaniu systemu): ustawienia i profile nie są zapisywane.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>Nie znaleziono folderu domowego: ustawienia i profile nie są zapisywane.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>Nie można użyć folderu domowego (HOME nie jest poprawne w kodowaniu systemu): ustawienia i profile mogą nie zostać zapisane.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>Nazwa folderu domowego nie jest poprawna w zestawie znaków systemu: ustawienia i profile nie są zapisywane.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>Nie można zapisać pliku %1; zachowano go jako %2 i utworzono nowy.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>Nie znaleziono folderu domowego: nie można ustawić uruchamiania programu po zalogowaniu.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>Nazwa folderu domowego nie jest poprawna w zestawie znaków systemu: nie można ustawić uruchamiania programu po zalogowaniu.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>Plik %1 jest za duży na nowe ustawienia; zachowano go jako %2 i utworzono nowy.</translation>
     </message>
 </context>
 <context>

@@ -1491,28 +1491,28 @@
         <translation>Не удалось прочитать файл %1; он оставлен без изменений.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>Домашняя папка не задана (HOME пуста или не является полным путём): настройки и профили могут не сохраниться.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>Домашняя папка не задана (HOME пуста или не является полным путём): настройки и профили не сохраняются.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Не удалось прочитать файл %1; он сохранён как %2, и создан новый.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>Домашнюю папку нельзя использовать (HOME недопустима в кодировке системы): настройки и профили не сохраняются.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>Домашняя папка не найдена: настройки и профили не сохраняются.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>Домашнюю папку нельзя использовать (HOME недопустима в кодировке системы): настройки и профили могут не сохраниться.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>Имя домашней папки недопустимо в наборе символов системы: настройки и профили не сохраняются.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>Не удалось записать файл %1; он сохранён как %2, и создан новый.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>Домашняя папка не найдена: нельзя настроить запуск программы при входе в систему.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>Имя домашней папки недопустимо в наборе символов системы: нельзя настроить запуск программы при входе в систему.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>Файл %1 слишком велик для новых настроек; он сохранён как %2, и создан новый.</translation>
     </message>
 </context>
 <context>

@@ -1491,28 +1491,28 @@
         <translation>No se pudo leer el archivo %1; se ha dejado tal como estaba.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>No hay ninguna carpeta personal definida (HOME está vacía o no es una ruta completa): es posible que los ajustes y los perfiles no se guarden.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>No hay ninguna carpeta personal definida (HOME está vacía o no es una ruta completa): los ajustes y los perfiles no se guardan.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>No se pudo leer el archivo %1; se ha guardado como %2 y se ha creado uno nuevo.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>No se puede usar la carpeta personal (HOME no es válida en la codificación del sistema): los ajustes y los perfiles no se guardan.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>No se encontró ninguna carpeta personal: los ajustes y los perfiles no se guardan.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>No se puede usar la carpeta personal (HOME no es válida en la codificación del sistema): es posible que los ajustes y los perfiles no se guarden.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>El nombre de la carpeta personal no es válido en el juego de caracteres del sistema: los ajustes y los perfiles no se guardan.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>No se pudo escribir el archivo %1; se ha guardado como %2 y se ha creado uno nuevo.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>No se encontró ninguna carpeta personal: el programa no se puede configurar para iniciarse con la sesión.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>El nombre de la carpeta personal no es válido en el juego de caracteres del sistema: el programa no se puede configurar para iniciarse con la sesión.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>El archivo %1 es demasiado grande para los nuevos ajustes; se guardó como %2 y se creó uno nuevo.</translation>
     </message>
 </context>
 <context>

@@ -1491,28 +1491,28 @@
         <translation>Не вдалося прочитати файл %1; його залишено без змін.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>Домашню теку не задано (HOME порожня або не є повним шляхом): налаштування та профілі можуть не зберегтися.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>Домашню теку не задано (HOME порожня або не є повним шляхом): налаштування та профілі не зберігаються.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Не вдалося прочитати файл %1; його збережено як %2 і створено новий.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>Домашню теку не можна використати (HOME неприпустима в кодуванні системи): налаштування та профілі не зберігаються.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>Домашню теку не знайдено: налаштування та профілі не зберігаються.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>Домашню теку не можна використати (HOME неприпустима в кодуванні системи): налаштування та профілі можуть не зберегтися.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>Назва домашньої теки неприпустима в наборі символів системи: налаштування та профілі не зберігаються.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>Не вдалося записати файл %1; його збережено як %2 і створено новий.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>Домашню теку не знайдено: не можна налаштувати запуск програми під час входу в систему.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>Назва домашньої теки неприпустима в наборі символів системи: не можна налаштувати запуск програми під час входу в систему.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>Файл %1 завеликий для нових налаштувань; його збережено як %2 і створено новий.</translation>
     </message>
 </context>
 <context>

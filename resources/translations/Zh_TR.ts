@@ -1491,28 +1491,28 @@
         <translation>無法讀取檔案 %1；已保持原樣。</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>未設定主資料夾（HOME 為空或不是完整路徑）：設定和設定檔可能無法儲存。</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>未設定主資料夾（HOME 為空或不是完整路徑）：設定和設定檔不會被儲存。</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>無法讀取檔案 %1；已另存為 %2，並新建了一個檔案。</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>無法使用主資料夾（HOME 在系統編碼中無效）：設定和設定檔不會被儲存。</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>找不到主資料夾：設定和設定檔不會被儲存。</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>無法使用主資料夾（HOME 在系統編碼中無效）：設定和設定檔可能無法儲存。</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>主資料夾的名稱在系統字元集中無效：設定和設定檔不會被儲存。</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>無法寫入檔案 %1；已另存為 %2，並新建了一個檔案。</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>找不到主資料夾：無法將程式設定為登入時啟動。</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>主資料夾的名稱在系統字元集中無效：無法將程式設定為登入時啟動。</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>檔案 %1 過大，無法寫入新的設定；已另存為 %2，並新建了一個檔案。</translation>
     </message>
 </context>
 <context>

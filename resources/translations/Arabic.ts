@@ -873,6 +873,8 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>الماوس لم يُحمَّل بعد: لم يُرسل رقمه التسلسلي بعد.</translation>
+    </message>
+    <message>
         <source>a layer holds no key</source>
         <translation>توجد طبقة لا تحتوي على أي مفتاح</translation>
     </message>
@@ -1525,28 +1527,28 @@
         <translation>تعذرت قراءة الملف %1؛ وقد تُرك كما هو.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>لم يُعيَّن مجلد المنزل (HOME فارغ أو ليس مسارًا كاملًا): قد لا تُحفظ الإعدادات وملفات التعريف.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>لم يُعيَّن مجلد المنزل (HOME فارغ أو ليس مسارًا كاملًا): لا تُحفظ الإعدادات وملفات التعريف.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>تعذرت قراءة الملف %1؛ تم الاحتفاظ به باسم %2 وإنشاء ملف جديد.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>لا يمكن استخدام مجلد المنزل (HOME غير صالح في ترميز النظام): لا تُحفظ الإعدادات وملفات التعريف.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>لم يُعثر على مجلد المنزل: لا تُحفظ الإعدادات وملفات التعريف.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>لا يمكن استخدام مجلد المنزل (HOME غير صالح في ترميز النظام): قد لا تُحفظ الإعدادات وملفات التعريف.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>اسم مجلد المنزل غير صالح في مجموعة أحرف النظام: لا تُحفظ الإعدادات وملفات التعريف.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>تعذرت كتابة الملف %1؛ تم الاحتفاظ به باسم %2 وإنشاء ملف جديد.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>لم يُعثر على مجلد المنزل: لا يمكن ضبط البرنامج ليبدأ عند تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>اسم مجلد المنزل غير صالح في مجموعة أحرف النظام: لا يمكن ضبط البرنامج ليبدأ عند تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>الملف %1 أكبر من أن يستوعب الإعدادات الجديدة؛ تم الاحتفاظ به باسم %2 وإنشاء ملف جديد.</translation>
     </message>
 </context>
 <context>
@@ -2299,7 +2301,15 @@
         <translation>القرص ممتلئ</translation>
     </message>
     <message>
-        <source>the disk is read-only</source>
+        <source>your share of the disk is used up</source>
+        <translation>نفدت حصتك من مساحة القرص</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>سيصبح الملف أكبر مما يسمح به النظام</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
         <translation>القرص للقراءة فقط</translation>
     </message>
     <message>
@@ -2315,13 +2325,9 @@
         <translation>تعذر الإبقاء على إحدى سمات الملف</translation>
     </message>
     <message>
-        <source>the file could not be written</source>
-        <translation>تعذرت كتابة الملف</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
-        <translation>%1: %2</translation>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,8 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>The mouse is not loaded yet: it has not given its serial number.</translation>
+    </message>
+    <message>
         <source>a layer holds no key</source>
         <translation>a layer holds no key</translation>
     </message>
@@ -1525,28 +1527,28 @@
         <translation>The file %1 could not be read; it was left as it is.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>The file %1 could not be read; it was kept as %2 and a new one was made.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>No home folder was found: settings and profiles are not saved.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>The file %1 could not be written; it was kept as %2 and a new one was made.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>No home folder was found: the program cannot be set to start at login.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</translation>
     </message>
 </context>
 <context>
@@ -2299,8 +2301,16 @@
         <translation>the disk is full</translation>
     </message>
     <message>
-        <source>the disk is read-only</source>
-        <translation>the disk is read-only</translation>
+        <source>your share of the disk is used up</source>
+        <translation>your share of the disk is used up</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>the file would be larger than the system allows</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>the disk can only be read</translation>
     </message>
     <message>
         <source>the program may not write there</source>
@@ -2315,13 +2325,9 @@
         <translation>an attribute of the file could not be kept</translation>
     </message>
     <message>
-        <source>the file could not be written</source>
-        <translation>the file could not be written</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
-        <translation>%1: %2</translation>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,8 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>La souris n&apos;est pas encore chargée : elle n&apos;a pas encore donné son numéro de série.</translation>
+    </message>
+    <message>
         <source>a layer holds no key</source>
         <translation>une couche ne contient aucune touche</translation>
     </message>
@@ -1525,28 +1527,28 @@
         <translation>Le fichier %1 n&apos;a pas pu être lu ; il a été laissé tel quel.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>Aucun dossier personnel n&apos;est défini (HOME est vide ou n&apos;est pas un chemin complet) : les réglages et les profils risquent de ne pas être enregistrés.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>Aucun dossier personnel n&apos;est défini (HOME est vide ou n&apos;est pas un chemin complet) : les réglages et les profils ne sont pas enregistrés.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Le fichier %1 n&apos;a pas pu être lu ; il a été conservé sous le nom %2 et un nouveau a été créé.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>Le dossier personnel ne peut pas être utilisé (HOME n&apos;est pas valide dans l&apos;encodage du système) : les réglages et les profils ne sont pas enregistrés.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>Aucun dossier personnel n&apos;a été trouvé : les réglages et les profils ne sont pas enregistrés.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>Le dossier personnel ne peut pas être utilisé (HOME n&apos;est pas valide dans l&apos;encodage du système) : les réglages et les profils risquent de ne pas être enregistrés.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>Le nom du dossier personnel n&apos;est pas valide dans le jeu de caractères du système : les réglages et les profils ne sont pas enregistrés.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit ; il a été conservé sous le nom %2 et un nouveau a été créé.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>Aucun dossier personnel n&apos;a été trouvé : le programme ne peut pas être réglé pour démarrer à la connexion.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>Le nom du dossier personnel n&apos;est pas valide dans le jeu de caractères du système : le programme ne peut pas être réglé pour démarrer à la connexion.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>Le fichier %1, trop gros pour les nouveaux réglages, est conservé en %2 et remplacé par un nouveau.</translation>
     </message>
 </context>
 <context>
@@ -2299,7 +2301,15 @@
         <translation>le disque est plein</translation>
     </message>
     <message>
-        <source>the disk is read-only</source>
+        <source>your share of the disk is used up</source>
+        <translation>votre part de l&apos;espace disque est épuisée</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>le fichier dépasserait la taille permise par le système</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
         <translation>le disque est en lecture seule</translation>
     </message>
     <message>
@@ -2315,13 +2325,9 @@
         <translation>un attribut du fichier n&apos;a pas pu être conservé</translation>
     </message>
     <message>
-        <source>the file could not be written</source>
-        <translation>le fichier n&apos;a pas pu être écrit</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
-        <translation>%1 : %2</translation>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
     </message>
 </context>
 <context>

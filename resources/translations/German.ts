@@ -873,6 +873,8 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>Die Maus ist noch nicht geladen: Sie hat ihre Seriennummer noch nicht übermittelt.</translation>
+    </message>
+    <message>
         <source>a layer holds no key</source>
         <translation>eine Ebene enthält keine Taste</translation>
     </message>
@@ -1525,28 +1527,28 @@
         <translation>Die Datei %1 konnte nicht gelesen werden; sie wurde unverändert gelassen.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>Es ist kein Home-Ordner gesetzt (HOME ist leer oder kein vollständiger Pfad): Einstellungen und Profile werden möglicherweise nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>Es ist kein Home-Ordner gesetzt (HOME ist leer oder kein vollständiger Pfad): Einstellungen und Profile werden nicht gespeichert.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Die Datei %1 konnte nicht gelesen werden; sie wurde als %2 aufbewahrt und eine neue angelegt.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>Der Home-Ordner kann nicht verwendet werden (HOME ist in der Kodierung des Systems nicht gültig): Einstellungen und Profile werden nicht gespeichert.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>Es wurde kein Home-Ordner gefunden: Einstellungen und Profile werden nicht gespeichert.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>Der Home-Ordner kann nicht verwendet werden (HOME ist in der Kodierung des Systems nicht gültig): Einstellungen und Profile werden möglicherweise nicht gespeichert.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>Der Name des Home-Ordners ist im Zeichensatz des Systems nicht gültig: Einstellungen und Profile werden nicht gespeichert.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>Die Datei %1 konnte nicht geschrieben werden; sie wurde als %2 aufbewahrt und eine neue angelegt.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>Es wurde kein Home-Ordner gefunden: Das Programm kann nicht für den Start bei der Anmeldung eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>Der Name des Home-Ordners ist im Zeichensatz des Systems nicht gültig: Das Programm kann nicht für den Start bei der Anmeldung eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>Die Datei %1 ist zu groß für die neuen Einstellungen; sie wurde als %2 aufbewahrt und neu angelegt.</translation>
     </message>
 </context>
 <context>
@@ -2299,8 +2301,16 @@
         <translation>der Datenträger ist voll</translation>
     </message>
     <message>
-        <source>the disk is read-only</source>
-        <translation>der Datenträger ist schreibgeschützt</translation>
+        <source>your share of the disk is used up</source>
+        <translation>Ihr Anteil am Speicherplatz ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>die Datei wäre größer, als das System erlaubt</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>der Datenträger kann nur gelesen werden</translation>
     </message>
     <message>
         <source>the program may not write there</source>
@@ -2315,13 +2325,9 @@
         <translation>ein Attribut der Datei konnte nicht beibehalten werden</translation>
     </message>
     <message>
-        <source>the file could not be written</source>
-        <translation>die Datei konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
-        <translation>%1: %2</translation>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,8 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>Il mouse non è ancora caricato: non ha ancora fornito il suo numero di serie.</translation>
+    </message>
+    <message>
         <source>a layer holds no key</source>
         <translation>un livello non contiene alcun tasto</translation>
     </message>
@@ -1525,28 +1527,28 @@
         <translation>Impossibile leggere il file %1; è stato lasciato così com&apos;è.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>Nessuna cartella home impostata (HOME è vuota o non è un percorso completo): impostazioni e profili potrebbero non essere salvati.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>Nessuna cartella home impostata (HOME è vuota o non è un percorso completo): impostazioni e profili non vengono salvati.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Impossibile leggere il file %1; è stato conservato come %2 ed è stato creato un nuovo file.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>La cartella home non può essere usata (HOME non è valida nella codifica del sistema): impostazioni e profili non vengono salvati.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>Nessuna cartella home trovata: impostazioni e profili non vengono salvati.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>La cartella home non può essere usata (HOME non è valida nella codifica del sistema): impostazioni e profili potrebbero non essere salvati.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>Il nome della cartella home non è valido nel set di caratteri del sistema: impostazioni e profili non vengono salvati.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>Impossibile scrivere il file %1; è stato conservato come %2 ed è stato creato un nuovo file.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>Nessuna cartella home trovata: non è possibile impostare l&apos;avvio del programma all&apos;accesso.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>Il nome della cartella home non è valido nel set di caratteri del sistema: non è possibile impostare l&apos;avvio del programma all&apos;accesso.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>Il file %1 è troppo grande per le nuove impostazioni; conservato come %2, ne è stato creato uno nuovo.</translation>
     </message>
 </context>
 <context>
@@ -2299,7 +2301,15 @@
         <translation>il disco è pieno</translation>
     </message>
     <message>
-        <source>the disk is read-only</source>
+        <source>your share of the disk is used up</source>
+        <translation>la tua quota di spazio su disco è esaurita</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>il file supererebbe la dimensione consentita dal sistema</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
         <translation>il disco è di sola lettura</translation>
     </message>
     <message>
@@ -2315,13 +2325,9 @@
         <translation>non è stato possibile mantenere un attributo del file</translation>
     </message>
     <message>
-        <source>the file could not be written</source>
-        <translation>non è stato possibile scrivere il file</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
-        <translation>%1: %2</translation>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

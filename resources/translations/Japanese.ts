@@ -873,6 +873,8 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>マウスはまだ読み込まれていません。シリアル番号をまだ取得していません。</translation>
+    </message>
+    <message>
         <source>a layer holds no key</source>
         <translation>キーが 1 つもないレイヤーがあります</translation>
     </message>
@@ -1525,28 +1527,28 @@
         <translation>ファイル %1 を読み込めませんでした。そのままにしてあります。</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>ホームフォルダーが設定されていません（HOME が空か完全なパスではありません）。設定とプロファイルが保存されない可能性があります。</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>ホームフォルダーが設定されていません（HOME が空か完全なパスではありません）。設定とプロファイルは保存されません。</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>ファイル %1 を読み込めませんでした。%2 として保管し、新しいファイルを作成しました。</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>ホームフォルダーを使用できません（HOME がシステムのエンコーディングで有効ではありません）。設定とプロファイルは保存されません。</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>ホームフォルダーが見つかりません。設定とプロファイルは保存されません。</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>ホームフォルダーを使用できません（HOME がシステムのエンコーディングで有効ではありません）。設定とプロファイルが保存されない可能性があります。</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>ホームフォルダーの名前がシステムの文字セットで有効ではありません。設定とプロファイルは保存されません。</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>ファイル %1 に書き込めませんでした。%2 として保管し、新しいファイルを作成しました。</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>ホームフォルダーが見つかりません。ログイン時にプログラムを起動するように設定できません。</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>ホームフォルダーの名前がシステムの文字セットで有効ではありません。ログイン時にプログラムを起動するように設定できません。</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>ファイル %1 は新しい設定には大きすぎます。%2 として保管し、新しいファイルを作成しました。</translation>
     </message>
 </context>
 <context>
@@ -2299,7 +2301,15 @@
         <translation>ディスクがいっぱいです</translation>
     </message>
     <message>
-        <source>the disk is read-only</source>
+        <source>your share of the disk is used up</source>
+        <translation>ディスクの割り当て容量を使い切りました</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>ファイルがシステムで許可されたサイズを超えます</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
         <translation>ディスクは読み取り専用です</translation>
     </message>
     <message>
@@ -2315,13 +2325,9 @@
         <translation>ファイルの属性を保持できませんでした</translation>
     </message>
     <message>
-        <source>the file could not be written</source>
-        <translation>ファイルを書き込めませんでした</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
-        <translation>%1：%2</translation>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
+        <source>%1: %2.</source>
+        <translation>%1：%2。</translation>
     </message>
 </context>
 <context>

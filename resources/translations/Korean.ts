@@ -873,6 +873,8 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>마우스가 아직 로드되지 않았습니다. 아직 일련번호를 알려 주지 않았습니다.</translation>
+    </message>
+    <message>
         <source>a layer holds no key</source>
         <translation>키가 하나도 없는 레이어가 있습니다</translation>
     </message>
@@ -1525,28 +1527,28 @@
         <translation>파일 %1을(를) 읽을 수 없습니다. 그대로 두었습니다.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>홈 폴더가 설정되지 않았습니다(HOME이 비어 있거나 전체 경로가 아닙니다). 설정과 프로필이 저장되지 않을 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>홈 폴더가 설정되지 않았습니다(HOME이 비어 있거나 전체 경로가 아닙니다). 설정과 프로필이 저장되지 않습니다.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>파일 %1을(를) 읽을 수 없습니다. %2(으)로 보관하고 새 파일을 만들었습니다.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>홈 폴더를 사용할 수 없습니다(HOME이 시스템 인코딩에서 유효하지 않습니다). 설정과 프로필이 저장되지 않습니다.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>홈 폴더를 찾을 수 없습니다. 설정과 프로필이 저장되지 않습니다.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>홈 폴더를 사용할 수 없습니다(HOME이 시스템 인코딩에서 유효하지 않습니다). 설정과 프로필이 저장되지 않을 수 있습니다.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>홈 폴더 이름이 시스템 문자 집합에서 유효하지 않습니다. 설정과 프로필이 저장되지 않습니다.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>파일 %1에 쓸 수 없습니다. %2(으)로 보관하고 새 파일을 만들었습니다.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>홈 폴더를 찾을 수 없습니다. 로그인할 때 프로그램이 시작되도록 설정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>홈 폴더 이름이 시스템 문자 집합에서 유효하지 않습니다. 로그인할 때 프로그램이 시작되도록 설정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>파일 %1이(가) 너무 커서 새 설정을 담을 수 없습니다. %2(으)로 보관하고 새 파일을 만들었습니다.</translation>
     </message>
 </context>
 <context>
@@ -2299,7 +2301,15 @@
         <translation>디스크가 가득 찼습니다</translation>
     </message>
     <message>
-        <source>the disk is read-only</source>
+        <source>your share of the disk is used up</source>
+        <translation>디스크 할당량을 모두 사용했습니다</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>파일이 시스템에서 허용하는 크기보다 커집니다</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
         <translation>디스크가 읽기 전용입니다</translation>
     </message>
     <message>
@@ -2315,13 +2325,9 @@
         <translation>파일 속성을 유지할 수 없었습니다</translation>
     </message>
     <message>
-        <source>the file could not be written</source>
-        <translation>파일을 쓸 수 없었습니다</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
-        <translation>%1: %2</translation>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

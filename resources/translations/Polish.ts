@@ -873,6 +873,8 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>Mysz nie jest jeszcze wczytana: nie podała jeszcze swojego numeru seryjnego.</translation>
+    </message>
+    <message>
         <source>a layer holds no key</source>
         <translation>warstwa nie zawiera żadnego klawisza</translation>
     </message>
@@ -1525,28 +1527,28 @@
         <translation>Nie można odczytać pliku %1; pozostawiono go bez zmian.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>Nie ustawiono folderu domowego (HOME jest puste lub nie jest pełną ścieżką): ustawienia i profile mogą nie zostać zapisane.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>Nie ustawiono folderu domowego (HOME jest puste lub nie jest pełną ścieżką): ustawienia i profile nie są zapisywane.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Nie można odczytać pliku %1; zachowano go jako %2 i utworzono nowy.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>Nie można użyć folderu domowego (HOME nie jest poprawne w kodowaniu systemu): ustawienia i profile nie są zapisywane.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>Nie znaleziono folderu domowego: ustawienia i profile nie są zapisywane.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>Nie można użyć folderu domowego (HOME nie jest poprawne w kodowaniu systemu): ustawienia i profile mogą nie zostać zapisane.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>Nazwa folderu domowego nie jest poprawna w zestawie znaków systemu: ustawienia i profile nie są zapisywane.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>Nie można zapisać pliku %1; zachowano go jako %2 i utworzono nowy.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>Nie znaleziono folderu domowego: nie można ustawić uruchamiania programu po zalogowaniu.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>Nazwa folderu domowego nie jest poprawna w zestawie znaków systemu: nie można ustawić uruchamiania programu po zalogowaniu.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>Plik %1 jest za duży na nowe ustawienia; zachowano go jako %2 i utworzono nowy.</translation>
     </message>
 </context>
 <context>
@@ -2299,7 +2301,15 @@
         <translation>dysk jest pełny</translation>
     </message>
     <message>
-        <source>the disk is read-only</source>
+        <source>your share of the disk is used up</source>
+        <translation>Twój przydział miejsca na dysku został wyczerpany</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>plik byłby większy, niż pozwala system</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
         <translation>dysk jest tylko do odczytu</translation>
     </message>
     <message>
@@ -2315,13 +2325,9 @@
         <translation>nie udało się zachować atrybutu pliku</translation>
     </message>
     <message>
-        <source>the file could not be written</source>
-        <translation>nie udało się zapisać pliku</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
-        <translation>%1: %2</translation>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,8 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>O rato ainda não está carregado: ainda não forneceu o seu número de série.</translation>
+    </message>
+    <message>
         <source>a layer holds no key</source>
         <translation>uma camada não contém nenhuma tecla</translation>
     </message>
@@ -1525,28 +1527,28 @@
         <translation>Não foi possível ler o ficheiro %1; foi deixado como estava.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>Nenhuma pasta pessoal está definida (HOME está vazia ou não é um caminho completo): as definições e os perfis podem não ser guardados.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>Nenhuma pasta pessoal está definida (HOME está vazia ou não é um caminho completo): as definições e os perfis não são guardados.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Não foi possível ler o ficheiro %1; foi guardado como %2 e foi criado um novo.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>A pasta pessoal não pode ser usada (HOME não é válida na codificação do sistema): as definições e os perfis não são guardados.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>Não foi encontrada nenhuma pasta pessoal: as definições e os perfis não são guardados.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>A pasta pessoal não pode ser usada (HOME não é válida na codificação do sistema): as definições e os perfis podem não ser guardados.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>O nome da pasta pessoal não é válido no conjunto de caracteres do sistema: as definições e os perfis não são guardados.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>Não foi possível escrever o ficheiro %1; foi guardado como %2 e foi criado um novo.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>Não foi encontrada nenhuma pasta pessoal: não é possível configurar o programa para iniciar com a sessão.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>O nome da pasta pessoal não é válido no conjunto de caracteres do sistema: não é possível configurar o programa para iniciar com a sessão.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>O ficheiro %1 é demasiado grande para as novas definições; foi guardado como %2 e foi criado um novo.</translation>
     </message>
 </context>
 <context>
@@ -2299,8 +2301,16 @@
         <translation>o disco está cheio</translation>
     </message>
     <message>
-        <source>the disk is read-only</source>
-        <translation>o disco é só de leitura</translation>
+        <source>your share of the disk is used up</source>
+        <translation>a sua quota de espaço em disco está esgotada</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>o ficheiro excederia o tamanho permitido pelo sistema</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>o disco só pode ser lido</translation>
     </message>
     <message>
         <source>the program may not write there</source>
@@ -2315,13 +2325,9 @@
         <translation>não foi possível manter um atributo do ficheiro</translation>
     </message>
     <message>
-        <source>the file could not be written</source>
-        <translation>não foi possível escrever o ficheiro</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
-        <translation>%1: %2</translation>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

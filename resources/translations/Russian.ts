@@ -873,6 +873,8 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>Мышь ещё не загружена: она пока не сообщила свой серийный номер.</translation>
+    </message>
+    <message>
         <source>a layer holds no key</source>
         <translation>в слое нет ни одной клавиши</translation>
     </message>
@@ -1525,28 +1527,28 @@
         <translation>Не удалось прочитать файл %1; он оставлен без изменений.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>Домашняя папка не задана (HOME пуста или не является полным путём): настройки и профили могут не сохраниться.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>Домашняя папка не задана (HOME пуста или не является полным путём): настройки и профили не сохраняются.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Не удалось прочитать файл %1; он сохранён как %2, и создан новый.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>Домашнюю папку нельзя использовать (HOME недопустима в кодировке системы): настройки и профили не сохраняются.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>Домашняя папка не найдена: настройки и профили не сохраняются.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>Домашнюю папку нельзя использовать (HOME недопустима в кодировке системы): настройки и профили могут не сохраниться.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>Имя домашней папки недопустимо в наборе символов системы: настройки и профили не сохраняются.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>Не удалось записать файл %1; он сохранён как %2, и создан новый.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>Домашняя папка не найдена: нельзя настроить запуск программы при входе в систему.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>Имя домашней папки недопустимо в наборе символов системы: нельзя настроить запуск программы при входе в систему.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>Файл %1 слишком велик для новых настроек; он сохранён как %2, и создан новый.</translation>
     </message>
 </context>
 <context>
@@ -2299,7 +2301,15 @@
         <translation>диск заполнен</translation>
     </message>
     <message>
-        <source>the disk is read-only</source>
+        <source>your share of the disk is used up</source>
+        <translation>ваша квота на диске исчерпана</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>файл превысил бы размер, допустимый системой</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
         <translation>диск доступен только для чтения</translation>
     </message>
     <message>
@@ -2315,13 +2325,9 @@
         <translation>не удалось сохранить атрибут файла</translation>
     </message>
     <message>
-        <source>the file could not be written</source>
-        <translation>не удалось записать файл</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
-        <translation>%1: %2</translation>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,8 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>El ratón aún no está cargado: todavía no ha dado su número de serie.</translation>
+    </message>
+    <message>
         <source>a layer holds no key</source>
         <translation>una capa no contiene ninguna tecla</translation>
     </message>
@@ -1525,28 +1527,28 @@
         <translation>No se pudo leer el archivo %1; se ha dejado tal como estaba.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>No hay ninguna carpeta personal definida (HOME está vacía o no es una ruta completa): es posible que los ajustes y los perfiles no se guarden.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>No hay ninguna carpeta personal definida (HOME está vacía o no es una ruta completa): los ajustes y los perfiles no se guardan.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>No se pudo leer el archivo %1; se ha guardado como %2 y se ha creado uno nuevo.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>No se puede usar la carpeta personal (HOME no es válida en la codificación del sistema): los ajustes y los perfiles no se guardan.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>No se encontró ninguna carpeta personal: los ajustes y los perfiles no se guardan.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>No se puede usar la carpeta personal (HOME no es válida en la codificación del sistema): es posible que los ajustes y los perfiles no se guarden.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>El nombre de la carpeta personal no es válido en el juego de caracteres del sistema: los ajustes y los perfiles no se guardan.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>No se pudo escribir el archivo %1; se ha guardado como %2 y se ha creado uno nuevo.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>No se encontró ninguna carpeta personal: el programa no se puede configurar para iniciarse con la sesión.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>El nombre de la carpeta personal no es válido en el juego de caracteres del sistema: el programa no se puede configurar para iniciarse con la sesión.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>El archivo %1 es demasiado grande para los nuevos ajustes; se guardó como %2 y se creó uno nuevo.</translation>
     </message>
 </context>
 <context>
@@ -2299,7 +2301,15 @@
         <translation>el disco está lleno</translation>
     </message>
     <message>
-        <source>the disk is read-only</source>
+        <source>your share of the disk is used up</source>
+        <translation>se ha agotado su cuota de espacio en disco</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>el archivo superaría el tamaño que permite el sistema</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
         <translation>el disco es de solo lectura</translation>
     </message>
     <message>
@@ -2315,13 +2325,9 @@
         <translation>no se ha podido conservar un atributo del archivo</translation>
     </message>
     <message>
-        <source>the file could not be written</source>
-        <translation>no se ha podido escribir el archivo</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
-        <translation>%1: %2</translation>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

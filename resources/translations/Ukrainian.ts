@@ -873,6 +873,8 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>Мишу ще не завантажено: вона поки не повідомила свій серійний номер.</translation>
+    </message>
+    <message>
         <source>a layer holds no key</source>
         <translation>у шарі немає жодної клавіші</translation>
     </message>
@@ -1525,28 +1527,28 @@
         <translation>Не вдалося прочитати файл %1; його залишено без змін.</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>Домашню теку не задано (HOME порожня або не є повним шляхом): налаштування та профілі можуть не зберегтися.</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>Домашню теку не задано (HOME порожня або не є повним шляхом): налаштування та профілі не зберігаються.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>Не вдалося прочитати файл %1; його збережено як %2 і створено новий.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>Домашню теку не можна використати (HOME неприпустима в кодуванні системи): налаштування та профілі не зберігаються.</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>Домашню теку не знайдено: налаштування та профілі не зберігаються.</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>Домашню теку не можна використати (HOME неприпустима в кодуванні системи): налаштування та профілі можуть не зберегтися.</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>Назва домашньої теки неприпустима в наборі символів системи: налаштування та профілі не зберігаються.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>Не вдалося записати файл %1; його збережено як %2 і створено новий.</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>Домашню теку не знайдено: не можна налаштувати запуск програми під час входу в систему.</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>Назва домашньої теки неприпустима в наборі символів системи: не можна налаштувати запуск програми під час входу в систему.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>Файл %1 завеликий для нових налаштувань; його збережено як %2 і створено новий.</translation>
     </message>
 </context>
 <context>
@@ -2296,10 +2298,18 @@
     <name>SaveFailureText</name>
     <message>
         <source>the disk is full</source>
-        <translation>диск заповнений</translation>
+        <translation>диск заповнено</translation>
     </message>
     <message>
-        <source>the disk is read-only</source>
+        <source>your share of the disk is used up</source>
+        <translation>вашу квоту на диску вичерпано</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>файл перевищив би розмір, дозволений системою</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
         <translation>диск доступний лише для читання</translation>
     </message>
     <message>
@@ -2315,13 +2325,9 @@
         <translation>не вдалося зберегти атрибут файлу</translation>
     </message>
     <message>
-        <source>the file could not be written</source>
-        <translation>не вдалося записати файл</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
-        <translation>%1: %2</translation>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

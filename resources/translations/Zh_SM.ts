@@ -873,6 +873,8 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>鼠标尚未加载：它还未提供序列号。</translation>
+    </message>
+    <message>
         <source>a layer holds no key</source>
         <translation>有按键层不含任何按键</translation>
     </message>
@@ -1525,28 +1527,28 @@
         <translation>无法读取文件 %1；已保持原样。</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>未设置主文件夹（HOME 为空或不是完整路径）：设置和配置文件可能无法保存。</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>未设置主文件夹（HOME 为空或不是完整路径）：设置和配置文件不会被保存。</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>无法读取文件 %1；已另存为 %2，并新建了一个文件。</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>无法使用主文件夹（HOME 在系统编码中无效）：设置和配置文件不会被保存。</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>未找到主文件夹：设置和配置文件不会被保存。</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>无法使用主文件夹（HOME 在系统编码中无效）：设置和配置文件可能无法保存。</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>主文件夹的名称在系统字符集中无效：设置和配置文件不会被保存。</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>无法写入文件 %1；已另存为 %2，并新建了一个文件。</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>未找到主文件夹：无法将程序设置为登录时启动。</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>主文件夹的名称在系统字符集中无效：无法将程序设置为登录时启动。</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>文件 %1 过大，无法写入新的设置；已另存为 %2，并新建了一个文件。</translation>
     </message>
 </context>
 <context>
@@ -2299,7 +2301,15 @@
         <translation>磁盘已满</translation>
     </message>
     <message>
-        <source>the disk is read-only</source>
+        <source>your share of the disk is used up</source>
+        <translation>您的磁盘配额已用完</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>文件将超过系统允许的大小</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
         <translation>磁盘为只读</translation>
     </message>
     <message>
@@ -2315,13 +2325,9 @@
         <translation>无法保留文件的属性</translation>
     </message>
     <message>
-        <source>the file could not be written</source>
-        <translation>无法写入文件</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
-        <translation>%1：%2</translation>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
+        <source>%1: %2.</source>
+        <translation>%1：%2。</translation>
     </message>
 </context>
 <context>

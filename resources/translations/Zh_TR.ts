@@ -873,6 +873,8 @@
     <message>
         <source>The mouse is not loaded yet: it has not given its serial number.</source>
         <translation>滑鼠尚未載入：它還未提供序號。</translation>
+    </message>
+    <message>
         <source>a layer holds no key</source>
         <translation>有按鍵層不含任何按鍵</translation>
     </message>
@@ -1525,28 +1527,28 @@
         <translation>無法讀取檔案 %1；已保持原樣。</translation>
     </message>
     <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles may not be saved.</source>
-        <translation>未設定主資料夾（HOME 為空或不是完整路徑）：設定和設定檔可能無法儲存。</translation>
-    </message>
-    <message>
-        <source>No home folder is set (HOME is empty or not a full path): settings and profiles are not saved.</source>
-        <translation>未設定主資料夾（HOME 為空或不是完整路徑）：設定和設定檔不會被儲存。</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read; it was kept as %2 and a new one was made.</source>
         <translation>無法讀取檔案 %1；已另存為 %2，並新建了一個檔案。</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles are not saved.</source>
-        <translation>無法使用主資料夾（HOME 在系統編碼中無效）：設定和設定檔不會被儲存。</translation>
+        <source>No home folder was found: settings and profiles are not saved.</source>
+        <translation>找不到主資料夾：設定和設定檔不會被儲存。</translation>
     </message>
     <message>
-        <source>The home folder cannot be used (HOME is not valid in the system&apos;s encoding): settings and profiles may not be saved.</source>
-        <translation>無法使用主資料夾（HOME 在系統編碼中無效）：設定和設定檔可能無法儲存。</translation>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: settings and profiles are not saved.</source>
+        <translation>主資料夾的名稱在系統字元集中無效：設定和設定檔不會被儲存。</translation>
     </message>
     <message>
-        <source>The file %1 could not be written; it was kept as %2 and a new one was made.</source>
-        <translation>無法寫入檔案 %1；已另存為 %2，並新建了一個檔案。</translation>
+        <source>No home folder was found: the program cannot be set to start at login.</source>
+        <translation>找不到主資料夾：無法將程式設定為登入時啟動。</translation>
+    </message>
+    <message>
+        <source>The home folder&apos;s name is not valid in the system&apos;s character set: the program cannot be set to start at login.</source>
+        <translation>主資料夾的名稱在系統字元集中無效：無法將程式設定為登入時啟動。</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
+        <translation>檔案 %1 過大，無法寫入新的設定；已另存為 %2，並新建了一個檔案。</translation>
     </message>
 </context>
 <context>
@@ -2299,7 +2301,15 @@
         <translation>磁碟已滿</translation>
     </message>
     <message>
-        <source>the disk is read-only</source>
+        <source>your share of the disk is used up</source>
+        <translation>您的磁碟配額已用完</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>檔案將超過系統允許的大小</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
         <translation>磁碟為唯讀</translation>
     </message>
     <message>
@@ -2315,13 +2325,9 @@
         <translation>無法保留檔案的屬性</translation>
     </message>
     <message>
-        <source>the file could not be written</source>
-        <translation>無法寫入檔案</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>An operation&apos;s notice (%1) and why it failed (%2).</extracomment>
-        <translation>%1：%2</translation>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
+        <source>%1: %2.</source>
+        <translation>%1：%2。</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,13 @@ QHash<QString, QVariantMap> &heldValues()
     return held;
 }
 
+// The writer's calls for one file: how many, and what the last one made.
+struct WriteRecord {
+    quint64 count = 0;
+    bool written = false;  // its bytes reached the temporary file, which Qt renames in next
+    FileStamp stamp;       // that file's state
+};
+
 struct CheckedFiles {
     QMutex mutex;
     QHash<QString, FileStamp> safe;  // by path: the state of the file last found safe
@@ -38,6 +45,10 @@ struct CheckedFiles {
     std::unique_ptr<QTemporaryDir> standIns;
     QHash<QString, QSettings::SettingsMap> known;  // by path: the values last read from or written to it
     QSet<QString> refused;                         // files that failed the check when read and could not be set aside
+    // A save's outcome is that of its own write: Qt's settings keep the first error they met for
+    // good, so a save after a failed one would say it failed too.
+    QHash<QString, WriteRecord> writes;  // by path: the writer's calls so far and the last one's outcome
+    QSet<QString> unsaved;               // files with changes set that have not reached the disk
 };
 
 CheckedFiles &checkedFiles()
@@ -78,6 +89,12 @@ bool isOwnKey(const QString &key)
     return false;
 }
 
+bool isFirmwareJobKey(const QString &key)
+{
+    const QLatin1String group(UserSettingsKey::FirmwareJobGroup);
+    return key.startsWith(group) && key.size() > group.size() && key.at(group.size()) == QLatin1Char('/');
+}
+
 QSettings::SettingsMap ownValues(const QSettings::SettingsMap &map)
 {
     QSettings::SettingsMap own;
@@ -86,6 +103,27 @@ QSettings::SettingsMap ownValues(const QSettings::SettingsMap &map)
             own.insert(it.key(), it.value());
     }
     return own;
+}
+
+QSettings::SettingsMap withoutFirmwareJob(const QSettings::SettingsMap &map)
+{
+    QSettings::SettingsMap kept;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (!isFirmwareJobKey(it.key()))
+            kept.insert(it.key(), it.value());
+    }
+    return kept;
+}
+
+// Whether what is written leaves out a key that the file as last read holds and the run kept.
+bool dropsKeysOf(const QSettings::SettingsMap &inFile, const QSettings::SettingsMap &kept,
+                 const QSettings::SettingsMap &written)
+{
+    for (auto it = inFile.cbegin(); it != inFile.cend(); ++it) {
+        if (kept.contains(it.key()) && !written.contains(it.key()))
+            return true;
+    }
+    return false;
 }
 
 QString devicePath(const QIODevice &device)
@@ -106,7 +144,7 @@ bool writeKnownValues(CheckedFiles &files, const QString &path)
     QString reason;
     QSaveFile file(path);
     if (!IniSettingsText::render(*known, &text, &reason) || !file.open(QIODevice::WriteOnly)
-        || file.write(text) != text.size() || !SaveFileCommit::commit(file, &reason)) {
+        || !SaveFileCommit::write(file, text, &reason) || !SaveFileCommit::commit(file, &reason)) {
         qCWarning(lcData).noquote() << "settings file" << path << "could not be made anew with the values of this run:"
                                     << (reason.isEmpty() ? file.errorString() : reason);
         return false;
@@ -156,6 +194,36 @@ bool readSettings(QIODevice &device, QSettings::SettingsMap &map)
     return true;
 }
 
+// What the writer writes for the run's values: all of them when they pass the check the next start
+// makes. Where they would not (the file near its bound), the program's own keys, the keys of others
+// left out; where even those would not, the program's own keys but the record of a firmware update
+// to run again (the one group of its own that can be large: a record the program made is small, so
+// a large one was not made by it). False, with the reason the values as they are cannot be written,
+// when none of these passes.
+bool textToWrite(const QSettings::SettingsMap &map, QByteArray *text, QSettings::SettingsMap *written, QString *reason)
+{
+    *written = map;
+    if (IniSettingsText::render(*written, text, reason))
+        return true;
+    QString smallerReason;
+    *written = ownValues(map);
+    if (IniSettingsText::render(*written, text, &smallerReason))
+        return true;
+    *written = withoutFirmwareJob(*written);
+    return IniSettingsText::render(*written, text, &smallerReason);
+}
+
+// Notes the outcome of one call of the writer for the path (see CheckedSettings::checkedSync).
+void noteWrite(CheckedFiles &files, const QString &path, bool written, const FileStamp &stamp = FileStamp())
+{
+    WriteRecord &record = files.writes[path];
+    ++record.count;
+    record.written = written;
+    record.stamp = stamp;
+    if (written)
+        files.unsaved.remove(path);
+}
+
 // The writer: what it writes passes the check the next start makes, or nothing is written.
 bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
 {
@@ -166,51 +234,59 @@ bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
         if (files.refused.contains(path)) {
             qCWarning(lcData).noquote() << "settings file" << path
                                         << "is not written: it failed the check and is left as it is";
+            noteWrite(files, path, false);
             return false;
         }
     }
     QByteArray text;
     QString reason;
-    QSettings::SettingsMap written = map;
-    bool setAside = false;
-    if (!IniSettingsText::render(map, &text, &reason)) {
-        // The file with this run's values would not pass the check (near its bound, mostly with
-        // keys of others): the program's own keys, in a fresh file, keep the run's changes. The
-        // file read is set aside once it holds more than those.
-        written = ownValues(map);
-        QString ownReason;
-        if (!IniSettingsText::render(written, &text, &ownReason)) {
-            qCWarning(lcData).noquote() << "settings file" << path << "is not written:" << reason
-                                        << "; it is left as it was";
-            return false;
-        }
-        QMutexLocker locker(&files.mutex);
-        const QSettings::SettingsMap inFile = files.known.value(path);
-        setAside =
-            ownValues(inFile).size() != inFile.size() && (QFileInfo::exists(path) || QFileInfo(path).isSymLink());
-    }
-    QString error;
-    if (device.write(text) != text.size() || !SaveFileCommit::settle(device, &error)) {
-        qCWarning(lcData).noquote() << "settings file" << path << "is not written:" << error
+    QSettings::SettingsMap written;
+    if (!textToWrite(map, &text, &written, &reason)) {
+        qCWarning(lcData).noquote() << "settings file" << path << "is not written:" << reason
                                     << "; it is left as it was";
+        QMutexLocker locker(&files.mutex);
+        noteWrite(files, path, false);
         return false;
     }
+    // The file read is set aside once the fresh one leaves out some of what it holds.
+    bool setAside = false;
+    if (written.size() != map.size()) {
+        QMutexLocker locker(&files.mutex);
+        setAside = dropsKeysOf(files.known.value(path), map, written)
+                   && (QFileInfo::exists(path) || QFileInfo(path).isSymLink());
+    }
+    QString error;
+    if (!SaveFileCommit::write(device, text, &error) || !SaveFileCommit::settle(device, &error)) {
+        qCWarning(lcData).noquote() << "settings file" << path << "is not written:" << error
+                                    << "; it is left as it was";
+        QMutexLocker locker(&files.mutex);
+        noteWrite(files, path, false);
+        return false;
+    }
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    const FileStamp stamp = file ? FileStamp::ofDescriptor(file->handle()) : FileStamp();
     QMutexLocker locker(&files.mutex);
     if (setAside) {
-        UserSettings::SetAsideFile file{path, FileAside::moveAside(path, &error), reason, true};
-        if (file.asidePath.isEmpty()) {
+        UserSettings::SetAsideFile aside{path, FileAside::moveAside(path, &error, FileAside::Reason::TooLarge), reason,
+                                         true};
+        if (aside.asidePath.isEmpty()) {
             qCWarning(lcData).noquote() << "settings file" << path << "is not written:" << reason
                                         << "; it could not be set aside (" << error << ") and is left as it was";
             if (auto *save = qobject_cast<QSaveFile *>(&device))
                 save->cancelWriting();
+            noteWrite(files, path, false);
             return false;
         }
         qCWarning(lcData).noquote() << "settings file" << path << "cannot take the settings of this run:" << reason
-                                    << "; it was set aside as" << file.asidePath
-                                    << "and the program's own settings are written anew";
-        files.setAside.append(file);
+                                    << "; it was set aside as" << aside.asidePath
+                                    << (ownValues(map).size() == written.size()
+                                            ? "and the program's own settings are written anew"
+                                            : "and the program's own settings but the record of a firmware update "
+                                              "are written anew");
+        files.setAside.append(aside);
     }
     files.known.insert(path, written);
+    noteWrite(files, path, true, stamp);
     return true;
 }
 
@@ -332,20 +408,28 @@ public:
     CheckedSettings &operator=(const CheckedSettings &) = delete;
 
     // A value was set or removed: Qt writes it at the next turn of the event loop.
-    void noteChange() { m_changed = true; }
+    void noteChange()
+    {
+        m_changed = true;
+        CheckedFiles &files = checkedFiles();
+        QMutexLocker locker(&files.mutex);
+        files.unsaved.insert(fileName());
+    }
     bool hasChanges() const { return m_changed; }
 
     // The file looked at, then read and written by Qt; false when something unsafe is at its
-    // place and could not be moved out of the way (then Qt does not open it), or when a file set
-    // aside on the way could not be made anew with the values of the run.
+    // place and could not be moved out of the way (then Qt does not open it), when a file set
+    // aside on the way could not be made anew with the values of the run, or when what was set
+    // did not reach the disk in this sync. True for a sync that wrote it, whatever failed before.
     bool checkedSync()
     {
         bool keptWritten = true;
         if (keptPath(fileName(), &keptWritten) != fileName() || !lockFileMayBeOpened(fileName()))
             return false;
+        const quint64 writesBefore = writeCount();
         sync();
         m_changed = false;
-        return keptWritten && status() == QSettings::NoError;
+        return keptWritten && reachedTheDisk(writesBefore);
     }
 
 protected:
@@ -363,6 +447,33 @@ protected:
 
 private:
     bool mayOpen() const { return keptPath(fileName()) == fileName() && lockFileMayBeOpened(fileName()); }
+
+    quint64 writeCount() const
+    {
+        CheckedFiles &files = checkedFiles();
+        QMutexLocker locker(&files.mutex);
+        return files.writes.value(fileName()).count;
+    }
+
+    // Whether what was set is on the disk after a sync, by the sync's own write: Qt's status()
+    // keeps the first error the object met for good.
+    bool reachedTheDisk(quint64 writesBefore) const
+    {
+        CheckedFiles &files = checkedFiles();
+        QMutexLocker locker(&files.mutex);
+        const WriteRecord last = files.writes.value(fileName());
+        if (last.count == writesBefore) {
+            // No write: nothing was left to write, or Qt failed before it came to writing (its
+            // lock, the temporary file).
+            return !files.unsaved.contains(fileName());
+        }
+        // Written: Qt renames the file written in after the writer; one that is not in place
+        // failed there.
+        if (last.written && FileStamp::ofPath(fileName()) == last.stamp)
+            return true;
+        files.unsaved.insert(fileName());
+        return false;
+    }
 
     bool m_changed = false;
 };

@@ -11,14 +11,17 @@
 // format of the program's own (IniSettingsText): every read parses the very bytes it checked, so a
 // file replaced after the check, or under a settings object that syncs later, is refused there too
 // (set aside; the run keeps the values it had). Where this run's values would make a text that fails
-// the next start's check (the file near its bound), the file is set aside and the program's own keys
-// are written fresh, so that no change of the run is lost; where even those cannot be written, the
-// write is refused (logged; the file stays as it was).
+// the next start's check (the file near its bound), the file is set aside ("<name>.too-large-<time>")
+// and the program's own keys are written fresh, so that no change of the run is lost; where those
+// too would fail it, they are written without the record of a firmware update to run again (a
+// record the program made is small: a large one is not its own); where even that fails, the write is
+// refused (logged; the file stays as it was).
 //
 // Anything but a plain file at the file's place (a FIFO, whose opening would wait for a writer for
 // good, a folder, a device) is never opened: every read and write of the file looks at it first, and
 // sets it aside as at the start; so too at the place of the lock file Qt takes beside it. A write whose
-// bytes do not reach the disk (a full one) leaves the file as it was and says it failed.
+// bytes do not reach the disk (a full one) leaves the file as it was and says it failed; the next
+// sync whose write reaches it says so, whatever failed before.
 
 #include <QList>
 #include <QString>
@@ -59,7 +62,7 @@ public:
         QString path;
         QString asidePath;  // empty when it could not be renamed: it is then left unread
         QString reason;
-        bool unwritable = false;  // it was read, but this run's values could not be written into it
+        bool unwritable = false;  // it was read, but it is too large to take this run's values
     };
     static QList<SetAsideFile> setAsideFiles();
     // Called after a call of a settings object has set a file aside (in the thread of that call, never
@@ -73,8 +76,9 @@ public:
     // Removes the key, or a whole group with every key under it.
     void remove(const char *key);
 
-    // Writes what was set. False when the file cannot be written (the caller says so in its own
-    // words); the values set stay readable from this object.
+    // Writes what was set. False when what was set did not reach the disk in this call (the caller
+    // says so in its own words); the values set stay readable from this object, and a later sync
+    // writes them.
     bool sync();
 
     // Held, this object's writes wait in memory: readable through every object on the same file,

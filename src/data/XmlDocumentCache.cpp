@@ -293,7 +293,7 @@ bool XmlDocumentCache::save(const QString &path, const TiXmlDocument &document, 
         target = QFileInfo(path).canonicalFilePath();
         if (target.isEmpty()) {
             qCWarning(lcData) << "XML store: not writing" << path << "since the link leads to no file; left as it is";
-            SaveFailureWatch::note(SaveFailure::NotWritten);
+            SaveFailure::note(SaveFailure::Reason::Unknown);
             return false;
         }
     }
@@ -302,7 +302,7 @@ bool XmlDocumentCache::save(const QString &path, const TiXmlDocument &document, 
     const QFileInfo info(target);
     if (info.exists() && (!info.isFile() || !info.isWritable())) {
         qCWarning(lcData) << "XML store: cannot write" << path << "(not a writable file)";
-        SaveFailureWatch::note(info.isFile() ? SaveFailure::NotPermitted : SaveFailure::NotWritten);
+        SaveFailure::note(info.isFile() ? SaveFailure::Reason::NotPermitted : SaveFailure::Reason::Unknown);
         return false;
     }
 

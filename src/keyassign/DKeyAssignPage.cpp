@@ -64,6 +64,7 @@ bool DKeyAssignPage::mayWrite() const
 bool DKeyAssignPage::saveKeyRecord(const char *operateType, const QByteArray &repeatNum, const QByteArray &mode,
                                    const QByteArray &value)
 {
+    startSave();
     // A page that no key was handed to writes nothing, and says so.
     if (m_keyCode < 0) {
         qCDebug(lcUi) << "A key page was asked to save with no key chosen";
@@ -90,6 +91,7 @@ void DKeyAssignPage::reportSave(bool saved, const char *what)
     }
     qCWarning(lcUi) << "Saving the" << what << "of key" << m_keyCode << "in profile" << m_profileIndex << "of"
                     << QFile::decodeName(m_profileFilePath) << "failed";
+    m_saveFailure = m_saveStart.reason();
     emit sigCustomKeyInfoSaveFailed();
 }
 

@@ -5,6 +5,7 @@
 // assignment from the profile file and writes it back through the XML store, never through a
 // device. After a save the page tells the device page whether the file holds the new assignment.
 
+#include "SaveFailure.h"
 #include "XmlRecords.h"
 
 #include <QByteArray>
@@ -49,6 +50,8 @@ public:
     int profileIndex() const { return m_profileIndex; }
     // The profile file the page reads and writes.
     QByteArray profileFile() const { return m_profileFilePath; }
+    // Why the last save that failed did (a full disk, ...): for the failure notice.
+    SaveFailure::Reason saveFailure() const { return m_saveFailure; }
 
 signals:
     void sigShoudUpdateKeyboard(int keyCode);
@@ -67,6 +70,8 @@ protected:
     // Replaces the key's item by one with these fields and reports the outcome by signal.
     bool saveKeyRecord(const char *operateType, const QByteArray &repeatNum, const QByteArray &mode,
                        const QByteArray &value);
+    // A save begins: what fails from here on is what reportSave() tells of.
+    void startSave() { m_saveStart = SaveFailure::Watch(); }
     // The signals that end a save: both success signals, or the failure signal after a log line.
     void reportSave(bool saved, const char *what);
 
@@ -96,4 +101,6 @@ private:
     QByteArray m_macroFilePath;
     QByteArray m_profileFilePath;
     WriteCheck m_writeCheck;
+    SaveFailure::Watch m_saveStart;
+    SaveFailure::Reason m_saveFailure = SaveFailure::Reason::None;
 };

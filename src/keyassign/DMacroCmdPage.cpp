@@ -200,6 +200,7 @@ void DMacroCmdPage::saveCustomKeyInfo(int repeatNum, int mode, int macroIndex)
     if (currentKeyCode() >= 0 && !mayWrite())
         return;
     const QByteArray value = QByteArray::number(macroIndex);
+    startSave();
 
     // The first key of the profile bound to this macro brings the macro's copy.
     const int bound =

@@ -64,6 +64,7 @@ void DResetDefaultPage::on_pushButton_OK_clicked()
 
     if (!mayWrite())
         return;
+    startSave();
     CustomKeyInfo info;
     const bool hasItem = readKeyRecord(&info);
     // The key's item goes first: should the copy's removal fail, an unused copy stays behind,

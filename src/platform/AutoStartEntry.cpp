@@ -98,7 +98,7 @@ bool AutoStartEntry::enable(const QString &programName, const QString &programPa
     }
     const QByteArray bytes = text.toUtf8();
     QString error;
-    if (file.write(bytes) != bytes.size() || !SaveFileCommit::commit(file, &error)) {
+    if (!SaveFileCommit::write(file, bytes, &error) || !SaveFileCommit::commit(file, &error)) {
         qCDebug(lcPlatform) << "------------------ *** Auto start not written:"
                             << (error.isEmpty() ? file.errorString() : error) << "*** ------------------";
         file.cancelWriting();

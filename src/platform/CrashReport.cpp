@@ -270,7 +270,7 @@ QString CrashReport::takeLastReport(const QString &dumpFolder, const QString &no
         qCWarning(lcPlatform, "CrashReport: cannot remove %s", qPrintable(marker.fileName()));
         QSaveFile save(noticedRecord);
         if (noticedRecord.isEmpty() || !QDir().mkpath(QFileInfo(noticedRecord).absolutePath())
-            || !save.open(QIODevice::WriteOnly) || save.write(identity) != identity.size()
+            || !save.open(QIODevice::WriteOnly) || !SaveFileCommit::write(save, identity)
             || !SaveFileCommit::commit(save))
             qCWarning(lcPlatform, "CrashReport: cannot note the crash as seen in %s", qPrintable(noticedRecord));
     }

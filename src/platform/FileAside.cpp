@@ -44,7 +44,7 @@ int moveWithoutReplacing(const QByteArray &from, const QByteArray &to)
 
 }  // namespace
 
-QString FileAside::moveAside(const QString &path, QString *error)
+QString FileAside::moveAside(const QString &path, QString *error, Reason reason)
 {
     QString ignored;
     QString &why = error ? *error : ignored;
@@ -56,7 +56,8 @@ QString FileAside::moveAside(const QString &path, QString *error)
         why = from.isEmpty() ? QStringLiteral("no file name") : errnoText(errno);
         return QString();
     }
-    const QString base = path + QStringLiteral(".unreadable-")
+    const QString base = path
+                         + (reason == Reason::TooLarge ? QStringLiteral(".too-large-") : QStringLiteral(".unreadable-"))
                          + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (int n = 0; n < kMaxNames; ++n) {
         const QString candidate = n == 0 ? base : base + QLatin1Char('-') + QString::number(n);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Sets a file that cannot be read aside, beside itself, as "<name>.unreadable-<time>" (with "-2",
-// "-3", ... when that name is taken), so that a new file can take its place and the old one is
-// kept for the user. Every file the program sets aside goes this one way.
+// Sets a file aside, beside itself, under a name that says why: "<name>.unreadable-<time>" for one
+// that cannot be read, "<name>.too-large-<time>" for one that was read but is too large to take
+// what the program must write into it (with "-1", "-2", ... when that name is taken), so that a new
+// file can take its place and the old one is kept for the user. Every file the program sets aside
+// goes this one way.
 //
 // The name chosen is one with no entry at it: a symbolic link there counts as taken, whether or
 // not it leads anywhere. The file is moved by one rename within its folder that never replaces an
@@ -14,7 +16,12 @@
 class FileAside
 {
 public:
+    enum class Reason {
+        Unreadable,  // it cannot be read, or is not what the program may read
+        TooLarge     // it was read, but what the program must write would pass the file's bound
+    };
+
     // The path the file now has; empty when it could not be moved (error, when given, says why in
     // a few words), and then the file is where it was.
-    static QString moveAside(const QString &path, QString *error = nullptr);
+    static QString moveAside(const QString &path, QString *error = nullptr, Reason reason = Reason::Unreadable);
 };

@@ -171,26 +171,26 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
     if (stamp)
         *stamp = FileStamp();
     // Every failure is told to the watches of this thread in the kind a user can be told of.
-    const auto failed = [&why](SaveFailure kind, const QString &text) {
+    const auto failed = [&why](SaveFailure::Reason kind, const QString &text) {
         why = text;
-        SaveFailureWatch::note(kind);
+        SaveFailure::note(kind);
         return false;
     };
-    const auto failedBy = [&failed](int code) { return failed(saveFailureOfError(code), errnoText(code)); };
+    const auto failedBy = [&failed](int code) { return failed(SaveFailure::reasonOf(code), errnoText(code)); };
 
     const QByteArray encoded = QFile::encodeName(target);
     const int slash = encoded.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : encoded.left(slash);
     const QByteArray name = slash < 0 ? encoded : encoded.mid(slash + 1);
     if (name.isEmpty() || name == "." || name == "..")
-        return failed(SaveFailure::NotWritten, QStringLiteral("no file name"));
+        return failed(SaveFailure::Reason::Unknown, QStringLiteral("no file name"));
 
     struct stat existing {
     };
     // A file that is there keeps its owner, group and mode; only a new one is made by the umask.
     const bool there = ::lstat(encoded.constData(), &existing) == 0;
     if (there && S_ISDIR(existing.st_mode))
-        return failed(SaveFailure::NotWritten, QStringLiteral("a folder is in the way"));
+        return failed(SaveFailure::Reason::Unknown, QStringLiteral("a folder is in the way"));
     const bool replacesFile = there && S_ISREG(existing.st_mode);
     const mode_t mode = replacesFile ? existing.st_mode & 07777 : 0666 & ~currentUmask();
 
@@ -220,7 +220,7 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
             const int code = errno;
             ::close(fd);
             ::unlink(pattern.constData());
-            return failed(SaveFailure::OwnerNotKept,
+            return failed(SaveFailure::Reason::OwnerNotKept,
                           QStringLiteral("the file's owner and group cannot be kept (%1)").arg(errnoText(code)));
         }
         // After the owner (a change of owner drops some attributes), before the mode: an access
@@ -229,7 +229,7 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
         if (const int code = carryAttributes(encoded, fd)) {
             ::close(fd);
             ::unlink(pattern.constData());
-            return failed(SaveFailure::AttributeNotKept,
+            return failed(SaveFailure::Reason::AttributeNotKept,
                           QStringLiteral("the file's extended attributes cannot be kept (%1)").arg(errnoText(code)));
         }
     }

@@ -9,7 +9,7 @@
 // attribute the program can read, its access list included (the write fails when one of them
 // cannot be kept; one the program cannot see, such as a trusted.* attribute for a user who is not
 // root, is not carried); a new one gets 0666 less the process's umask. A failed write tells its
-// kind to the watches of the calling thread (SaveFailureWatch).
+// kind for the notice that tells the user why (SaveFailure).
 
 #include "FileStamp.h"
 

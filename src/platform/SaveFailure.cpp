@@ -5,46 +5,57 @@
 
 namespace {
 
-// The innermost watch alive on this thread.
-thread_local SaveFailureWatch *t_innermost = nullptr;
+// The failures noted in this thread: how many, and the last one's reason.
+struct Noted {
+    quint64 count = 0;
+    SaveFailure::Reason last = SaveFailure::Reason::None;
+};
+
+thread_local Noted noted;
 
 }  // namespace
 
-SaveFailure saveFailureOfError(int errorNumber)
+SaveFailure::Reason SaveFailure::reasonOf(int systemError)
 {
-    switch (errorNumber) {
+    switch (systemError) {
+    case 0:
+        return Reason::None;
     case ENOSPC:
+        return Reason::DiskFull;
     case EDQUOT:
+        return Reason::QuotaUsedUp;
     case EFBIG:
-        return SaveFailure::DiskFull;
+        return Reason::FileTooLarge;
     case EROFS:
-        return SaveFailure::ReadOnly;
+        return Reason::ReadOnly;
     case EACCES:
     case EPERM:
-        return SaveFailure::NotPermitted;
+        return Reason::NotPermitted;
     default:
-        return SaveFailure::NotWritten;
+        return Reason::Unknown;
     }
 }
 
-SaveFailureWatch::SaveFailureWatch()
-    : m_outer(t_innermost)
+void SaveFailure::note(int systemError)
 {
-    t_innermost = this;
+    // A failure noted without a system error still failed.
+    note(systemError == 0 ? Reason::Unknown : reasonOf(systemError));
 }
 
-SaveFailureWatch::~SaveFailureWatch()
+void SaveFailure::note(Reason reason)
 {
-    // Watches end in the order they began (they live on the stack of one thread).
-    t_innermost = m_outer;
-}
-
-void SaveFailureWatch::note(SaveFailure failure)
-{
-    if (failure == SaveFailure::None)
+    if (reason == Reason::None)
         return;
-    for (SaveFailureWatch *watch = t_innermost; watch; watch = watch->m_outer) {
-        if (watch->m_first == SaveFailure::None)
-            watch->m_first = failure;
-    }
+    ++noted.count;
+    noted.last = reason;
+}
+
+SaveFailure::Watch::Watch()
+    : m_mark(noted.count)
+{
+}
+
+SaveFailure::Reason SaveFailure::Watch::reason() const
+{
+    return noted.count == m_mark ? Reason::None : noted.last;
 }

@@ -1,42 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Why a save failed, in the few kinds a user can be told of, and a watch that keeps the first
-// failed save of what one operation writes.
-//
-// A save that fails says so to the watches of its thread (SaveFailureWatch::note); an operation
-// that wants to tell the user why it failed keeps a watch while it writes and reads the kind
-// afterwards. Watches nest: each one alive on the thread hears of every failure while it lives.
-// The texts for the user are made above this layer (SaveFailureText).
+// Why a save did not reach the disk, in the few kinds a user can be told of: what a "failed" notice
+// adds so that the user knows a full disk from a fault of the program. Every save of the program
+// that fails at a step of its own (ReplacedFile, SaveFileCommit, the XML store) notes the kind
+// here, in the thread that saves; a Watch made before a save asks for the reason of the last
+// failure noted in its thread since it was made, however deep below the caller the write ran. A
+// failure with nothing of the file system behind it (a file the store refuses) notes nothing. The
+// texts for the user are made above this layer (SaveFailureText).
 
-enum class SaveFailure {
-    None,              // no save failed
-    DiskFull,          // no room left (a full disk or quota, a file size limit)
-    ReadOnly,          // the file system is mounted read-only
-    NotPermitted,      // the user may not write there
-    OwnerNotKept,      // the replaced file's owner or group could not be given to the new one
-    AttributeNotKept,  // an attribute of the replaced file could not be given to the new one
-    NotWritten         // any other failure
-};
+#include <QtGlobal>
 
-// The kind of a failed system call's error number.
-SaveFailure saveFailureOfError(int errorNumber);
-
-class SaveFailureWatch
+class SaveFailure
 {
 public:
-    SaveFailureWatch();
-    ~SaveFailureWatch();
-    SaveFailureWatch(const SaveFailureWatch &) = delete;
-    SaveFailureWatch &operator=(const SaveFailureWatch &) = delete;
+    enum class Reason {
+        None,              // no failure noted
+        Unknown,           // a failure without words of its own for the user
+        DiskFull,          // ENOSPC
+        QuotaUsedUp,       // EDQUOT: the user's share of the disk
+        FileTooLarge,      // EFBIG: past the file size limit of the process or of the file system
+        ReadOnly,          // EROFS
+        NotPermitted,      // EACCES, EPERM: the user may not write there
+        OwnerNotKept,      // the replaced file's owner or group could not be given to the new one
+        AttributeNotKept,  // an attribute of the replaced file could not be given to the new one
+    };
 
-    // The first save that failed on this thread while the watch lived; None when none failed.
-    SaveFailure first() const { return m_first; }
+    // The kind of a failed system call's error number (None for 0).
+    static Reason reasonOf(int systemError);
 
-    // Called by a save that failed: every watch alive on the calling thread keeps the kind, unless
-    // it holds one already.
-    static void note(SaveFailure failure);
+    // A write of a save failed with this errno value.
+    static void note(int systemError);
+    // A save failed for this reason (None notes nothing).
+    static void note(Reason reason);
 
-private:
-    SaveFailure m_first = SaveFailure::None;
-    SaveFailureWatch *m_outer = nullptr;
+    class Watch
+    {
+    public:
+        Watch();
+        // The reason of the last failure noted in this thread since the watch was made; None when
+        // there was none.
+        Reason reason() const;
+
+    private:
+        quint64 m_mark;
+    };
 };

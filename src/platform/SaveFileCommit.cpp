@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveFileCommit.h"
 
+#include "SaveFailure.h"
+
+#include <QByteArray>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -15,31 +18,64 @@ void cancel(QIODevice &device)
         save->cancelWriting();
 }
 
+// A failure of the file: noted with the system's error where one is known (errno is cleared
+// before each call of Qt whose failure it may tell). A flush cut short by the disk or the size
+// limit leaves no text in the device's error: the system's own word for it is kept.
+bool fail(QIODevice &device, int code, QString *error)
+{
+    if (error)
+        *error = code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : device.errorString();
+    SaveFailure::note(code);
+    cancel(device);
+    return false;
+}
+
 }  // namespace
+
+bool SaveFileCommit::write(QIODevice &device, const QByteArray &bytes, QString *error)
+{
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    if (!file || file->handle() < 0) {
+        errno = 0;
+        if (device.write(bytes) != bytes.size())
+            return fail(device, errno, error);
+        return true;
+    }
+    // Whatever waits in the buffer goes first, so that the bytes stay in order.
+    errno = 0;
+    if (!file->flush())
+        return fail(device, errno, error);
+    const int fd = file->handle();
+    const char *p = bytes.constData();
+    size_t left = size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t done = ::write(fd, p, left);
+        if (done < 0) {
+            if (errno == EINTR)
+                continue;
+            const int code = errno;
+            return fail(device, code, error);
+        }
+        p += done;
+        left -= size_t(done);
+    }
+    return true;
+}
 
 bool SaveFileCommit::settle(QIODevice &device, QString *error)
 {
     auto *file = qobject_cast<QFileDevice *>(&device);
     if (!file)
         return true;
-    // A flush cut short by the disk or the size limit leaves no text in the device's error; the
-    // system's own word for it is kept.
     errno = 0;
-    if (!file->flush()) {
-        const int code = errno;
-        if (error)
-            *error = code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : file->errorString();
-        cancel(device);
-        return false;
-    }
+    if (!file->flush())
+        return fail(device, errno, error);
     // Some file systems tell of a full disk only when the bytes go down to it. One that cannot
     // sync a file says so, and that is no failure of the bytes.
     const int fd = file->handle();
     if (fd >= 0 && ::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS && errno != ENOSYS) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-        cancel(device);
-        return false;
+        const int code = errno;
+        return fail(device, code, error);
     }
     return true;
 }
@@ -48,9 +84,11 @@ bool SaveFileCommit::commit(QSaveFile &file, QString *error)
 {
     if (!settle(file, error))
         return false;
+    errno = 0;
     if (!file.commit()) {
         if (error)
             *error = file.errorString();
+        SaveFailure::note(errno);
         return false;
     }
     return true;

@@ -5,16 +5,24 @@
 // only when it is flushed; a flush that fails there (a full disk, a size limit) does not stop its
 // commit from renaming the cut temporary file in, and the old file is lost. Every save through a
 // QSaveFile ends here instead: a failed flush cancels the save, so the old file stays whole and
-// the caller hears of it.
+// the caller hears of it. Every failure with a system error behind it is noted for the notice
+// that tells the user (SaveFailure).
 
 #include <QString>
 
+class QByteArray;
 class QIODevice;
 class QSaveFile;
 
 class SaveFileCommit
 {
 public:
+    // Writes the bytes into the device's file at once, past its buffer, so that a write the disk
+    // refuses is known by the system's own error. False (error, when given, says why in a few
+    // words) when a byte did not get there; a QSaveFile's writing is then cancelled. A device that
+    // is no file takes the bytes through QIODevice::write.
+    static bool write(QIODevice &device, const QByteArray &bytes, QString *error = nullptr);
+
     // Pushes what was written to the device down into its file: flushed, and synced to the disk
     // where the file system can. False (error, when given, says why in a few words) when a byte did
     // not get there; a QSaveFile's writing is then cancelled, so that no commit renames it in. A

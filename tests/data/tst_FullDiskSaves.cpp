@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saves through a temporary file on a disk that is full: the bytes do not reach the temporary file
 // (they wait in a buffer until it is flushed, and the flush fails), so nothing may be renamed in.
-// The old file stays whole and the save says it failed.
+// The old file stays whole and the save says it failed, and why, in the system's own words turned
+// into the user's.
 
 #include "AutoStartEntry.h"
 #include "CrashReport.h"
 #include "DataTestSupport.h"
 #include "NoFileGrowth.h"
+#include "SaveFailureText.h"
 #include "UserSettings.h"
 
+#include <cerrno>
 #include <cstdio>
 
 class tst_FullDiskSaves : public QObject
@@ -17,6 +20,8 @@ class tst_FullDiskSaves : public QObject
 private slots:
     void flushFails_oldFileWhole_data();
     void flushFails_oldFileWhole();
+    void failureText_data();
+    void failureText();
 };
 
 namespace {
@@ -51,6 +56,7 @@ void tst_FullDiskSaves::flushFails_oldFileWhole()
     QString path;    // the file the save replaces
     QByteArray old;  // what it held before; after the failed save it holds the same, or is kept aside
     bool saved = true;
+    const SaveFailure::Watch failure;
 
     if (road == QLatin1String("settings")) {
         path = UserSettings::filePath();
@@ -97,12 +103,41 @@ void tst_FullDiskSaves::flushFails_oldFileWhole()
         saved = false;  // said by the warning
     }
     QVERIFY(!saved);
+    // The system's error, past the size limit, is what the notice will say.
+    QCOMPARE(failure.reason(), SaveFailure::Reason::FileTooLarge);
     if (road == QLatin1String("settings anew"))
         QVERIFY2(!QFileInfo::exists(path), readAll(path).constData());  // kept aside whole, nothing cut in its place
     else
         QCOMPARE(readAll(path), old);
     // No temporary file left beside it.
     QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void tst_FullDiskSaves::failureText_data()
+{
+    QTest::addColumn<int>("systemError");  // 0: none noted
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("a full disk") << ENOSPC << QStringLiteral("Set config failed: the disk is full.");
+    QTest::newRow("the user's share used up")
+        << EDQUOT << QStringLiteral("Set config failed: your share of the disk is used up.");
+    QTest::newRow("the file size limit") << EFBIG
+                                         << QStringLiteral(
+                                                "Set config failed: the file would be larger than the system allows.");
+    QTest::newRow("a disk that can only be read")
+        << EROFS << QStringLiteral("Set config failed: the disk can only be read.");
+    // No words of its own for the user: the notice's words alone, as where nothing was noted.
+    QTest::newRow("an input/output error") << EIO << QStringLiteral("Set config failed");
+    QTest::newRow("nothing noted") << 0 << QStringLiteral("Set config failed");
+}
+
+void tst_FullDiskSaves::failureText()
+{
+    QFETCH(int, systemError);
+    QFETCH(QString, notice);
+    const SaveFailure::Watch failure;
+    if (systemError != 0)
+        SaveFailure::note(systemError);
+    QCOMPARE(SaveFailureText::withReason(QStringLiteral("Set config failed"), failure.reason()), notice);
 }
 
 ZELKA_DATA_TEST_MAIN(tst_FullDiskSaves)

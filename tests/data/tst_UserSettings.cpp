@@ -471,20 +471,26 @@ void tst_UserSettings::writePastTheLimit_ownKeysWrittenAnew_data()
     // A file just under the bound that this run's values push past it. Where keys of others fill
     // it, the program's own keys are written into a fresh file and the file read is set aside;
     // where the program's own values are too large, nothing is written.
+    // A firmware update record the program made is small: a large one is left out with the file.
+    QTest::addColumn<QByteArray>("group");  // of the keys that fill the file
     QTest::addColumn<QString>("ownValue");
     QTest::addColumn<bool>("written");
-    QTest::newRow("others' keys fill the file") << QStringLiteral("V_1.04.15") << true;
-    QTest::newRow("an own value past the bound") << QString(SettingsFileCheck::kMaxFileSize, QLatin1Char('v')) << false;
+    QTest::newRow("others' keys fill the file") << QByteArray("Junk") << QStringLiteral("V_1.04.15") << true;
+    QTest::newRow("an own value past the bound")
+        << QByteArray("Junk") << QString(SettingsFileCheck::kMaxFileSize, QLatin1Char('v')) << false;
+    QTest::newRow("the firmware update record fills the file")
+        << QByteArray(UserSettingsKey::FirmwareJobGroup) << QStringLiteral("V_1.04.15") << true;
 }
 
 void tst_UserSettings::writePastTheLimit_ownKeysWrittenAnew()
 {
+    QFETCH(QByteArray, group);
     QFETCH(QString, ownValue);
     QFETCH(bool, written);
     FreshDataHome home;
     const QString path = UserSettings::filePath();
     const QByteArray tail = "\n\n[Theme]\nselectThemeIndex=3\n";
-    QByteArray content = "[Junk]\npad=";
+    QByteArray content = "[" + group + "]\npad=";
     content += QByteArray(SettingsFileCheck::kMaxFileSize - 16 - content.size() - tail.size(), 'a') + tail;
     QVERIFY(writeFixture(path, content));
     const int before = UserSettings::setAsideFiles().size();
@@ -511,8 +517,11 @@ void tst_UserSettings::writePastTheLimit_ownKeysWrittenAnew()
     QCOMPARE(setAside.size(), before + 1);
     QCOMPARE(setAside.last().path, path);
     QVERIFY(setAside.last().unwritable);
+    // Named for why: the file was read, but is too large to take the run's values.
+    QVERIFY2(setAside.last().asidePath.startsWith(path + QStringLiteral(".too-large-")),
+             qPrintable(setAside.last().asidePath));
     QCOMPARE(readAll(setAside.last().asidePath), content);
-    QVERIFY(!readAll(path).contains("Junk"));
+    QVERIFY(!readAll(path).contains(group));
     QCOMPARE(next.themeIndex(), 3);
     QCOMPARE(next.value(UserSettingsKey::MainWindowId).toInt(), 123456789);
     QCOMPARE(next.value(UserSettingsKey::OldVersion).toString(), ownValue);

@@ -739,7 +739,8 @@ void tst_DeviceProfiles::failedResetKeepsTheProfile()
         f.click("onResetoreCurrentProfile");
     }
     QCOMPARE(f.fileBytes(), before);
-    QCOMPARE(f.notice(), QStringLiteral("Operate failed"));
+    // With why: the system's error, past the size limit.
+    QCOMPARE(f.notice(), QStringLiteral("Operate failed: the file would be larger than the system allows."));
     QTest::qWait(200);  // a span: a reset report, which must not come, has its chance
     QCOMPARE(emu::writtenCommand(device, 0x14).size(), 0);
 }

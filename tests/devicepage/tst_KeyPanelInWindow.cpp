@@ -19,9 +19,11 @@
 #include "FileWatch.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
+#include "NoFileGrowth.h"
 #include "profileListItem.h"
 #include "QtLinguist.h"
 #include "RecordText.h"
+#include "SaveFailureText.h"
 #include "SmallestMainWindow.h"
 #include "SoftKeyboardButCustom.h"
 #include "xmlInterface.h"
@@ -159,6 +161,8 @@ private slots:
     void profileSwitchLeavesAFreshPanel();
     void modeSwitchLeavesAFreshPanel();
     void onlyTheKeyShownIsReportedSaved();
+    void saveThatDoesNotReachTheDisk_saysWhy_data();
+    void saveThatDoesNotReachTheDisk_saysWhy();
     void onboardRemapFollowsALayoutTemplate();
     void hoverCardGoesWhenThePanelMovesTheView();
 
@@ -308,6 +312,48 @@ void tst_KeyPanelInWindow::onlyTheKeyShownIsReportedSaved()
     QCOMPARE(w.notice(), DDevicePage::tr("Operate failed"));
     QTest::qWait(300);  // a span: a report, which must not come, has its chance
     QCOMPARE(emu::writtenCommand(w.mouse, 0x47).size(), 0);
+}
+
+void tst_KeyPanelInWindow::saveThatDoesNotReachTheDisk_saysWhy_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(QtLinguist::English);
+    QTest::newRow("German") << int(QtLinguist::German);
+    QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+}
+
+// A key's assignment that the profile file cannot take (past the file size limit, as on a full
+// disk) says it failed and why, whole within the window.
+void tst_KeyPanelInWindow::saveThatDoesNotReachTheDisk_saysWhy()
+{
+    QFETCH(int, language);
+    QVERIFY(linguist->loadLanguage(QtLinguist::Language(language)));
+    Window w;
+    const QString failed = w.open();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    w.window->omUpdataAllUI();
+    // Forward_L holds no assignment yet (an earlier test may have left one): the save changes the file.
+    const QByteArray file = w.profiles[w.mouse];
+    const QByteArray profile = QByteArray::number(w.xml.getProfileIndex(file.constData()));
+    if (w.hasRecord(file, profile.constData(), 16))
+        QVERIFY(w.xml.deleteKeyMapItem(file.constData(), profile.constData(), "16"));
+    w.openForwardLMultimedia();
+    FileWatch mouseFile(file);
+    QVERIFY(mouseFile.isValid());
+    {
+        NoFileGrowth full;
+        QVERIFY(full.isActive());
+        w.saveMute();
+    }
+    QVERIFY(!mouseFile.rewritten());
+    const QString why = SaveFailureText::reason(SaveFailure::Reason::FileTooLarge);
+    QVERIFY(!why.isEmpty());
+    QCOMPARE(w.notice(),
+             SaveFailureText::withReason(DDevicePage::tr("Operate failed"), SaveFailure::Reason::FileTooLarge));
+    QVERIFY(w.notice().startsWith(DDevicePage::tr("Operate failed")) && w.notice().contains(why));
+    const auto *toast = w.page->findChild<CbNotice *>();
+    QVERIFY2(w.window->rect().contains(QRect(toast->mapTo(w.window.get(), QPoint(0, 0)), toast->size())),
+             qPrintable(w.notice()));
 }
 
 // Q remapped to W in the on-board editor, then the QWERTY template puts Q back: the remap page

@@ -557,38 +557,44 @@ void tst_OnboardFileSafety::linkPlantedInOnboardMode()
 }
 
 // A save that fails says why after the operation's own words, and leaves the file whole: a full
-// disk, an attribute of the file the user may not set, a folder that cannot be made.
+// disk (here the file size limit), an attribute of the file the user may not set; a folder that
+// cannot be made has no words of its own, and the operation's stand alone.
 void tst_OnboardFileSafety::failedSaveSaysWhy_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("notice");
     QTest::newRow("on-board import on a full disk")
-        << QStringLiteral("import, full disk") << QStringLiteral("Import profile failed: the disk is full");
+        << QStringLiteral("import, full disk")
+        << QStringLiteral("Import profile failed: the file would be larger than the system allows.");
     QTest::newRow("on-board import into a layer with a security attribute")
         << QStringLiteral("import, attribute")
-        << QStringLiteral("Import profile failed: an attribute of the file could not be kept");
+        << QStringLiteral("Import profile failed: an attribute of the file could not be kept.");
     QTest::newRow("profile import into a file with a security attribute")
         << QStringLiteral("profile import, attribute")
-        << QStringLiteral("Import profile failed: an attribute of the file could not be kept");
+        << QStringLiteral("Import profile failed: an attribute of the file could not be kept.");
     QTest::newRow("on-board entry on a full disk")
         << QStringLiteral("entry, full disk")
-        << QStringLiteral("This configuration lacks a key layer, which could not be made again (the disk is full); it "
+        << QStringLiteral("This configuration lacks a key layer, which could not be made again (the file would be "
+                          "larger than the system allows); it "
                           "cannot be downloaded.");
     QTest::newRow("on-board entry on a full disk with the layer files gone")
         << QStringLiteral("entry, full disk, no layers")
-        << QStringLiteral("This configuration lacks a key layer, which could not be made again (the disk is full); it "
+        << QStringLiteral("This configuration lacks a key layer, which could not be made again (the file would be "
+                          "larger than the system allows); it "
                           "cannot be downloaded.");
     QTest::newRow("clean layer on a full disk")
-        << QStringLiteral("clean layer, full disk") << QStringLiteral("Clean layer failed: the disk is full");
+        << QStringLiteral("clean layer, full disk")
+        << QStringLiteral("Clean layer failed: the file would be larger than the system allows.");
     // A link planted meanwhile that cannot be replaced: nothing is written through it, and the
     // operation says why.
     QTest::newRow("clean layer with the Default layer a link to the list, on a full disk")
-        << QStringLiteral("clean layer, link, full disk") << QStringLiteral("Clean layer failed: the disk is full");
+        << QStringLiteral("clean layer, link, full disk")
+        << QStringLiteral("Clean layer failed: the file would be larger than the system allows.");
     QTest::newRow("export on a full disk")
-        << QStringLiteral("export, full disk") << QStringLiteral("Export profile failed: the disk is full");
+        << QStringLiteral("export, full disk")
+        << QStringLiteral("Export profile failed: the file would be larger than the system allows.");
     QTest::newRow("export into a folder under a regular file")
-        << QStringLiteral("export, under a file")
-        << QStringLiteral("Export profile failed: the file could not be written");
+        << QStringLiteral("export, under a file") << QStringLiteral("Export profile failed");
 }
 
 void tst_OnboardFileSafety::failedSaveSaysWhy()

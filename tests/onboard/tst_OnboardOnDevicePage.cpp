@@ -362,7 +362,7 @@ void tst_OnboardOnDevicePage::configurations()
         QVERIFY(full.isActive());
         o.f.child<QPushButton>("pushButton_OnboardSave")->click();
     }
-    QCOMPARE(o.notice(), QStringLiteral("Operate failed: the disk is full"));
+    QCOMPARE(o.notice(), QStringLiteral("Operate failed: the file would be larger than the system allows."));
     QCOMPARE(combo->currentText(), QStringLiteral("Same"));
     QCOMPARE(o.f.child<QStackedWidget>("stackedWidget_Onboard")->currentWidget()->objectName(),
              QStringLiteral("page_OnboardModifyName"));
@@ -906,7 +906,8 @@ void tst_OnboardOnDevicePage::importRefusesEveryRecordForNoKey()
     ops->openFile = [&path] { return path; };
     ops->importConfig();
     if (!taken) {
-        QCOMPARE(o.notice(), QStringLiteral("Import profile failed: ") + QLatin1String(kRecordForNoKey));
+        QCOMPARE(o.notice(),
+                 QStringLiteral("Import profile failed: ") + QLatin1String(kRecordForNoKey) + QLatin1Char('.'));
         QCOMPARE(o.files(), before);
         QCOMPARE(combo->count(), 1);
         return;
@@ -940,7 +941,8 @@ void tst_OnboardOnDevicePage::downloadRefusesARecordForNoKey()
     const QByteArray before = o.files();
     o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
     QVERIFY(!o.onboard()->isDownloading());
-    QCOMPARE(o.notice(), QStringLiteral("Download config failed, Please try again: ") + QLatin1String(kRecordForNoKey));
+    QCOMPARE(o.notice(), QStringLiteral("Download config failed, Please try again: ") + QLatin1String(kRecordForNoKey)
+                             + QLatin1Char('.'));
     QTest::qWait(100);  // a span: a report, which must not come, has its chance
     QCOMPARE(emu::writtenCommand(o.kb, 0x18).size(), 0);
     QCOMPARE(emu::writtenCommand(o.kb, 0x19).size(), 0);

@@ -3,6 +3,7 @@
 // theme and language changes across the pages (a live change shows what a start in that language
 // shows), closing to the tray and quitting.
 
+#include "CbNotice.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
@@ -17,9 +18,12 @@
 #include "DSettingsDia.h"
 #include "EmulatedStartOptions.h"
 #include "Emulator.h"
+#include "FileBytes.h"
 #include "FirstEnumeration.h"
 #include "MainHidInterFace.h"
+#include "NoFileGrowth.h"
 #include "QtLinguist.h"
+#include "SaveFailureText.h"
 #include "SettingsTestSupport.h"
 #include "ThreadEnd.h"
 
@@ -137,6 +141,8 @@ private slots:
     void liveLanguageChangeShowsWhatAStartInItShows_data();
     void liveLanguageChangeShowsWhatAStartInItShows();
     void noAutoStartBoxWhereAutoStartIsNeverRegistered();
+    void settingsSavesAfterAFailedOne_sayWhatIsTrue_data();
+    void settingsSavesAfterAFailedOne_sayWhatIsTrue();
     void closeButton_data();
     void closeButton();
     void quitClosesDevicesCleanly();
@@ -508,6 +514,54 @@ void tst_MainWindowBehaviour::noAutoStartBoxWhereAutoStartIsNeverRegistered()
     auto window = makeWindow(true);
     withSettingsDialog(*window, [](DSettingsDia *dialog) {
         QVERIFY(!dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_AutoStart"))->isEnabled());
+    });
+}
+
+void tst_MainWindowBehaviour::settingsSavesAfterAFailedOne_sayWhatIsTrue_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(QtLinguist::English);
+    QTest::newRow("German") << int(QtLinguist::German);
+    QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+}
+
+// A change whose save does not reach the disk (it would pass the file size limit, as a full disk
+// refuses it) says it failed and why, and the box goes back to what is stored; every later change
+// in the same dialog that reaches the disk says it succeeded.
+void tst_MainWindowBehaviour::settingsSavesAfterAFailedOne_sayWhatIsTrue()
+{
+    QFETCH(int, language);
+    QVERIFY(linguist->loadLanguage(QtLinguist::Language(language)));
+    // A settings file larger than the limit below; the lock file Qt writes beside it fits under it.
+    constexpr rlim_t kLimit = 1024;
+    QVERIFY(writeFixture(userIniPath(), "[Notes]\ntext=" + QByteArray(4000, 't') + "\n"));
+    const auto window = makeWindow();
+    // The start's own settings are written.
+    QTRY_VERIFY_WITH_TIMEOUT(readAll(userIniPath()).contains("isCloseToTray=true"), kLoadTimeoutMs);
+    withSettingsDialog(*window, [&](DSettingsDia *dialog) {
+        auto *box = child<QCheckBox>(dialog, "checkBox_Close");
+        auto *notice = dialog->findChild<CbNotice *>();
+        QVERIFY(notice);
+        QVERIFY(box->isChecked());
+        withFileSizeLimit(kLimit, [&] {
+            box->click();
+            return true;
+        });
+        const QString failed = DSettingsDia::tr("Set config failed");
+        const QString why = SaveFailureText::reason(SaveFailure::Reason::FileTooLarge);
+        QVERIFY(!why.isEmpty());
+        QCOMPARE(notice->text(), SaveFailureText::withReason(failed, SaveFailure::Reason::FileTooLarge));
+        QVERIFY(notice->text().startsWith(failed) && notice->text().contains(why));
+        QVERIFY2(dialog->rect().contains(notice->geometry()), qPrintable(notice->text()));
+        QVERIFY(box->isChecked());
+        QVERIFY(readAll(userIniPath()).contains("isCloseToTray=true"));
+
+        for (const bool expected : {false, true}) {
+            box->click();
+            QCOMPARE(notice->text(), DSettingsDia::tr("Set config success"));
+            QCOMPARE(box->isChecked(), expected);
+            QVERIFY(readAll(userIniPath()).contains(expected ? "isCloseToTray=true" : "isCloseToTray=false"));
+        }
     });
 }
 

@@ -43,6 +43,7 @@ private slots:
     void noHome_isSaid();
     void unreadableSettingsFile_isSetAsideAndNamed_data();
     void unreadableSettingsFile_isSetAsideAndNamed();
+    void settingsFileNearItsBound_setAsideAndNamed_data();
     void settingsFileNearItsBound_setAsideAndNamed();
 
 private:
@@ -64,7 +65,9 @@ void tst_MainWindowFiles::initTestCase()
         m_dataFolder += QStringLiteral("/long-folder-name");
     QVERIFY(QDir().mkpath(m_dataFolder));
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataFolder));
-    DDataManager::getInstance();
+    // What the data manager sets at its start is written now, as a window's start does, not by the
+    // first window of a test (over the file that test made).
+    DDataManager::getInstance()->saveUserSettings();
     QVERIFY(QFile::encodeName(macroPath()).size() > 256);
     QVERIFY(macroPath().startsWith(m_dataFolder));
 }
@@ -207,29 +210,47 @@ void tst_MainWindowFiles::unreadableSettingsFile_isSetAsideAndNamed()
 
 void tst_MainWindowFiles::noHome_isSaid_data()
 {
+    // Below the home go the settings, the profiles and the log unless a data folder is named, and
+    // the auto-start entry unless a configuration folder is. The notice says what is not saved,
+    // and only that.
     QTest::addColumn<QByteArray>("home");
     QTest::addColumn<bool>("dataFolderNamed");
-    QTest::addColumn<QString>("notice");
-    const QString noHome = QStringLiteral("No home folder is set (HOME is empty or not a full path): ");
-    const QString notDecodable =
-        QStringLiteral("The home folder cannot be used (HOME is not valid in the system's encoding): ");
+    QTest::addColumn<bool>("configFolderNamed");
+    QTest::addColumn<QString>("notice");  // empty: none
+    const QString noHome = QStringLiteral("No home folder was found: ");
+    const QString notDecodable = QStringLiteral("The home folder's name is not valid in the system's character set: ");
     const QString notSaved = QStringLiteral("settings and profiles are not saved.");
-    const QString maybeNotSaved = QStringLiteral("settings and profiles may not be saved.");
-    QTest::newRow("empty, a data folder named") << QByteArray() << true << noHome + maybeNotSaved;
-    QTest::newRow("relative, no data folder") << QByteArray("home") << false << noHome + notSaved;
+    const QString noAutoStart = QStringLiteral("the program cannot be set to start at login.");
+    QTest::newRow("empty, data and configuration folders named") << QByteArray() << true << true << QString();
+    QTest::newRow("empty, a data folder named") << QByteArray() << true << false << noHome + noAutoStart;
+    QTest::newRow("relative, no data folder") << QByteArray("home") << false << true << noHome + notSaved;
     QTest::newRow("not valid in the system's encoding, no data folder")
-        << QByteArray("/home/m\xe9") << false << notDecodable + notSaved;
+        << QByteArray("/home/m\xe9") << false << false << notDecodable + notSaved;
     QTest::newRow("not valid in the system's encoding, a data folder named")
-        << QByteArray("/home/m\xe9") << true << notDecodable + maybeNotSaved;
+        << QByteArray("/home/m\xe9") << true << false << notDecodable + noAutoStart;
+    QTest::newRow("not valid in the system's encoding, data and configuration folders named")
+        << QByteArray("/home/m\xe9") << true << true << QString();
+}
+
+void tst_MainWindowFiles::settingsFileNearItsBound_setAsideAndNamed_data()
+{
+    // The group whose keys fill the file: others', or the program's own record of a firmware update
+    // to run again (which the program never makes that large).
+    QTest::addColumn<QByteArray>("group");
+    QTest::newRow("others' keys") << QByteArray("Old");
+    QTest::newRow("the program's firmware update record") << QByteArray("FirmwareUpdate");
 }
 
 void tst_MainWindowFiles::settingsFileNearItsBound_setAsideAndNamed()
 {
-    // A file of others' keys just under the bound, which the start's own settings push past it: the
-    // file is kept aside whole and named, and the program's settings are written fresh.
+    QFETCH(QByteArray, group);
+    // A file just under the bound, which the start's own settings push past it: the file is kept
+    // aside whole, under a name that says why, and named, and the program's settings are written
+    // fresh.
     const QString settings = UserSettings::filePath();
-    QByteArray full = "[Theme]\nselectThemeIndex=2\n\n[Old]\npad=";
-    full += QByteArray(1024 * 1024 - 40 - full.size(), 'a') + "\n";
+    QByteArray full = "[" + group + "]\nmodel=ZK87A\npad=";
+    const QByteArray tail = "\n\n[Theme]\nselectThemeIndex=2\n";
+    full += QByteArray(1024 * 1024 - 40 - full.size() - tail.size(), 'a') + tail;
     {
         QFile file(settings);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -241,6 +262,7 @@ void tst_MainWindowFiles::settingsFileNearItsBound_setAsideAndNamed()
     QTRY_COMPARE_WITH_TIMEOUT(UserSettings::setAsideFiles().size(), before + 1, 15000);
     const UserSettings::SetAsideFile kept = UserSettings::setAsideFiles().last();
     QVERIFY(kept.unwritable);
+    QVERIFY2(kept.asidePath.startsWith(settings + QStringLiteral(".too-large-")), qPrintable(kept.asidePath));
     QCOMPARE(readAll(kept.asidePath), full);
     auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
     QVERIFY(notice);
@@ -248,7 +270,7 @@ void tst_MainWindowFiles::settingsFileNearItsBound_setAsideAndNamed()
                                  && notice->text().contains(QFileInfo(kept.asidePath).fileName()),
                              15000);
     const QByteArray written = readAll(settings);
-    QVERIFY(!written.contains("[Old]"));
+    QVERIFY(!written.contains("[" + group + "]"));
     QVERIFY(written.contains("[Theme]\nselectThemeIndex=2\n"));
     QVERIFY(written.contains("[MainWinID]"));
 }
@@ -257,6 +279,7 @@ void tst_MainWindowFiles::noHome_isSaid()
 {
     QFETCH(QByteArray, home);
     QFETCH(bool, dataFolderNamed);
+    QFETCH(bool, configFolderNamed);
     QFETCH(QString, notice);
     // Started in a folder of its own, as the program's start reads the environment.
     QTemporaryDir working;
@@ -264,23 +287,33 @@ void tst_MainWindowFiles::noHome_isSaid()
     const QString savedFolder = QDir::currentPath();
     const QByteArray savedHome = qgetenv("HOME");
     const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
     const auto restore = qScopeGuard([&] {
         QDir::setCurrent(savedFolder);
         qputenv("HOME", savedHome);
         qputenv("XDG_DATA_HOME", savedData);
+        qputenv("XDG_CONFIG_HOME", savedConfig);
     });
     QDir::setCurrent(working.path());
     qputenv("HOME", home);
     if (!dataFolderNamed)
         qunsetenv("XDG_DATA_HOME");
+    if (!configFolderNamed)
+        qunsetenv("XDG_CONFIG_HOME");
     HomeFolders::ignoreRelativeFolders();
     QString shown;
     {
-        const auto window = makeWindow();
+        // As the program starts: it registers auto start.
+        DMainWidget::StartOptions options = emulatedStartOptions();
+        options.registerAutoStart = true;
+        const auto window = std::make_unique<DMainWidget>(options);
+        QVERIFY(firstEnumeration::applied(*window));
         window->show();
         auto *fileNotice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
         QVERIFY(fileNotice);
-        QTRY_VERIFY(!fileNotice->text().isEmpty());
+        // The start's notices are shown before its first enumeration.
+        if (!notice.isEmpty())
+            QTRY_VERIFY(!fileNotice->text().isEmpty());
         shown = fileNotice->text();
     }
     QCOMPARE(shown, notice);

@@ -74,6 +74,26 @@ QString shortFileName(const QString &path)
     return QDir::toNativeSeparators(relative.startsWith(QLatin1String("..")) ? path : relative);
 }
 
+// What a home that names no folder of the user's keeps from being saved, in the user's words; empty
+// when nothing. Below it go the settings, the profiles and the log when no data folder is named
+// (XDG_DATA_HOME), and the auto-start entry when no configuration folder is (XDG_CONFIG_HOME).
+QString noHomeNotice(bool registersAutoStart)
+{
+    const HomeFolders::HomeFault fault = HomeFolders::homeFault();
+    if (fault == HomeFolders::HomeFault::None)
+        return QString();
+    const bool undecodable = fault == HomeFolders::HomeFault::NotSystemEncoding;
+    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
+        return undecodable ? DMainWidget::tr("The home folder's name is not valid in the system's character set: "
+                                             "settings and profiles are not saved.")
+                           : DMainWidget::tr("No home folder was found: settings and profiles are not saved.");
+    if (registersAutoStart && qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
+        return undecodable ? DMainWidget::tr("The home folder's name is not valid in the system's character set: "
+                                             "the program cannot be set to start at login.")
+                           : DMainWidget::tr("No home folder was found: the program cannot be set to start at login.");
+    return QString();
+}
+
 QString timeStamp()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss ddd"));
@@ -303,19 +323,9 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
     });
     QTimer::singleShot(0, this, [this] {
         fileNoticesReady = true;
-        // Without a home nothing is saved below one; without a data folder named either, nothing at all.
-        const HomeFolders::HomeFault homeFault = HomeFolders::homeFault();
-        const bool noDataFolder = qEnvironmentVariableIsEmpty("XDG_DATA_HOME");
-        if (homeFault == HomeFolders::HomeFault::NotSystemEncoding)
-            pendingFileNotices.append(noDataFolder ? tr("The home folder cannot be used (HOME is not valid in the "
-                                                        "system's encoding): settings and profiles are not saved.")
-                                                   : tr("The home folder cannot be used (HOME is not valid in the "
-                                                        "system's encoding): settings and profiles may not be saved."));
-        else if (homeFault != HomeFolders::HomeFault::None)
-            pendingFileNotices.append(noDataFolder ? tr("No home folder is set (HOME is empty or not a full path): "
-                                                        "settings and profiles are not saved.")
-                                                   : tr("No home folder is set (HOME is empty or not a full path): "
-                                                        "settings and profiles may not be saved."));
+        const QString home = noHomeNotice(options.registerAutoStart);
+        if (!home.isEmpty())
+            pendingFileNotices.append(home);
         // A settings file that could not be read is named with the other files that could not be.
         nameSetAsideSettingsFiles();
         // A window on the screen goes on with its start after its first paint; one that is not
@@ -385,8 +395,9 @@ void DMainWidget::nameSetAsideSettingsFiles()
         if (noticedFiles.contains(key))
             continue;
         noticedFiles.append(key);
-        pendingFileNotices.append(tr("The file %1 could not be written; it was kept as %2 and a new one was made.")
-                                      .arg(shortFileName(file.path), QFileInfo(file.asidePath).fileName()));
+        pendingFileNotices.append(
+            tr("The file %1 is too large for the new settings; it was kept as %2 and a new one was made.")
+                .arg(shortFileName(file.path), QFileInfo(file.asidePath).fileName()));
     }
     noticeRefusedFiles();
 }

@@ -8,10 +8,12 @@
 #include "DDataManager.h"
 #include "DFirwareInfoShow.h"
 #include "LogCategories.h"
+#include "SaveFailureText.h"
 #include "ThemeStyleSheets.h"
 #include "UserSettings.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
@@ -233,13 +235,30 @@ void DSettingsDia::writeOption(const char *key, bool value)
     m_settings->setValue(key, value);
 }
 
-void DSettingsDia::showSaveResult(bool ok)
+void DSettingsDia::saveBox(QCheckBox *box, const char *key, const std::function<bool(bool)> &apply)
 {
-    ok = m_settings->sync() && ok;
-    if (!ok)
+    const bool checked = box->isChecked();
+    const QVariant before = m_settings->value(key);
+    const SaveFailure::Watch failure;
+    m_settings->setValue(key, checked);
+    bool saved = m_settings->sync();
+    // The entry follows a stored key only: a key that failed leaves the entry as it was.
+    if (saved && apply && !apply(checked))
+        saved = false;
+    if (!saved) {
         qCDebug(lcUi) << "---------------- *** Settings not written:" << m_settings->fileName()
                       << "*** ----------------";
-    m_notice->showTextAt(ok ? tr("Set config success") : tr("Set config failed"), rect().center());
+        // What was set goes back, so that no later save writes it behind the box's back.
+        if (before.isValid())
+            m_settings->setValue(key, before);
+        else
+            m_settings->remove(key);
+        m_settings->sync();
+        box->setChecked(before.toBool());
+    }
+    m_notice->showTextAt(saved ? tr("Set config success")
+                               : SaveFailureText::withReason(tr("Set config failed"), failure.reason()),
+                         rect().center());
 }
 
 void DSettingsDia::setAutoStartAllowed(bool allowed)
@@ -249,24 +268,21 @@ void DSettingsDia::setAutoStartAllowed(bool allowed)
 
 void DSettingsDia::on_checkBox_AutoStart_clicked()
 {
-    const bool checked = ui->checkBox_AutoStart->isChecked();
-    writeOption(UserSettingsKey::AutoStart, checked);
     const QString name = QCoreApplication::applicationName();
-    const bool entryOk =
-        checked ? AutoStartEntry::enable(name, QCoreApplication::applicationFilePath()) : AutoStartEntry::disable(name);
-    showSaveResult(entryOk);
+    saveBox(ui->checkBox_AutoStart, UserSettingsKey::AutoStart, [&name](bool checked) {
+        return checked ? AutoStartEntry::enable(name, QCoreApplication::applicationFilePath())
+                       : AutoStartEntry::disable(name);
+    });
 }
 
 void DSettingsDia::on_checkBox_Minimize_clicked()
 {
-    writeOption(UserSettingsKey::MinimizeToTray, ui->checkBox_Minimize->isChecked());
-    showSaveResult(true);
+    saveBox(ui->checkBox_Minimize, UserSettingsKey::MinimizeToTray);
 }
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
-    writeOption(UserSettingsKey::CloseToTray, ui->checkBox_Close->isChecked());
-    showSaveResult(true);
+    saveBox(ui->checkBox_Close, UserSettingsKey::CloseToTray);
 }
 
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()

@@ -14,6 +14,7 @@
 #include <memory>
 
 class CbNotice;
+class QCheckBox;
 class UserSettings;
 
 namespace Ui {
@@ -83,8 +84,11 @@ private:
     void fillThemeBox();
     void showThemeIndex();
     void writeOption(const char *key, bool value);
-    // "Set config success" when the settings file (and any other step) was written, else the failure text.
-    void showSaveResult(bool ok);
+    // Saves a box's new state under its key, then hands it to apply (when given: the auto-start
+    // entry), which says whether it took it. "Set config success" when both reached the disk; else
+    // the box and its key go back to what they were before the click, and the notice says it
+    // failed, and why when the system told.
+    void saveBox(QCheckBox *box, const char *key, const std::function<bool(bool)> &apply = {});
     QString linkText() const;
 
     std::unique_ptr<Ui::DSettingsDia> ui;

@@ -33,6 +33,7 @@
 #include "LogCategories.h"
 #include "OnboardConfigFiles.h"
 #include "RecordText.h"
+#include "SaveFailureText.h"
 #include "SoftKeyboardButCustom.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
@@ -161,8 +162,9 @@ void DevicePageKeys::createKeyPages()
                             << QFile::decodeName(page->profileFile()) << "which is not the key shown";
             p->showNotice(DDevicePage::tr("Operate failed"));
         });
-        connect(page, &DKeyAssignPage::sigCustomKeyInfoSaveFailed, p,
-                [this] { p->showNotice(DDevicePage::tr("Operate failed")); });
+        connect(page, &DKeyAssignPage::sigCustomKeyInfoSaveFailed, p, [this, page] {
+            p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), page->saveFailure()));
+        });
         connect(page, &DKeyAssignPage::sigNoKeyChosen, p,
                 [this] { p->showNotice(DDevicePage::tr("Please select one Key first!")); });
         const bool reset = page == p->m_resetDefaultPage;

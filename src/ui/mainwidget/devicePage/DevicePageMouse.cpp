@@ -15,6 +15,7 @@
 #include "mouseLightDealMain.h"
 #include "ProfileFiles.h"
 #include "RecordText.h"
+#include "SaveFailureText.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
@@ -316,9 +317,10 @@ void DevicePageMouse::resetConfirmed()
     const int index = p->m_curProfileIndex;
     if (xml && QFileInfo::exists(QString::fromLocal8Bit(p->m_profileXmlPath))) {
         // Replaced whole or not at all: a failed write keeps the user's profile and the device's.
+        const SaveFailure::Watch failure;
         if (!ProfileFiles::resetProfile(xml, p->m_profileXmlPath, index, 1, QString(), 0)) {
             qCWarning(lcUi) << "the current profile could not be reset:" << index;
-            p->showNotice(DDevicePage::tr("Operate failed"));
+            p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), failure.reason()));
             return;
         }
         if (p->m_curDeviceLink)

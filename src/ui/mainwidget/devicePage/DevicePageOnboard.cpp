@@ -105,10 +105,10 @@ OnboardFilesSetup::Outcome DevicePageOnboard::prepareFiles(const QString &failur
         return OnboardFilesSetup::Outcome::Failed;
     const OnboardConfigFiles &f = files();
     OnboardFilesSetup setup(p->m_xml, f.model(), f.listPath(), f.layerPath(0), f.layerPath(1));
-    SaveFailureWatch watch;
+    const SaveFailure::Watch watch;
     const OnboardFilesSetup::Outcome outcome = setup.prepare();
     if (outcome == OnboardFilesSetup::Outcome::Failed)
-        p->showNotice(SaveFailureText::withReason(failureNotice, watch.first()));
+        p->showNotice(SaveFailureText::withReason(failureNotice, watch.reason()));
     // Every file set aside is named, the layers' as the list's.
     for (const OnboardFilesSetup::SetAsideFile &file : setup.setAsideFiles())
         p->nameSetAsideFile(setAsideNotice(file), file.path, file.asidePath);
@@ -198,13 +198,13 @@ void DevicePageOnboard::applyOnboardLayoutTemplate(int layout)
 {
     if (!filesUsable(DDevicePage::tr("Fast config failed")))
         return;
-    SaveFailureWatch watch;
+    const SaveFailure::Watch watch;
     const bool ok = files().applyTemplate(p->m_onboardLayer, p->m_curOnboardConfigIndex, layout);
     p->updateOnboardKeyboard();
     if (!p->m_onboardFlag)
         return;
     p->showNotice(ok ? DDevicePage::tr("Fast config successful")
-                     : SaveFailureText::withReason(DDevicePage::tr("Fast config failed"), watch.first()));
+                     : SaveFailureText::withReason(DDevicePage::tr("Fast config failed"), watch.reason()));
 }
 
 void DevicePageOnboard::updateOnboardKeyboard()
@@ -402,11 +402,11 @@ void DevicePageOnboard::restoreFactorySettings()
     // The Default layer gets the QWERTY template; a template that cannot be used stops the restore
     // before the layers or the keyboard change.
     p->m_onboardLayer = 0;
-    SaveFailureWatch watch;
+    const SaveFailure::Watch watch;
     if (!files().applyTemplate(0, p->m_curOnboardConfigIndex, 1)) {
         p->updateOnboardKeyboard();
         p->showNotice(
-            SaveFailureText::withReason(DDevicePage::tr("Restore the factory settings failed"), watch.first()));
+            SaveFailureText::withReason(DDevicePage::tr("Restore the factory settings failed"), watch.reason()));
         return;
     }
     p->m_onboardFlag = false;
@@ -446,11 +446,11 @@ void DevicePageOnboard::saveName()
     if (!filesUsable(DDevicePage::tr("Operate failed")))
         return;
     const int index = p->m_curOnboardConfigIndex;
-    SaveFailureWatch watch;
+    const SaveFailure::Watch failure;
     if (!p->m_xml->renameNode(p->m_onboardXmlPath.constData(), QByteArray::number(index).constData(),
                               name.toUtf8().constData())) {
         qCWarning(lcUi) << "on-board configuration" << index << "could not be renamed in" << p->m_onboardXmlPath;
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.first()));
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), failure.reason()));
         return;
     }
     p->m_strCurOnboardConfigName = name;

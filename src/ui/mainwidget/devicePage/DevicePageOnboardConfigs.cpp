@@ -65,10 +65,10 @@ void DevicePageOnboardConfigs::createNew()
     }
     const QString name = QStringLiteral("NewConfig%1").arg(index);
     const QByteArray key = QByteArray::number(index);
-    SaveFailureWatch watch;
+    const SaveFailure::Watch watch;
     if (!p->m_xml->addMacroNode(p->m_onboardXmlPath.constData(), key.constData(), name.toUtf8().constData())
         || !p->createOnboardConfig(index)) {
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Create new config failed"), watch.first()));
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Create new config failed"), watch.reason()));
         return;
     }
     addComboItem(name, index);
@@ -100,9 +100,9 @@ void DevicePageOnboardConfigs::exportConfig()
     }
     if (!m_onboard->filesUsable(DDevicePage::tr("Export profile failed")))
         return;
-    SaveFailureWatch watch;
+    const SaveFailure::Watch watch;
     if (!exportTo(folder)) {
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Export profile failed"), watch.first()));
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Export profile failed"), watch.reason()));
         return;
     }
     p->showNotice(DDevicePage::tr("Export profile successful"));
@@ -126,7 +126,7 @@ void DevicePageOnboardConfigs::importConfig()
     }
     if (!m_onboard->filesUsable(DDevicePage::tr("Import profile failed")))
         return;
-    SaveFailureWatch watch;
+    const SaveFailure::Watch watch;
     OnboardConfigFiles::ImportError error = OnboardConfigFiles::ImportError::None;
     if (!importFile(path, &error)) {
         QString why;
@@ -145,7 +145,7 @@ void DevicePageOnboardConfigs::importConfig()
             break;
         case OnboardConfigFiles::ImportError::NotWritten:
         case OnboardConfigFiles::ImportError::None:
-            why = SaveFailureText::reason(watch.first());
+            why = SaveFailureText::reason(watch.reason());
             break;
         }
         p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Import profile failed"), why));
@@ -223,9 +223,9 @@ void DevicePageOnboardConfigs::cleanLayer()
     const QByteArray name = "Profile" + key;
     // The empty configuration goes in before the old one goes, as for a template.
     const bool hadOld = !p->m_xml->findNodeByValue(path.constData(), key.constData()).isNull();
-    SaveFailureWatch watch;
+    const SaveFailure::Watch watch;
     if (!p->m_xml->addProfileConfig(path.constData(), key.constData(), name.constData(), "", "", 0)) {
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Clean layer failed"), watch.first()));
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Clean layer failed"), watch.reason()));
         return;
     }
     if (hadOld)
@@ -283,9 +283,9 @@ void DevicePageOnboardConfigs::showConfig(int index)
     if (p->m_xml && !p->m_onboardXmlPath.isEmpty()) {
         const OnboardConfigFiles &f = m_onboard->files();
         OnboardFilesSetup setup(p->m_xml, f.model(), f.listPath(), f.layerPath(0), f.layerPath(1));
-        SaveFailureWatch watch;
+        const SaveFailure::Watch watch;
         if (setup.completeConfig(index) == OnboardFilesSetup::Outcome::Failed) {
-            const QString why = SaveFailureText::reason(watch.first());
+            const QString why = SaveFailureText::reason(watch.reason());
             p->showNotice(why.isEmpty()
                               ? DDevicePage::tr("This configuration lacks a key layer, which could not be made "
                                                 "again; it cannot be downloaded.")

@@ -200,14 +200,14 @@ void DevicePageProfiles::importProfile()
         p->showNotice(DDevicePage::tr("Import profile failed"));
         return;
     }
-    SaveFailureWatch watch;
+    const SaveFailure::Watch watch;
     const int result = p->m_xml->importProfile(p->m_profileXmlPath.constData(), source.constData(), last.index);
     refreshProfileList(1);
     if (result == 1) {
         p->showNotice(DDevicePage::tr("Import profile successful"));
     } else {
         qCWarning(lcUi) << "could not import a profile from" << chosen;
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Import profile failed"), watch.first()));
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Import profile failed"), watch.reason()));
     }
 }
 
@@ -431,12 +431,13 @@ void DevicePageProfiles::resetCurrentProfile()
     const int index = p->m_curProfileIndex;
     // The profile is replaced whole or not at all: a failed write keeps the user's profile, and
     // the device is then left as it is too.
+    const SaveFailure::Watch failure;
     if (!p->m_xml
         || !ProfileFiles::resetProfile(p->m_xml, p->m_profileXmlPath, index, 0,
                                        QString::fromLatin1(p->m_curHidStructInfo.hidName),
                                        p->m_customLights->currentKeyCount())) {
         qCWarning(lcUi) << "the current profile could not be reset:" << index;
-        p->showNotice(DDevicePage::tr("Operate failed"));
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), failure.reason()));
         return;
     }
     // The macros the profile's keys were playing are gone with their bindings.

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The words a "failed" notice of a save adds to say why (SaveFailure): "Set config failed" becomes
+// "Set config failed: the disk is full." The notice's own words stay as they are; where no reason
+// is known, they stand alone.
+
+#include "SaveFailure.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class SaveFailureText
+{
+    Q_DECLARE_TR_FUNCTIONS(SaveFailureText)
+
+public:
+    // The reason in the user's words ("the disk is full"), without a full stop; empty when none is
+    // known.
+    static QString reason(SaveFailure::Reason reason);
+
+    // The notice's text with the reason after it; the text alone when no reason is known.
+    static QString withReason(const QString &failed, SaveFailure::Reason reason);
+    // The notice's text with another reason (in a few words, without a full stop) after it; the
+    // text alone for an empty reason.
+    static QString withReason(const QString &failed, const QString &reason);
+};

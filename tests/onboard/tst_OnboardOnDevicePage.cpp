@@ -1085,7 +1085,7 @@ void tst_OnboardOnDevicePage::interruptedFirstEntry()
 }
 
 // Every on-board file the store refuses is set aside at the entry, and each is named to the user
-// in turn on the page in front, which the main window then leaves alone.
+// on the page in front, which the main window then leaves alone.
 void tst_OnboardOnDevicePage::setAsideFilesAreNamed_data()
 {
     QTest::addColumn<QStringList>("damaged");  // "entity:<file>", "fifo:<file>" or "link:<file>"
@@ -1129,13 +1129,9 @@ void tst_OnboardOnDevicePage::setAsideFilesAreNamed()
 
     o.f.child<QPushButton>("pushButton_OnboardMode")->click();
     QCOMPARE(o.f.child<QComboBox>("comboBox_OnboardProfile")->count(), 1);
-    // Each named once, in turn: the one shown, and then the next when it has gone.
-    QStringList named;
-    for (int i = 0; i < files.size(); ++i) {
-        QTRY_VERIFY_WITH_TIMEOUT(o.notice().contains(QLatin1String("could not be read")) && !named.contains(o.notice()),
-                                 10000);
-        named << o.notice();
-    }
+    // Each named once, all together, each on a line of its own.
+    QTRY_COMPARE_WITH_TIMEOUT(o.notice().count(QLatin1String("could not be read")), files.size(), 10000);
+    const QStringList named = o.notice().split(QLatin1Char('\n'));
     for (const QString &name : files) {
         const QStringList aside =
             folder.entryList({name + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);

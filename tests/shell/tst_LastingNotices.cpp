@@ -47,6 +47,18 @@ QString themeName(int theme)
     return QStringList{"Dark", "Light", "Blue", "Pink", "Other"}.value(theme);
 }
 
+// Stops the notice's clock at its start, so the checks that follow see it as it first shows
+// however long they take; a notice shown again meanwhile restarts the clock, so the checks stop it
+// again each time.
+void holdStill(CbNotice *notice)
+{
+    auto *animation = notice->findChild<QPropertyAnimation *>();
+    if (!animation)
+        QFAIL("the notice has no fade");
+    animation->pause();
+    animation->setCurrentTime(0);
+}
+
 qreal opacityOf(CbNotice *notice)
 {
     auto *effect = qobject_cast<QGraphicsOpacityEffect *>(notice->graphicsEffect());
@@ -164,6 +176,7 @@ void tst_LastingNotices::cleanup()
 
 void tst_LastingNotices::checkReadable(DMainWidget *window, CbNotice *notice, const QList<QWidget *> &keepClear)
 {
+    holdStill(notice);
     QVERIFY(notice->isVisible());
     const QString cut = cutText(notice, window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
@@ -184,6 +197,7 @@ void tst_LastingNotices::checkReadable(DMainWidget *window, CbNotice *notice, co
             data->setBgImageIsUsing(picture);
             data->loadThemeConfig(theme);
             window->onChangAppTheme(theme);
+            holdStill(notice);
             QColor background, text;
             const double ratio = shownContrast(notice, window, &background, &text);
             QVERIFY2(ratio >= kReadable, qPrintable(QStringLiteral("%1%2: %3 on %4, %5:1")
@@ -279,6 +293,7 @@ void tst_LastingNotices::enterOnboardWithALink(KeyboardInMainWindow *k, char ser
     *notice = page->findChild<CbNotice *>();
     QVERIFY(*notice);
     QTRY_VERIFY_WITH_TIMEOUT((*notice)->isVisible() && (*notice)->text().contains(aside.first()), kLoadTimeoutMs);
+    holdStill(*notice);
 }
 
 void tst_LastingNotices::startNotices_data()
@@ -332,17 +347,17 @@ void tst_LastingNotices::startNotices()
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
     QVERIFY(notice);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->findChildren<DHomeDeviceListItem *>().isEmpty(), kLoadTimeoutMs);
     if (noHome) {
         QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && !notice->text().isEmpty(), kLoadTimeoutMs);
     } else {
-        const QString kept = QFileInfo(UserSettings::setAsideFiles().value(0).asidePath).fileName();
-        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && notice->text().contains(QStringLiteral("BrivexConfig.ini")),
-                                 kLoadTimeoutMs);
-        QVERIFY(!kept.isEmpty());
-        QVERIFY(notice->text().contains(QFileInfo(UserSettings::setAsideFiles().last().asidePath).fileName()));
+        // This run's file, after those the earlier windows of the test process set aside.
+        QVERIFY(!UserSettings::setAsideFiles().isEmpty());
+        const QString kept = QFileInfo(UserSettings::setAsideFiles().last().asidePath).fileName();
+        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && notice->text().contains(kept), kLoadTimeoutMs);
     }
+    holdStill(notice);
     // Off the device cards, the page buttons and the title bar's buttons.
-    QTRY_VERIFY_WITH_TIMEOUT(!window->findChildren<DHomeDeviceListItem *>().isEmpty(), kLoadTimeoutMs);
     QList<QWidget *> keepClear;
     for (DHomeDeviceListItem *card : window->findChildren<DHomeDeviceListItem *>())
         keepClear << card;
@@ -381,8 +396,10 @@ void tst_LastingNotices::startNoticesTogether()
     auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
     QVERIFY(notice);
     // This run's file, after those the earlier windows of the test process set aside.
+    QVERIFY(!UserSettings::setAsideFiles().isEmpty());
     const QString kept = QFileInfo(UserSettings::setAsideFiles().last().asidePath).fileName();
     QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && notice->text().contains(kept), kLoadTimeoutMs);
+    holdStill(notice);
     const QStringList lines = notice->text().split(QLatin1Char('\n'));
     QVERIFY(lines.size() >= 2);
     QCOMPARE(lines.filter(kept).size(), 1);

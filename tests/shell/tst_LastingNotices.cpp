@@ -38,7 +38,7 @@ constexpr int kLoadTimeoutMs = 30000;
 // A short notice is gone 2300 ms after it shows (1300 ms fully visible, then a 1000 ms fade).
 constexpr int kShortNoticeMs = 2300;
 // The least time a notice that must be read stays fully visible for each character of its text:
-// a slow reader's pace.
+// 20 characters a second, an ordinary reader's pace (some 200 words a minute).
 constexpr int kLeastMsPerCharacter = 50;
 constexpr double kReadable = 4.5;
 

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kRowLeastHeight = 70;
+
 QString fieldText(const char *field, size_t width)
 {
     return QString::fromLatin1(field, int(qstrnlen(field, uint(width))));
@@ -47,6 +49,16 @@ void UpdateFirmwareInfoItem::changeEvent(QEvent *event)
 }
 
 UpdateFirmwareInfoItem::~UpdateFirmwareInfoItem() = default;
+
+QSize UpdateFirmwareInfoItem::sizeHint() const
+{
+    return QWidget::sizeHint().expandedTo(QSize(0, kRowLeastHeight));
+}
+
+QSize UpdateFirmwareInfoItem::minimumSizeHint() const
+{
+    return QWidget::minimumSizeHint().expandedTo(QSize(0, kRowLeastHeight));
+}
 
 void UpdateFirmwareInfoItem::applyTheme()
 {

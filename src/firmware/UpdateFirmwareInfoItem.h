@@ -54,6 +54,11 @@ public:
 
     void applyTheme();
 
+    // A row is 70 pixels high, or higher where its two lines need it (a font whose letters reach
+    // further above or below the line): never a line cut.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void sigStartUpgradeing();
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CbNotice.h"
 
+#include "ThemeStyleSheets.h"
+
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
@@ -9,12 +11,39 @@
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kBriefHoldMs = 1300;
+// A lasting notice: its text this far in from its edges, the notice this far in from its parent's
+// sides and bottom, its corners this round.
+constexpr int kLastingPadX = 18;
+constexpr int kLastingPadY = 10;
+constexpr int kLastingMargin = 12;
+constexpr qreal kLastingRadius = 12;
+// Reading time: a moment to find the notice, then an unhurried reading pace.
+constexpr int kFindMs = 2000;
+constexpr int kPerCharacterMs = 60;
+
+// A character of the scripts that say in one character what others say in a word or most of one.
+bool isEastAsian(uint c)
+{
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF)
+           || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+}  // namespace
 
 CbNotice::CbNotice(QWidget *parent)
     : QWidget(parent)
 {
     if (parent) {
         m_centre = QPoint(parent->x() + parent->width() / 2, parent->height() * 2 / 3);
+        // A lasting notice follows its parent's size.
+        parent->installEventFilter(this);
     } else {
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const QPoint origin = screen->virtualGeometry().topLeft();
@@ -82,8 +111,12 @@ int CbNotice::textWidth() const
 void CbNotice::showAgain()
 {
     hide();
-    resize(textWidth() + 36, m_height);
-    move(m_centre.x() - width() / 2, m_centre.y() - height() / 2);
+    if (m_lasting) {
+        placeLasting();
+    } else {
+        resize(textWidth() + 36, m_height);
+        move(m_centre.x() - width() / 2, m_centre.y() - height() / 2);
+    }
     startShowing();
 }
 
@@ -96,10 +129,106 @@ void CbNotice::showTextAt(QString text, QPoint centre)
 {
     hide();
     m_text = text;
+    m_lasting = false;
+    m_holdTime = kBriefHoldMs;
     setFixedSize(textWidth() + 36, m_height);
     const QPoint c = centre.isNull() ? m_centre : centre;
     move(c.x() - width() / 2, c.y() - height() / 2);
     startShowing();
+}
+
+void CbNotice::showLastingText(const QString &text, const QMargins &inset)
+{
+    hide();
+    m_text = text;
+    m_lasting = true;
+    m_inset = inset;
+    m_holdTime = readingTime(text);
+    placeLasting();
+    startShowing();
+}
+
+bool CbNotice::isLasting() const
+{
+    return m_lasting;
+}
+
+int CbNotice::holdTime() const
+{
+    return m_holdTime;
+}
+
+int CbNotice::readingTime(const QString &text)
+{
+    int weight = 0;
+    for (const uint c : text.toUcs4())
+        weight += isEastAsian(c) ? 3 : 1;
+    return qBound(kLeastReadingTimeMs, kFindMs + kPerCharacterMs * weight, kMostReadingTimeMs);
+}
+
+qreal CbNotice::layOutLines(QTextLayout *layout, qreal width) const
+{
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(layoutDirection());
+    // Each line of the text starts a line of its own.
+    QString text = m_text;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    layout->setText(text);
+    layout->setFont(font());
+    layout->setTextOption(option);
+    qreal height = 0;
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout->endLayout();
+    return height;
+}
+
+void CbNotice::placeLasting()
+{
+    QRect area;
+    if (const QWidget *parent = parentWidget())
+        area = parent->rect();
+    else if (const QScreen *screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    area = area.marginsRemoved(m_inset).adjusted(kLastingMargin, 0, -kLastingMargin, -kLastingMargin);
+    QTextLayout layout;
+    const qreal textHeight = layOutLines(&layout, qMax(1, area.width() - 2 * kLastingPadX));
+    qreal widest = 0;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        widest = qMax(widest, layout.lineAt(i).naturalTextWidth());
+    const QSize size(int(std::ceil(widest)) + 2 * kLastingPadX,
+                     qMax(m_height, int(std::ceil(textHeight)) + 2 * kLastingPadY));
+    setFixedSize(size);
+    move(area.left() + (area.width() - size.width()) / 2, qMax(area.top(), area.bottom() + 1 - size.height()));
+}
+
+QRect CbNotice::textRect() const
+{
+    return m_lasting ? rect().adjusted(kLastingPadX, kLastingPadY, -kLastingPadX, -kLastingPadY) : rect();
+}
+
+QColor CbNotice::paintedBackgroundColor() const
+{
+    // A lasting notice hides what lies below it: its text reads the same on every page.
+    return m_lasting ? QColor(m_backgroundColor.red(), m_backgroundColor.green(), m_backgroundColor.blue())
+                     : m_backgroundColor;
+}
+
+QColor CbNotice::paintedTextColor() const
+{
+    return m_lasting ? stylesheets::readableOn(m_textColor, paintedBackgroundColor()) : m_textColor;
+}
+
+bool CbNotice::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize && m_lasting && !isHidden())
+        placeLasting();
+    return QWidget::eventFilter(watched, event);
 }
 
 void CbNotice::startShowing()
@@ -125,8 +254,9 @@ void CbNotice::onActiveHideAnimation()
 
 void CbNotice::onHideAnimotionFinish()
 {
-    emit sigFinished();
+    // Hidden first: a listener may show the next notice at once.
     hide();
+    emit sigFinished();
 }
 
 void CbNotice::mousePressEvent(QMouseEvent *event)
@@ -141,6 +271,20 @@ void CbNotice::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+
+    if (m_lasting) {
+        const QColor text = paintedTextColor();
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kLastingRadius, kLastingRadius);
+        painter.fillPath(path, paintedBackgroundColor());
+        painter.setPen(QPen(text, 1));
+        painter.drawPath(path);
+        const QRect room = textRect();
+        QTextLayout layout;
+        const qreal height = layOutLines(&layout, room.width());
+        layout.draw(&painter, QPointF(room.left(), room.top() + (room.height() - height) / 2));
+        return;
+    }
 
     int radius = 12;
     if (m_height >= 38)

@@ -5,10 +5,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QWidget>
 
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
+class QTextLayout;
 
 // A toast: a rounded, half-transparent pill with one message that stays fully visible
 // for a moment, then fades out and hides itself.
@@ -30,6 +32,28 @@ public:
     // The text shown last.
     QString text() const;
 
+    // A notice the user has to read whole: one that names a file set aside or says that something
+    // is not saved. It stands near the bottom of its parent, inside the parent less the inset, its
+    // text wrapped to that width (a name too long for a line breaks where it must; a line break in
+    // the text starts a new line), on an opaque background in a text colour that reads on it, and
+    // stays fully visible for as long as the text takes to read (readingTime) before it fades. A
+    // click hides it, as any notice.
+    void showLastingText(const QString &text, const QMargins &inset = QMargins());
+    bool isLasting() const;
+    // How long the text shown last stays fully visible before it fades, in milliseconds.
+    int holdTime() const;
+    // The time a lasting notice of this text stays fully visible: the time to read it at an
+    // unhurried pace (a character of the East Asian scripts counts as three), never less than
+    // kLeastReadingTimeMs and never more than kMostReadingTimeMs.
+    static int readingTime(const QString &text);
+    static constexpr int kLeastReadingTimeMs = 6000;
+    static constexpr int kMostReadingTimeMs = 60000;
+    // Where the text shown last is laid out, in the notice's coordinates.
+    QRect textRect() const;
+    // The colours the text shown last is painted in.
+    QColor paintedTextColor() const;
+    QColor paintedBackgroundColor() const;
+
 signals:
     void sigFinished();
 
@@ -40,10 +64,15 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     int textWidth() const;
     void startShowing();
+    // Lays a lasting notice's text out in lines of at most `width` pixels; its height in pixels.
+    qreal layOutLines(QTextLayout *layout, qreal width) const;
+    // Sizes and places a lasting notice inside its parent.
+    void placeLasting();
 
     int m_height = 40;
     int m_holdTime = 1300;
@@ -52,6 +81,8 @@ private:
     QColor m_backgroundColor{25, 25, 25, 200};
     QPoint m_centre;
     QString m_text;
+    bool m_lasting = false;
+    QMargins m_inset;
     QPropertyAnimation *m_animation = nullptr;
     QGraphicsOpacityEffect *m_opacityEffect = nullptr;
 };

@@ -50,6 +50,10 @@ double luminance(const QColor &c)
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
+constexpr double kReadableContrast = 4.5;
+
+}  // namespace
+
 double contrast(const QColor &a, const QColor &b)
 {
     const double la = luminance(a);
@@ -57,14 +61,10 @@ double contrast(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-constexpr double kReadableContrast = 4.5;
-
-}  // namespace
-
-QString readableColour(const QString &text, const QString &background)
+QColor readableOn(const QColor &text, const QColor &background)
 {
-    const QColor bg = rgbOf(background);
-    const QColor start = rgbOf(text);
+    const QColor bg = background.toRgb();
+    const QColor start(text.red(), text.green(), text.blue());
     // Towards black on a light background, towards white on a dark one: the side with more room.
     const QColor end = contrast(Qt::black, bg) >= contrast(Qt::white, bg) ? QColor(Qt::black) : QColor(Qt::white);
     QColor colour = start;
@@ -74,6 +74,12 @@ QString readableColour(const QString &text, const QString &background)
                                   start.greenF() + (end.greenF() - start.greenF()) * t,
                                   start.blueF() + (end.blueF() - start.blueF()) * t);
     }
+    return colour;
+}
+
+QString readableColour(const QString &text, const QString &background)
+{
+    const QColor colour = readableOn(rgbOf(text), rgbOf(background));
     return QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 

@@ -45,6 +45,11 @@ QColor rgbOf(const QString &themeColour);
 // The colour's red, green and blue with this alpha (0-255), as rgba().
 QString translucent(const QString &themeColour, int alpha);
 
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on white); alpha is not looked at.
+double contrast(const QColor &a, const QColor &b);
+// Text on an opaque background: the text colour itself where it reads (a contrast ratio of at least
+// 4.5), else the same colour darkened or lightened, away from the background, until it does.
+QColor readableOn(const QColor &text, const QColor &background);
 // Text on a background, both theme colour texts: the text colour itself where it reads (a
 // contrast ratio of at least 4.5), else the same colour darkened or lightened, away from the
 // background, until it does. Returns "r,g,b".

@@ -99,7 +99,7 @@ void tst_OnboardFileSafety::interruptedFirstEntry()
 }
 
 // Every on-board file the store refuses is set aside at the entry, and each is named to the user
-// in turn on the page in front, which the main window then leaves alone.
+// on the page in front, which the main window then leaves alone.
 void tst_OnboardFileSafety::setAsideFilesAreNamed_data()
 {
     QTest::addColumn<QStringList>("damaged");  // "entity:<file>", "fifo:<file>" or "link:<file>"
@@ -143,13 +143,9 @@ void tst_OnboardFileSafety::setAsideFilesAreNamed()
 
     o.f.child<QPushButton>("pushButton_OnboardMode")->click();
     QCOMPARE(o.f.child<QComboBox>("comboBox_OnboardProfile")->count(), 1);
-    // Each named once, in turn: the one shown, and then the next when it has gone.
-    QStringList named;
-    for (int i = 0; i < files.size(); ++i) {
-        QTRY_VERIFY_WITH_TIMEOUT(o.notice().contains(QLatin1String("could not be read")) && !named.contains(o.notice()),
-                                 10000);
-        named << o.notice();
-    }
+    // Each named once, all together, each on a line of its own.
+    QTRY_COMPARE_WITH_TIMEOUT(o.notice().count(QLatin1String("could not be read")), files.size(), 10000);
+    const QStringList named = o.notice().split(QLatin1Char('\n'));
     for (const QString &name : files) {
         const QStringList aside =
             folder.entryList({name + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);
@@ -513,7 +509,7 @@ void tst_OnboardFileSafety::linkPlantedInOnboardMode()
 
     NoticeLog notices(o.f.page.findChild<CbNotice *>());
     run();
-    // The link is kept aside, a file of its own in its place, and both are named before the refusal.
+    // The link is kept aside, a file of its own in its place, and both are named beside the refusal.
     const QStringList aside = folder.entryList({link + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);
     QCOMPARE(aside.size(), 1);
     QVERIFY(QFileInfo(folder.filePath(aside.first())).isSymLink());
@@ -524,7 +520,13 @@ void tst_OnboardFileSafety::linkPlantedInOnboardMode()
                              .arg(link, aside.first())};
     if (!refusal.isEmpty())
         expected << refusal;
-    QTRY_COMPARE_WITH_TIMEOUT(notices.texts, expected, 15000);
+    // A short notice still on the screen (of the step before) lets the link's notice wait until the
+    // refusal has gone: both are shown, in either order.
+    const auto sorted = [](QStringList texts) {
+        texts.sort();
+        return texts;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(sorted(notices.texts), sorted(expected), 15000);
     // Nothing was written through the link, nor into the list; nothing went to the keyboard.
     QCOMPARE(readAll(targetPath), targetBefore);
     if (link != QLatin1String("brivexOnboardProFile.xml"))

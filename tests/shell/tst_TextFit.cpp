@@ -543,6 +543,47 @@ void checkRowsAcrossList(DUpdateFirmwareDia *window, QStringList *faults, int *c
     }
 }
 
+// The height the label's text takes, line by line, in the fonts that draw it: a letter a fallback
+// font draws (Cyrillic, Hangul, ...) brings that font's ascent and descent.
+int linesHeight(const QLabel *label)
+{
+    QTextLayout layout(QString(label->text()).replace(QLatin1Char('\n'), QChar::LineSeparator), label->font());
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(100000);
+        height += line.height();
+    }
+    layout.endLayout();
+    return qCeil(height);
+}
+
+// Every text of the update window's rows stands whole in its label, and every label whole in its
+// row: no line is cut at the bottom where its letters go below the line, nor at the top. (Labels
+// are visible also in the rows scrolled out of view.)
+void checkRowLinesWhole(DUpdateFirmwareDia *window, QStringList *faults, int *checked)
+{
+    for (UpdateFirmwareInfoItem *row : window->findChildren<UpdateFirmwareInfoItem *>()) {
+        for (QLabel *label : row->findChildren<QLabel *>()) {
+            if (!label->isVisible() || label->text().trimmed().isEmpty())
+                continue;
+            ++*checked;
+            const QString name = QStringLiteral("%1 \"%2\"").arg(placeOf(label), label->text());
+            const int needed = linesHeight(label);
+            const int room = label->contentsRect().height() - 2 * label->margin();
+            const QRect box(label->mapTo(row, QPoint()), label->size());
+            if (needed > room)
+                *faults << QStringLiteral("%1: %2 px high, room for %3").arg(name).arg(needed).arg(room);
+            else if (!row->rect().contains(box))
+                *faults << QStringLiteral("%1: %2 px to %3 px, the row %4 px high")
+                               .arg(name)
+                               .arg(box.top())
+                               .arg(box.bottom() + 1)
+                               .arg(row->height());
+        }
+    }
+}
+
 }  // namespace
 
 class tst_TextFit : public QObject
@@ -799,6 +840,39 @@ private slots:
             qWarning("%s", qPrintable(fault));
         qInfo("%-10s %4d neighbours, %3d too close", QTest::currentDataTag(), checked, int(faults.size()));
         QVERIFY2(faults.isEmpty(), "texts run into their neighbours, listed above");
+    }
+
+    // The update window's rows: each caption, name, version, progress and "Complete" whole, in every
+    // language, with a row for every model and one of them complete.
+    void updateRowsShowEveryLineWhole_data() { everyFixedWidthText_data(); }
+
+    void updateRowsShowEveryLineWhole()
+    {
+        QFETCH(int, language);
+        QVERIFY(linguist->loadLanguage(QtLinguist::Language(language)));
+        QCoreApplication::processEvents();
+        DUpdateFirmwareDia update;
+        QList<UpdateFirmwareInfoItem *> rows;
+        for (const models::DeviceModel &model : models::deviceModels()) {
+            HidDeviceInfo record;
+            qstrcpy(record.hidName, model.code);
+            qstrcpy(record.version, "V1.02.07");
+            qstrcpy(record.newVersion, "V1.03.11");
+            rows << update.addWaitingDevice(record, QStringLiteral("1"));
+        }
+        rows.first()->setProgress(100);
+        rows.last()->showComplete();
+        update.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&update));
+        int checked = 0;
+        QStringList faults;
+        checkRowLinesWhole(&update, &faults, &checked);
+        faults.removeDuplicates();
+        for (const QString &fault : qAsConst(faults))
+            qWarning("%s", qPrintable(fault));
+        qInfo("%-10s %4d texts, %3d cut", QTest::currentDataTag(), checked, int(faults.size()));
+        QVERIFY(checked > 0);
+        QVERIFY2(faults.isEmpty(), "texts of the update window's rows are cut, listed above");
     }
 
 private:

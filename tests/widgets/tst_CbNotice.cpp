@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CbNotice.h"
+#include "Contrast.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QImage>
@@ -7,6 +8,7 @@
 #include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -30,6 +32,30 @@ qreal opacityOf(CbNotice &notice)
     return static_cast<QGraphicsOpacityEffect *>(notice.graphicsEffect())->opacity();
 }
 
+// The lines the text takes in the notice's room, wrapped at word boundaries and, for a word longer
+// than a line, anywhere; empty when they fit, else what does not.
+QString linesThatDoNotFit(const CbNotice &notice)
+{
+    const QRect room = notice.textRect();
+    QTextLayout layout(QString(notice.text()).replace(QLatin1Char('\n'), QChar::LineSeparator), notice.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    QString faults;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        height += line.height();
+        if (line.naturalTextWidth() > room.width())
+            faults += QStringLiteral("a line %1 px wide in %2; ").arg(line.naturalTextWidth()).arg(room.width());
+    }
+    layout.endLayout();
+    if (height > room.height())
+        faults += QStringLiteral("%1 px of lines in %2").arg(height).arg(room.height());
+    return faults;
+}
+
 }  // namespace
 
 class TestCbNotice : public QObject
@@ -46,6 +72,11 @@ private slots:
     void clickHidesAndPassesThrough_data();
     void clickHidesAndPassesThrough();
     void paintsAPill();
+    void lastingWrapsWithinItsParent_data();
+    void lastingWrapsWithinItsParent();
+    void lastingStaysAsLongAsItsTextTakesToRead();
+    void lastingReadsOnItsBackground_data();
+    void lastingReadsOnItsBackground();
 };
 
 void TestCbNotice::sizeAndPosition_data()
@@ -226,6 +257,131 @@ void TestCbNotice::paintsAPill()
     QCOMPARE(qAlpha(image.pixel(notice.width() - 1, 39)), 0);
     QCOMPARE(QColor(image.pixel(notice.width() / 2, 20)), QColor(10, 200, 30));
     QCOMPARE(QColor(image.pixel(2, 20)), QColor(10, 200, 30));
+}
+
+void TestCbNotice::lastingWrapsWithinItsParent_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<int>("insetLeft");
+    QTest::addColumn<int>("insetRight");
+    const QString name = QStringLiteral("OnboardDefaultProFile.xml.unreadable-20261212-203103");
+    QTest::newRow("sentence") << QStringLiteral("The file %1 was a link to another of the program's files; it was kept "
+                                                "as %1 and a new one was made.")
+                                     .arg(name)
+                              << false << 0 << 0;
+    QTest::newRow("a name with no room to break at") << name.repeated(4) << false << 0 << 0;
+    QTest::newRow("right to left, beside a rail")
+        << QStringLiteral("كان الملف %1 رابطًا إلى ملف آخر من ملفات البرنامج؛ تم الاحتفاظ به باسم %1 وإنشاء ملف جديد.")
+               .arg(name)
+        << true << 0 << 120;
+    QTest::newRow("short") << QStringLiteral("Saved") << false << 100 << 0;
+}
+
+// A lasting notice lies within its parent less the inset, near its foot, its text wrapped to fit,
+// and stays so when the parent is made smaller while it shows.
+void TestCbNotice::lastingWrapsWithinItsParent()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, insetLeft);
+    QFETCH(int, insetRight);
+    const QMargins inset(insetLeft, 0, insetRight, 0);
+    Page page;
+    page.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    page.resize(500, 400);
+    page.show();
+    CbNotice notice(&page);
+    notice.setTextPixelSize(16);
+    notice.showLastingText(text, inset);
+    QVERIFY(notice.isLasting());
+    QCOMPARE(notice.text(), text);
+    for (const int width : {500, 330}) {
+        page.resize(width, 400);
+        const QRect area = page.rect().marginsRemoved(inset);
+        QVERIFY2(area.contains(notice.geometry()), qPrintable(QStringLiteral("%1 px: %2,%3 %4x%5")
+                                                                  .arg(width)
+                                                                  .arg(notice.x())
+                                                                  .arg(notice.y())
+                                                                  .arg(notice.width())
+                                                                  .arg(notice.height())));
+        QVERIFY(notice.geometry().bottom() > page.height() * 2 / 3);
+        QVERIFY(notice.rect().contains(notice.textRect()));
+        const QString faults = linesThatDoNotFit(notice);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    }
+    // A short notice after it is a short notice again, with the short notice's size.
+    notice.showTextAt(QStringLiteral("Saved"), QPoint(100, 100));
+    QVERIFY(!notice.isLasting());
+    QCOMPARE(notice.height(), 40);
+    QCOMPARE(animationOf(notice)->duration(), 2300);
+}
+
+void TestCbNotice::lastingStaysAsLongAsItsTextTakesToRead()
+{
+    // Longer texts stay longer, within the least and the most; an East Asian character counts for more.
+    QCOMPARE(CbNotice::readingTime(QString()), CbNotice::kLeastReadingTimeMs);
+    QCOMPARE(CbNotice::readingTime(QString(100000, QLatin1Char('a'))), CbNotice::kMostReadingTimeMs);
+    const int latin = CbNotice::readingTime(QString(150, QLatin1Char('a')));
+    QVERIFY(latin > CbNotice::readingTime(QString(100, QLatin1Char('a'))));
+    QVERIFY(latin >= 150 * 50);
+    QVERIFY(CbNotice::readingTime(QString(150, QChar(0x6587))) > latin);
+
+    QWidget page;
+    page.resize(600, 400);
+    CbNotice notice(&page);
+    QSignalSpy finished(&notice, &CbNotice::sigFinished);
+    const QString text = QString(150, QLatin1Char('a'));
+    notice.showLastingText(text);
+    QCOMPARE(notice.holdTime(), latin);
+    QPropertyAnimation *animation = animationOf(notice);
+    QCOMPARE(animation->duration(), latin + 1000);
+    animation->pause();
+    for (const int at : {0, 2300, latin - 1}) {
+        animation->setCurrentTime(at);
+        QVERIFY2(opacityOf(notice) > 0.999, qPrintable(QString::number(at)));
+        QVERIFY(!notice.isHidden());
+    }
+    animation->setCurrentTime(latin + 500);
+    QVERIFY(qAbs(opacityOf(notice) - 0.5) < 0.002);
+    animation->setCurrentTime(latin + 1000);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(notice.isHidden());
+}
+
+void TestCbNotice::lastingReadsOnItsBackground_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("red on half-clear grey") << QColor(25, 25, 25, 200) << QColor(255, 49, 53);
+    QTest::newRow("gold on light grey") << QColor(240, 240, 240, 200) << QColor(255, 209, 0);
+    QTest::newRow("blue on cornflower") << QColor(100, 149, 237) << QColor(0, 128, 255);
+    QTest::newRow("already readable") << QColor(50, 50, 50) << QColor(255, 209, 0);
+}
+
+// Whatever the page below and the colours given, a lasting notice paints an opaque background and a
+// text colour at a contrast ratio of 4.5 or more on it; a readable text colour stays as given.
+void TestCbNotice::lastingReadsOnItsBackground()
+{
+    QFETCH(QColor, background);
+    QFETCH(QColor, text);
+    QWidget page;
+    page.resize(500, 200);
+    page.setStyleSheet(QStringLiteral("background: white;"));
+    CbNotice notice(&page);
+    notice.setBackgroundColor(background);
+    notice.setTextColor(text);
+    notice.showLastingText(QStringLiteral("The profile file could not be written."));
+    QCOMPARE(notice.paintedBackgroundColor(), QColor(background.rgb()));
+    const QColor painted = notice.paintedTextColor();
+    QVERIFY2(contrastRatio(painted, notice.paintedBackgroundColor()) >= 4.5, qPrintable(painted.name()));
+    if (contrastRatio(text, QColor(background.rgb())) >= 4.5)
+        QCOMPARE(painted, text);
+
+    QImage image(notice.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    notice.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(QColor(image.pixel(notice.width() / 2, 4)), QColor(background.rgb()));
 }
 
 QTEST_MAIN(TestCbNotice)

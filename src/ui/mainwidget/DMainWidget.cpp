@@ -312,6 +312,7 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
     fileNotice = new CbNotice(this);
     fileNotice->setObjectName(QStringLiteral("fileNotice"));
     fileNotice->setTextPixelSize(16);
+    applyFileNoticeTheme();
     connect(fileNotice, &CbNotice::sigFinished, this, &DMainWidget::showNextFileNotice);
     connect(xmlStore.get(), &xmlInterface::sigFileRefused, this, &DMainWidget::noticeRefusedFiles,
             Qt::QueuedConnection);
@@ -421,15 +422,33 @@ void DMainWidget::noticeRefusedFiles()
             pendingFileNotices.append(tr("The file %1 could not be read; it was kept as %2 and a new one was made.")
                                           .arg(shortFileName(file.path), QFileInfo(file.asidePath).fileName()));
     }
-    if (!fileNotice->isVisible())
-        showNextFileNotice();
+    showNextFileNotice();
 }
 
+// The notices waiting are shown together, below those still shown, each on lines of its own, at
+// the window's foot (below the device cards and the pages' controls), wrapped within the window;
+// the whole stays for as long as it takes to read.
 void DMainWidget::showNextFileNotice()
 {
     if (pendingFileNotices.isEmpty())
         return;
-    fileNotice->showTextAt(pendingFileNotices.takeFirst(), rect().center());
+    QStringList texts;
+    texts.swap(pendingFileNotices);
+    if (!fileNotice->isHidden())
+        texts.prepend(fileNotice->text());
+    fileNotice->showLastingText(texts.join(QLatin1Char('\n')));
+}
+
+void DMainWidget::applyFileNoticeTheme()
+{
+    if (!fileNotice)
+        return;
+    const ThemeColorConfig theme = DDataManager::getInstance()->getThemeColor();
+    fileNotice->setBackgroundColor(stylesheets::rgbOf(theme.AllBgColor));
+    fileNotice->setTextColor(stylesheets::rgbOf(stylesheets::popupAccent(theme, theme.TextCheckedColor)));
+    QFont font(theme.TextFont);
+    font.setPixelSize(16);
+    fileNotice->setTextFont(font);
 }
 
 DMainWidget::~DMainWidget()
@@ -1295,6 +1314,7 @@ void DMainWidget::applyTheme(int index)
         ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{\tbackground-color:%1; }")
                                           .arg(stylesheets::colour(theme.MainWidgetBgColor)));
     }
+    applyFileNoticeTheme();
 }
 
 void DMainWidget::createTrayMenu()

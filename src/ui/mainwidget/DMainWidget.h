@@ -206,6 +206,8 @@ private:
     // join those notices.
     void nameSetAsideSettingsFiles();
     void showNextFileNotice();
+    // The file notices in the theme's popup colours and font.
+    void applyFileNoticeTheme();
 
     // Firmware update.
     QString mouseChipName() const;

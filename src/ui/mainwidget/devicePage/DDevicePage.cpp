@@ -125,7 +125,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->pushButton_PerformanceChang->hide();
     ui->checkBox_LightSynchronize->setChecked(false);
     ui->frame_24->hide();
-    ui->frame_NotLoaded->hide();
 
     // Profile names are shown and edited as typed, never read as markup.
     ui->label_currentProfileName->setTextFormat(Qt::PlainText);
@@ -376,6 +375,9 @@ bool DDevicePage::isLightOn() const
 
 void DDevicePage::showNotice(const QString &text)
 {
+    // A notice of files that was still being read comes back when this one has gone.
+    if (m_notice->isLasting() && !m_notice->isHidden())
+        m_fileNotices.prepend(m_notice->text());
     m_notice->showTextAt(text, getNoticePos());
     // A long text would lie over the Light Synchronize box: it then shows just below the box.
     const QWidget *box = ui->checkBox_LightSynchronize;
@@ -390,20 +392,38 @@ void DDevicePage::nameSetAsideFile(const QString &text, const QString &path, con
 {
     if (m_xml && isVisible())
         m_xml->markNamed(path, asidePath);
-    showNoticeAfterFileNotices(text);
+    queueFileNotice(text);
 }
 
-void DDevicePage::showNoticeAfterFileNotices(const QString &text)
+void DDevicePage::queueFileNotice(const QString &text)
 {
     m_fileNotices.append(text);
-    if (!m_notice->isVisible())
+    // A short notice on the screen has its moment first.
+    if (!m_notice->isVisible() || m_notice->isLasting())
         showNextFileNotice();
 }
 
+// The files' notices waiting are shown together, below the one of files still shown, each on lines
+// of its own; the whole stays for as long as it takes to read.
 void DDevicePage::showNextFileNotice()
 {
-    if (!m_fileNotices.isEmpty())
-        showNotice(m_fileNotices.takeFirst());
+    if (m_fileNotices.isEmpty())
+        return;
+    QStringList texts;
+    texts.swap(m_fileNotices);
+    if (m_notice->isLasting() && !m_notice->isHidden())
+        texts.prepend(m_notice->text());
+    showLastingNotice(texts.join(QLatin1Char('\n')));
+}
+
+void DDevicePage::showLastingNotice(const QString &text)
+{
+    // Beside the rail and the panel next to it, as the short notices, but at the page's foot, where it
+    // covers the least the user needs at once; the rail stands on the right in a right-to-left layout.
+    const int customWidth = ui->frame_Custom->isHidden() ? 0 : ui->frame_Custom->width();
+    const int rail = ui->frame->width() + customWidth;
+    m_notice->showLastingText(text,
+                              layoutDirection() == Qt::RightToLeft ? QMargins(0, 0, rail, 0) : QMargins(rail, 0, 0, 0));
 }
 
 bool DDevicePage::hasOpenDevice() const

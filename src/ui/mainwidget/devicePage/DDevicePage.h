@@ -368,16 +368,18 @@ private:
     // went), after the notices of the files named before it. Named here when the page is in
     // front; otherwise the main window names it.
     void nameSetAsideFile(const QString &text, const QString &path, const QString &asidePath);
-    // Shows text after the notices of set-aside files waiting to be shown.
-    void showNoticeAfterFileNotices(const QString &text);
+    // A notice that names a file set aside or says that something is not saved, read whole and for as
+    // long as it takes (CbNotice::showLastingText), together with the others of files.
+    void queueFileNotice(const QString &text);
     void showNextFileNotice();
+    void showLastingNotice(const QString &text);
     static void clearListLayout(QBoxLayout *layout);
 
     std::unique_ptr<Ui::DDevicePage> ui;
     bool m_isCustomLightEditing = false;
     QString m_strDesktopPath;
     CbNotice *m_notice = nullptr;
-    QStringList m_fileNotices;  // notices of set-aside files (and what follows them) waiting for the one shown
+    QStringList m_fileNotices;  // notices of files waiting for a short notice to go
     int m_mainPageIndex = -1;
     static constexpr int kLightingPage = 1;  // m_mainPageIndex while the lighting page shows
     bool m_isLightOn = false;

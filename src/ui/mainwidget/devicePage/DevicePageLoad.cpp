@@ -117,9 +117,10 @@ void DevicePageLoad::loadDevice(DDeviceKeyboardLink *link, const QString &hidNam
                 .arg(QFileInfo(aside).fileName()),
             profilePath, aside);
     else if (outcome == ProfileFiles::Outcome::Denied)
-        p->showNotice(DDevicePage::tr("The profile file cannot be read for lack of permission; it was left as it is."));
+        p->queueFileNotice(
+            DDevicePage::tr("The profile file cannot be read for lack of permission; it was left as it is."));
     else if (outcome == ProfileFiles::Outcome::Failed)
-        p->showNotice(DDevicePage::tr("The profile file could not be written."));
+        p->queueFileNotice(DDevicePage::tr("The profile file could not be written."));
     p->m_profileXmlPath = profilePath.toLocal8Bit();
     link->setProfileXml(p->m_xml, p->m_profileXmlPath.constData());
     link->setProperty("zelkaProfileBound", true);

@@ -155,8 +155,9 @@ bool DevicePageOnboard::filesUsable(const QString &refusal)
         == OnboardFilesSetup::Outcome::Failed)
         return false;
     loadConfigs();
+    // The refusal shows at once; the notice naming the link comes back when it has gone.
     if (!refusal.isEmpty())
-        p->showNoticeAfterFileNotices(refusal);
+        p->showNotice(refusal);
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "EmulatorDeviceNotifier.h"
 #include "EmulatorReportDescriptorReader.h"
 #include "FirstEnumeration.h"
+#include "LinkHandClock.h"
 #include "MainHidInterFace.h"
 #include "ThreadEnd.h"
 #include "UserSettings.h"
@@ -37,6 +38,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -706,6 +708,11 @@ void tst_MainWindowStartup::deviceTabsKeepTheirOrder()
         QTRY_COMPARE_WITH_TIMEOUT(tabKinds(*window), QList<int>{replugKeyboard ? 1 : 0}, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!window->isEnumerationBusy(), kWaitMs);
     }
+    // The links' time stands still: the answer that comes late by the wall clock is still in time
+    // for its link however long a loaded machine takes (the link's own bound is tried with the link alone).
+    std::optional<LinkHandClock> linkTime;
+    if (lateSerial)
+        linkTime.emplace();
     const emu::DeviceId back = emu::plug(replugKeyboard ? keyboardSpec : mouseSpec);
     (replugKeyboard ? keyboard : mouse) = back;
     if (lateSerial) {

@@ -3,6 +3,7 @@
 
 #include "DeviceModels.h"
 #include "EmulatorState.h"
+#include "HidHandle.h"
 
 #include <QCryptographicHash>
 
@@ -341,6 +342,18 @@ void failWritesOfCommand(DeviceId id, uint8_t command, bool on)
 void setWriteLatency(DeviceId id, std::chrono::microseconds perReport)
 {
     state().withDevice(id, [&](SimulatedDevice &d) { d.writeLatency = perReport; });
+}
+
+void holdReads(DeviceId id, bool on)
+{
+    state().withDevice(id, [&](SimulatedDevice &d) {
+        d.holdReads = on;
+        // Reads held past their time end now.
+        for (SimulatedDevice::Interface &itf : d.interfaces()) {
+            for (hid_device_ *h : itf.handles)
+                h->arrived.notify_all();
+        }
+    });
 }
 
 void setReplyFault(DeviceId id, uint8_t command, ReplyFault fault, std::chrono::milliseconds lateBy)

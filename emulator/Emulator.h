@@ -130,6 +130,10 @@ void failNextOpens(int count);  // next N hid_open_path calls fail
 void failAllOpens(bool on);
 void failWritesOfCommand(DeviceId id, uint8_t command, bool on);
 void setWriteLatency(DeviceId id, std::chrono::microseconds perReport);  // USB pacing
+// A read that hangs: a read given a time limit on any of the device's handles waits on past it,
+// until a report comes, the device goes or the switch is turned off. A writer that waits for
+// the reader's read to end then never writes.
+void holdReads(DeviceId id, bool on);
 // NoReply: the device takes the command (and keeps what it stores) but answers nothing.
 // Late: the answer arrives lateBy after the write. WrongCommand: the answer carries
 // wrongReplyCommand in byte 1. Commands the device does not answer are not affected.

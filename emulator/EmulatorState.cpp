@@ -267,9 +267,10 @@ int EmulatorState::read(hid_device_ *handle, unsigned char *data, size_t length,
         }
         if (timeoutMs == 0)
             return 0;
-        if (timeoutMs < 0) {
+        if (timeoutMs < 0 || handle->device->holdReads) {
             handle->arrived.wait(lock);
         } else if (handle->arrived.wait_until(lock, deadline) == std::cv_status::timeout) {
+            deliverDueLocked(*handle->device, deadline);
             if (handle->queue.empty() && !handle->device->removed)
                 return 0;
         }
@@ -668,6 +669,20 @@ void EmulatorState::scheduleLocked(const std::shared_ptr<SimulatedDevice> &devic
     if (!m_scheduler.joinable())
         m_scheduler = std::thread([this] { schedulerLoop(); });
     m_pendingChanged.notify_all();
+}
+
+void EmulatorState::deliverDueLocked(SimulatedDevice &device, std::chrono::steady_clock::time_point by)
+{
+    for (auto it = m_pending.begin(); it != m_pending.end() && it->first <= by;) {
+        const std::shared_ptr<SimulatedDevice> target = it->second.plug ? nullptr : it->second.device.lock();
+        if (target.get() != &device) {
+            ++it;
+            continue;
+        }
+        Pending p = std::move(it->second);
+        it = m_pending.erase(it);
+        deliverLocked(device, p.interfaceIndex, p.report);
+    }
 }
 
 void EmulatorState::schedulerLoop()

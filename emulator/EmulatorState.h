@@ -102,6 +102,9 @@ private:
     void deliverLocked(SimulatedDevice &device, int interfaceIndex, const QByteArray &report);
     void scheduleLocked(const std::shared_ptr<SimulatedDevice> &device, int interfaceIndex, const QByteArray &report,
                         std::chrono::steady_clock::time_point at);
+    // The device's late answers due by then, delivered now: a read whose wait ends finds every
+    // answer that came within it, however late the scheduler's thread runs on a loaded machine.
+    void deliverDueLocked(SimulatedDevice &device, std::chrono::steady_clock::time_point by);
     void schedulerLoop();
     void unplugLocked(SimulatedDevice &device);
     void notifyListeners(DeviceId id, bool arrived);

@@ -128,7 +128,8 @@ public:
     int hostMode = -1;
     uint8_t handshakeByte6 = 0;
     int droppedInput = 0;
-    int readCalls = 0;  // hid_read and hid_read_timeout calls on any handle of the device
+    int readCalls = 0;       // hid_read and hid_read_timeout calls on any handle of the device
+    bool holdReads = false;  // reads with a time limit wait on past it
     QSet<uint8_t> failingWrites;
     QHash<uint8_t, FaultEntry> replyFaults;
     QHash<uint8_t, QVector<QByteArray>> replyOverrides;

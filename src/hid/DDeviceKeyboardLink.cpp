@@ -169,7 +169,7 @@ void DDeviceKeyboardLink::openHidDevice(const hidStructInfo &info)
     // The transport asked for the serial number as it opened.
     m_serialInquiryOpen = transport->isHidOpen();
     m_serialAsks = 1;
-    m_openedAt.start();
+    m_openedAt = LinkTime::now();
     if (m_serialInquiryOpen)
         m_serialAnswerTimer.start(kSerialAnswerMs);
 }
@@ -184,10 +184,21 @@ void DDeviceKeyboardLink::endSerialInquiryUnanswered()
     emit sigSerialNumberMissing();
 }
 
+qint64 DDeviceKeyboardLink::msSinceOpened() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(LinkTime::now() - m_openedAt).count();
+}
+
 void DDeviceKeyboardLink::onSerialAnswerOverdue()
 {
     if (!m_serialInquiryOpen)
         return;
+    // The timer only wakes the link: the links' clock says whether the time is up.
+    const qint64 left = kSerialAnswerMs - msSinceOpened();
+    if (left > 0) {
+        m_serialAnswerTimer.start(int(left));
+        return;
+    }
     qCWarning(lcLink) << "no serial-number answer from" << m_hidStructInfo.hidName << "within" << kSerialAnswerMs
                       << "ms; the serial stays unknown";
     endSerialInquiryUnanswered();
@@ -195,7 +206,7 @@ void DDeviceKeyboardLink::onSerialAnswerOverdue()
 
 void DDeviceKeyboardLink::askSerialAgain(int length)
 {
-    if (m_serialAsks >= kSerialAsks || m_openedAt.elapsed() >= kSerialWaitMs) {
+    if (m_serialAsks >= kSerialAsks || msSinceOpened() >= kSerialWaitMs) {
         qCWarning(lcLink) << "no whole serial-number answer from" << m_hidStructInfo.hidName << "after" << m_serialAsks
                           << "inquiries; the serial stays unknown";
         endSerialInquiryUnanswered();
@@ -453,7 +464,7 @@ void DDeviceKeyboardLink::onHidSNDataArrived(MainHidInterFace *handle, QByteArra
     // Only the answer to this opening's own inquiry settles the serial: a 0x15 report that comes
     // unasked, after the answer or once the inquiry has waited too long, must not make the device
     // a new one (its profiles are kept under its serial).
-    if (m_serialInquiryOpen && m_openedAt.elapsed() > kSerialAnswerMs)
+    if (m_serialInquiryOpen && msSinceOpened() > kSerialAnswerMs)
         onSerialAnswerOverdue();
     if (!m_serialInquiryOpen) {
         qCInfo(lcLink) << "a serial-number report nobody asked for is ignored:" << m_hidStructInfo.hidName;

@@ -13,10 +13,10 @@
 
 #include "HidRecords.h"
 #include "LightTypeInfo.h"
+#include "LinkTime.h"
 #include "XmlRecords.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -144,6 +144,7 @@ private:
     // The serial inquiry is over without a serial number: no answer to it counts any more.
     void endSerialInquiryUnanswered();
     void onSerialAnswerOverdue();
+    qint64 msSinceOpened() const;
     void parseKeyboardReport(const QByteArray &report);
     void parseMouseReport(const QByteArray &report);
     void compareKeys(const QByteArray &report);
@@ -202,8 +203,8 @@ private:
     QString m_serialNumberToWrite;
     bool m_serialInquiryOpen = false;  // the opening's serial inquiry still waits (kSerialAnswerMs at most)
     int m_serialAsks = 0;
-    QElapsedTimer m_openedAt;
-    QTimer m_serialAnswerTimer;  // ends the inquiry kSerialAnswerMs after opening
+    LinkTime::Clock::time_point m_openedAt{};  // on the links' clock
+    QTimer m_serialAnswerTimer;                // ends the inquiry kSerialAnswerMs after opening
     bool m_serialNumberMissing = false;
     bool m_handshakeFlag = false;
     bool m_lightTypeListReceived = false;

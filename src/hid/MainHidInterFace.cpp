@@ -195,6 +195,12 @@ bool MainHidInterFace::isHidOpen() const
     return m_isOpen;
 }
 
+int MainHidInterFace::handshakeIntervalMs() const
+{
+    const bool repeating = m_shakeHandsTimer && m_shakeHandsTimer->isActive() && !m_shakeHandsTimer->isSingleShot();
+    return repeating ? m_shakeHandsTimer->interval() : 0;
+}
+
 int MainHidInterFace::writeCommand(unsigned char *data, int length)
 {
     Q_UNUSED(length)

@@ -67,6 +67,8 @@ public:
     int reportId() const { return m_reportId; }
 
     void setShakeHandsMode(bool pcMode);  // handshake byte 6: 0x00 PC mode, 0x01 on-board mode
+    // The period the handshake is queued at while the device is open; 0 while none is sent.
+    int handshakeIntervalMs() const;
     void setSerialNumber(const QString &serialNumber);
     QString getSerialNumber() const;
 

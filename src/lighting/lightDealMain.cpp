@@ -928,6 +928,11 @@ void lightDealMain::sendColorPacket(uint8_t zone, uint8_t packetIndex, const uin
     m_packetSendBusy = false;
 }
 
+int lightDealMain::lightSyncIntervalMs() const
+{
+    return m_lightSyncTimer && m_lightSyncTimer->isActive() ? m_lightSyncTimer->interval() : 0;
+}
+
 void lightDealMain::setLightSynchronize(bool on)
 {
     if (on) {

@@ -564,6 +564,11 @@ void mouseLightDealMain::sendColorReport(uint8_t zone, uint8_t packetIndex, cons
     m_packetSendBusy = false;
 }
 
+int mouseLightDealMain::lightSyncIntervalMs() const
+{
+    return m_lightSyncTimer && m_lightSyncTimer->isActive() ? m_lightSyncTimer->interval() : 0;
+}
+
 void mouseLightDealMain::setLightSynchronize(bool on)
 {
     if (on) {

@@ -116,6 +116,8 @@ public:
     bool isPreviewTicking() const;
     bool isPreviewShown() const { return m_previewShown; }
     bool isLightSynchronizeOn() const { return m_lightSynchronizeOn; }
+    // The period the synchronisation report is sent again at while it is on; 0 while it is not.
+    int lightSyncIntervalMs() const;
     bool isPreviewEnabled() const { return m_previewEnabled; }
     bool isScrollLinked() const { return m_scrollLinked; }
     bool isLogoLinked() const { return m_logoLinked; }

@@ -58,6 +58,13 @@ void MillisecondTicker::remove(unsigned int id)
     m_entries.erase(id);
 }
 
+MillisecondTicker::Clock::time_point MillisecondTicker::dueOf(unsigned int id)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_entries.find(id);
+    return it == m_entries.end() || it->second.removed ? Clock::time_point{} : it->second.due;
+}
+
 void MillisecondTicker::run()
 {
     pthread_setname_np(pthread_self(), "zelka-tick");

@@ -28,6 +28,10 @@ public:
     // again; called from inside the callback itself it only marks it for removal.
     void remove(unsigned int id);
 
+    // The deadline of the callback's next run (from within a run: of the run after it); the
+    // clock's zero for an id that is not registered.
+    Clock::time_point dueOf(unsigned int id);
+
     ~MillisecondTicker();
     MillisecondTicker(const MillisecondTicker &) = delete;
     MillisecondTicker &operator=(const MillisecondTicker &) = delete;

@@ -60,6 +60,16 @@ bool Timer::isTicking() const
     return m_timerId != 0;
 }
 
+std::chrono::steady_clock::time_point Timer::nextTickDue() const
+{
+    unsigned int id = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        id = m_timerId;
+    }
+    return id == 0 ? std::chrono::steady_clock::time_point{} : MillisecondTicker::instance().dueOf(id);
+}
+
 void Timer::connectNotify(const QMetaMethod &signal)
 {
     if (signal != QMetaMethod::fromSignal(&Timer::sigTimeout))

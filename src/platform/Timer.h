@@ -8,6 +8,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <mutex>
 
 class Timer : public QObject
@@ -19,6 +20,9 @@ public:
 
     // True while the ticker is actually scheduling this timer.
     bool isTicking() const;
+    // The deadline of the next tick (from within a tick: of the tick after it) on the steady
+    // clock while the timer is ticking; the clock's zero otherwise.
+    std::chrono::steady_clock::time_point nextTickDue() const;
 
 signals:
     void sigTimeout();

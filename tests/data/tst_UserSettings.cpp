@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CpuTimeGrowth.h"
 #include "DataTestSupport.h"
 #include "IniSettingsText.h"
 #include "LockPlace.h"
@@ -651,53 +652,71 @@ void tst_UserSettings::fifoAtTheFile_neverOpened()
 
 namespace {
 
-double processSeconds()
+// Shapes of a file within the bound whose reading took time in the square of its size.
+enum class SlowShape { UnclosedGroups, LongGroupOverManyKeys };
+
+QByteArray slowShape(SlowShape shape, int size)
 {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    QByteArray content;
+    if (shape == SlowShape::UnclosedGroups) {
+        while (content.size() + 2 <= size)
+            content += "[\n";
+        return content;
+    }
+    // Every key is built with its group's name before it.
+    content = "[" + QByteArray(size / 5 * 3, 'g') + "]\n";
+    for (int key = 0; content.size() + 16 <= size; ++key)
+        content += "k" + QByteArray::number(key) + "=\n";
+    return content;
 }
 
 }  // namespace
 
+Q_DECLARE_METATYPE(SlowShape)
+
 void tst_UserSettings::fileWithinTheBound_readInLinearTime_data()
 {
-    // Shapes of a file within the bound whose reading took time in the square of its size.
-    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<SlowShape>("shape");
     QTest::addColumn<bool>("setAside");
-    QByteArray unclosed;
-    while (unclosed.size() + 2 <= SettingsFileCheck::kMaxFileSize)
-        unclosed += "[\n";
-    QTest::newRow("group lines without ']'") << unclosed << false;
-    // Every key is built with its group's name before it.
-    QByteArray longGroup = "[" + QByteArray(600 * 1024, 'g') + "]\n";
-    for (int key = 0; longGroup.size() + 16 <= SettingsFileCheck::kMaxFileSize; ++key)
-        longGroup += "k" + QByteArray::number(key) + "=\n";
-    QTest::newRow("one long group over many keys") << longGroup << true;
+    QTest::newRow("group lines without ']'") << SlowShape::UnclosedGroups << false;
+    QTest::newRow("one long group over many keys") << SlowShape::LongGroupOverManyKeys << true;
 }
 
 void tst_UserSettings::fileWithinTheBound_readInLinearTime()
 {
-    QFETCH(QByteArray, content);
+    QFETCH(SlowShape, shape);
     QFETCH(bool, setAside);
-    QVERIFY(content.size() <= SettingsFileCheck::kMaxFileSize);
     FreshDataHome home;
     const QString path = UserSettings::filePath();
-    QVERIFY(writeFixture(path, content));
-    const int before = UserSettings::setAsideFiles().size();
-    // Processor time, which a loaded machine does not stretch; a read linear in the size takes a
-    // small part of the limit even under the sanitizers, one in its square many times it.
-    const double start = processSeconds();
-    {
-        UserSettings settings;
-        QCOMPARE(settings.languageIndex(), -1);
-        settings.setValue(UserSettingsKey::Theme, 2);
-        QVERIFY(settings.sync());
-    }
-    const double spent = processSeconds() - start;
-    QVERIFY2(spent < 5.0, qPrintable(QStringLiteral("%1 s").arg(spent)));
-    QCOMPARE(UserSettings::setAsideFiles().size(), before + (setAside ? 1 : 0));
-    QCOMPARE(UserSettings().themeIndex(), 2);
+    QString fault;
+    // The file as large as allowed, and a quarter of that: a read linear in the size takes about four
+    // times as long for the larger, one in its square sixteen times.
+    const auto readAndWrite = [&](bool larger) {
+        const QByteArray content =
+            slowShape(shape, larger ? SettingsFileCheck::kMaxFileSize : SettingsFileCheck::kMaxFileSize / 4);
+        if (content.size() > SettingsFileCheck::kMaxFileSize || !writeFixture(path, content)) {
+            fault = QStringLiteral("no fixture");
+            return -1.0;
+        }
+        const int before = UserSettings::setAsideFiles().size();
+        const double seconds = cputime::secondsOf([&] {
+            UserSettings settings;
+            if (settings.languageIndex() != -1)
+                fault = QStringLiteral("a language was read");
+            settings.setValue(UserSettingsKey::Theme, 2);
+            if (!settings.sync())
+                fault = QStringLiteral("the sync failed");
+        });
+        if (UserSettings::setAsideFiles().size() != before + (setAside ? 1 : 0))
+            fault = QStringLiteral("set aside: %1").arg(UserSettings::setAsideFiles().size() - before);
+        if (UserSettings().themeIndex() != 2)
+            fault = QStringLiteral("the theme was not kept");
+        return fault.isEmpty() ? seconds : -1.0;
+    };
+    const cputime::Growth growth = cputime::growthOf(readAndWrite);
+    QVERIFY2(!growth.failed, qPrintable(fault));
+    qInfo().noquote() << growth.describe();
+    QVERIFY2(growth.ratio() < cputime::kLinearRatioBound, qPrintable(growth.describe()));
 }
 
 void tst_UserSettings::lockPlace_inTheWaySetAside_neverWaitedOn_data()

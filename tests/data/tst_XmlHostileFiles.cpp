@@ -4,6 +4,7 @@
 // read in bounded time without a crash; a refused one keeps its bytes, is never written, is logged
 // and is listed once.
 
+#include "CpuTimeGrowth.h"
 #include "XmlFileReader.h"
 #include "xmlInterface.h"
 #include "XmlTestSupport.h"
@@ -24,14 +25,6 @@ using namespace xmltest;
 namespace {
 
 const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
-
-// Far more than reading a few megabytes takes; a reading slower than linear misses it. The race
-// detector multiplies the time several times over, and more on a busy machine.
-#if defined(__SANITIZE_THREAD__)
-constexpr qint64 kWideFileBoundMs = 4 * 20000;
-#else
-constexpr qint64 kWideFileBoundMs = 20000;
-#endif
 
 QByteArray nested(int levels)
 {
@@ -285,21 +278,42 @@ void tst_XmlHostileFiles::filesWithinTheBounds_areRead()
     QVERIFY(xml.addMacroNode(deep, "1", "m"));
     QVERIFY(xml.refusedFiles().isEmpty());
 
-    // Wide: many macros side by side, a few megabytes.
-    QByteArray macros;
-    for (int i = 1; i <= 20000; ++i)
-        macros +=
-            "<macro index=\"" + QByteArray::number(i) + "\" name=\"macro " + QByteArray::number(i)
-            + "\"><item mark=\"1\" delay=\"10\" type=\"key\" keyCode=\"4\" codeName=\"A\" operateExplain=\"down\"/>"
-              "</macro>";
-    const QByteArray wide = writeFile(*m_dir, "wide.xml", macroLibrary(macros));
-    QElapsedTimer timer;
-    timer.start();
-    xml.getMacroList(wide, &list);
-    QCOMPARE(list.size(), 20000);
-    QVERIFY(xml.addMacroNode(wide, "20001", "one more"));
-    QVERIFY2(timer.elapsed() < kWideFileBoundMs, qPrintable(QString::number(timer.elapsed())));
-    QVERIFY(xml.refusedFiles().isEmpty());
+    // Wide: many macros side by side, a few megabytes, read in time linear in the size: four times
+    // as many macros take about four times as long, not sixteen. One more is added to it.
+    QString fault;
+    const auto library = [](int count) {
+        QByteArray macros;
+        for (int i = 1; i <= count; ++i)
+            macros += "<macro index=\"" + QByteArray::number(i) + "\" name=\"macro " + QByteArray::number(i)
+                      + "\"><item mark=\"1\" delay=\"10\" type=\"key\" keyCode=\"4\" codeName=\"A\" "
+                        "operateExplain=\"down\"/></macro>";
+        return macroLibrary(macros);
+    };
+    // Read before each timed read: the allocator then has the room for the larger one already,
+    // whichever comes.
+    const QByteArray settle = writeFile(*m_dir, "settle.xml", library(20000));
+    const auto readWide = [&](bool larger) {
+        const int count = larger ? 20000 : 5000;
+        const QByteArray wide = writeFile(*m_dir, "wide.xml", library(count));
+        QList<IndexNameInfo> read;
+        xmlInterface().getMacroList(settle, &read);
+        xmlInterface reader;
+        const double seconds = cputime::secondsOf([&] { reader.getMacroList(wide, &read); });
+        const bool added = reader.addMacroNode(wide, QByteArray::number(count + 1).constData(), "one more");
+        if (read.size() != count || !added || !reader.refusedFiles().isEmpty()) {
+            fault = QStringLiteral("%1 macros: %2 read, added: %3, refused: %4")
+                        .arg(count)
+                        .arg(read.size())
+                        .arg(added)
+                        .arg(reader.refusedFiles().size());
+            return -1.0;
+        }
+        return seconds;
+    };
+    const cputime::Growth growth = cputime::growthOf(readWide);
+    QVERIFY2(!growth.failed, qPrintable(fault));
+    qInfo().noquote() << growth.describe();
+    QVERIFY2(growth.ratio() < cputime::kLinearRatioBound, qPrintable(growth.describe()));
 }
 
 void tst_XmlHostileFiles::countLimits_holdAtTheBoundary_data()

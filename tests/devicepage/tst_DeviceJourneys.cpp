@@ -26,6 +26,7 @@
 #include "keyboardButCustom.h"
 #include "keyboardKeyTool.h"
 #include "keyboardPage.h"
+#include "LinkHandClock.h"
 #include "ProfileFiles.h"
 #include "profileListItem.h"
 #include "RecordText.h"
@@ -438,6 +439,9 @@ void tst_DeviceJourneys::lateSerialKeyboardHoverCardsReadItsFile()
     emu::DeviceSpec spec = emu::keyboardSpec(QStringLiteral("ZK87A"));
     spec.serial = f.serial;
     f.keyboard = emu::plug(spec);
+    // The links' time stands still: the answer that comes late by the wall clock is still in time
+    // for its link however long a loaded machine takes (the link's own bound is tried with the link alone).
+    const LinkHandClock linkTime;
     emu::setReplyFault(f.keyboard, 0x15, emu::ReplyFault::Late, 3500ms);
     f.page->setHidStructInfoList({deviceRecord(f.keyboard, QStringLiteral("ZK87A"))});
     QVERIFY(QTest::qWaitFor([&] { return QString::fromLocal8Bit(f.path()) == file; }, kLoadTimeoutMs + 5000));

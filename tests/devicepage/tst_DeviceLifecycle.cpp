@@ -11,6 +11,7 @@
 #include "DevicePageDevices.h"
 #include "DeviceRecord.h"
 #include "Emulator.h"
+#include "LinkHandClock.h"
 #include "MainHidInterFace.h"
 #include "xmlInterface.h"
 
@@ -267,6 +268,9 @@ void tst_DeviceLifecycle::unsafeSerialStaysInside()
 
 void tst_DeviceLifecycle::lateSerialLoadsWhenItComes()
 {
+    // The links' time stands still: the answer that comes late by the wall clock is still in time
+    // for its link however long a loaded machine takes (the link's own bound is tried with the link alone).
+    const LinkHandClock linkTime;
     const emu::DeviceId kb = emu::plug(keyboard(serialOf('a')));
     emu::setReplyFault(kb, 0x15, emu::ReplyFault::Late, std::chrono::milliseconds(3500));
     PageFixture f;

@@ -13,6 +13,7 @@
 #include "DMousePage.h"
 #include "DResetDefaultPage.h"
 #include "Emulator.h"
+#include "LinkHandClock.h"
 #include "mouseLightButtonCustom.h"
 #include "RecordText.h"
 #include "xmlInterface.h"
@@ -372,6 +373,9 @@ void tst_MouseViewOnDevice::linkChangesBeforeTheLightingLoadSendNothing()
     // A mouse whose serial number comes late: it is shown at once, its lighting loads only when
     // the number has come. Link changes meanwhile (here while the page still waits for the mouse's
     // answers) reach neither device; the load then sends the links as stored.
+    // The links' time stands still: the answer that comes late by the wall clock is still in time
+    // for its link however long a loaded machine takes (the link's own bound is tried with the link alone).
+    const LinkHandClock linkTime;
     f.mouse = emu::plug(emu::mouseSpec());
     emu::setReplyFault(f.mouse, 0x15, emu::ReplyFault::Late, 3000ms);
     f.result(true);

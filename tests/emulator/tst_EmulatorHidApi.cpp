@@ -52,6 +52,7 @@ private slots:
     void descriptorReaderSurvivesBrokenInput();
     void everyHandleGetsEveryReport();
     void readsWaitWithoutSpinning();
+    void heldReadsWaitPastTheirTime();
     void writeProceedsWhileAReadWaits();
     void writeChecksReportIdAndLength();
     void removalWhileOpen();
@@ -222,6 +223,41 @@ void TestEmulatorHidApi::readsWaitWithoutSpinning()
     waiter.join();
     QCOMPARE(got.load(), -1);
     QVERIFY(t.elapsed() < 5000);
+    hid_close(h);
+}
+
+// A read that hangs: held past its time until a report comes, the device goes or the switch is off.
+void TestEmulatorHidApi::heldReadsWaitPastTheirTime()
+{
+    const emu::DeviceId id = emu::plug(emu::keyboardSpec());
+    hid_device *h = openPath(emu::configurationPath(id));
+    QVERIFY(h);
+    unsigned char buf[64];
+    emu::holdReads(id, true);
+    QCOMPARE(hid_read_timeout(h, buf, sizeof buf, 0), 0);  // a read that does not wait is not held
+
+    std::atomic<int> got{-2};
+    std::thread reader([&] { got = hid_read_timeout(h, buf, sizeof buf, 20); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // a span: the read must not return
+    QCOMPARE(got.load(), -2);
+    emu::injectMouse(id, 1, 0);
+    reader.join();
+    QCOMPARE(got.load(), 64);
+
+    got = -2;
+    std::thread released([&] { got = hid_read_timeout(h, buf, sizeof buf, 20); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // pacing: the read is held, nothing shows it
+    emu::holdReads(id, false);
+    released.join();
+    QCOMPARE(got.load(), 0);
+
+    emu::holdReads(id, true);
+    got = -2;
+    std::thread unplugged([&] { got = hid_read_timeout(h, buf, sizeof buf, 20); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // pacing: the read is held, nothing shows it
+    emu::unplug(id);
+    unplugged.join();
+    QCOMPARE(got.load(), -1);
     hid_close(h);
 }
 

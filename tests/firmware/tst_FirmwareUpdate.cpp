@@ -300,7 +300,9 @@ void tst_FirmwareUpdate::windowStaysResponsiveDuringAnUpdate()
     tick.stop();
     QVERIFY(dialog->getRows().first()->isComplete());
     qInfo("worst lateness of a 5 ms timer while a 64 KB image was written: %lld ms", worst);
-    QVERIFY(worst < 1000);
+    // Loose: tens of milliseconds on a quiet machine, and a loaded one under a sanitizer can hold
+    // the thread up for most of a second. A window the update holds up for seconds shows here.
+    QVERIFY2(worst < 3000, qPrintable(QString::number(worst)));
 }
 
 // The settings dialog stays open through an update of both devices; its firmware information

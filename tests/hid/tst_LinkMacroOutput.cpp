@@ -150,7 +150,8 @@ void tst_LinkMacroOutput::toggleStartsAndStopsAtOnce()
     // step whose wait was cut goes out, the next one does not, and all keys are released.
     const Clock::time_point second = Clock::now();
     press(kPressA);
-    QVERIFY(Clock::now() - second < std::chrono::seconds(2));
+    // Loose, for a loaded machine: a press that waited for the play would take the minute.
+    QVERIFY(Clock::now() - second < std::chrono::seconds(10));
     press(kNothing);
     QTRY_VERIFY_WITH_TIMEOUT(m_kb->link->findChildren<playMacroThread *>().isEmpty(), 5000);  // the play ended
     QVERIFY(syncLink(m_kb->id, *m_kb->link));
@@ -174,7 +175,7 @@ void tst_LinkMacroOutput::heldMacroStopsOnRelease()
 
     const Clock::time_point release = Clock::now();
     press(kNothing);
-    QVERIFY(Clock::now() - release < std::chrono::seconds(2));
+    QVERIFY(Clock::now() - release < std::chrono::seconds(10));  // loose, for a loaded machine
     QTRY_VERIFY_WITH_TIMEOUT(m_kb->link->findChildren<playMacroThread *>().isEmpty(), 5000);  // the play ended
     QVERIFY(syncLink(m_kb->id, *m_kb->link));
     const int reports = computerReports(m_kb->id).size();

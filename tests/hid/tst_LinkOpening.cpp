@@ -2,6 +2,7 @@
 // Opening a device through its link, against the emulator: the serial-number inquiry and its
 // repair, the lighting-mode inquiries and lists, readiness within the device page's wait.
 
+#include "LinkHandClock.h"
 #include "LinkTestSupport.h"
 
 #include <QtTest>
@@ -261,18 +262,24 @@ void LinkOpeningTest::onlyTheOwnSerialAnswerCounts_data()
     QTest::addColumn<QByteArray>("stray");                   // a 0x15 report the device sends once ready
     QTest::addColumn<QVector<int>>("commands");
     QTest::addColumn<bool>("serialKnown");
+    QTest::addColumn<int>("answersAtMs");  // the links' time after opening when the answers come
 
     const QByteArray zeros = frame(0x15, QByteArray(32, '\0'));
     const QByteArray other = frame(0x15, QByteArray(32, 'z'));
     const QByteArray twoBytes("\x01\x15", 2);
     const QVector<int> plain = {0x15, 0x0A, 0x02};
-    QTest::newRow("stray report without a serial") << QVector<QByteArray>() << false << zeros << plain << true;
-    QTest::newRow("stray report of two bytes") << QVector<QByteArray>() << false << twoBytes << plain << true;
-    QTest::newRow("stray report with another serial") << QVector<QByteArray>() << false << other << plain << true;
+    QTest::newRow("stray report without a serial") << QVector<QByteArray>() << false << zeros << plain << true << 0;
+    QTest::newRow("stray report of two bytes") << QVector<QByteArray>() << false << twoBytes << plain << true << 0;
+    QTest::newRow("stray report with another serial") << QVector<QByteArray>() << false << other << plain << true << 0;
     QTest::newRow("short answer, then a whole one")
-        << QVector<QByteArray>{twoBytes} << true << QByteArray() << QVector<int>{0x15, 0x15, 0x0A, 0x02} << true;
+        << QVector<QByteArray>{twoBytes} << true << QByteArray() << QVector<int>{0x15, 0x15, 0x0A, 0x02} << true << 0;
+    // Asked again within the device page's wait for a new device (1500 ms), three times in all.
     QTest::newRow("short answers only") << QVector<QByteArray>{twoBytes} << false << QByteArray()
-                                        << QVector<int>{0x15, 0x15, 0x15} << false;
+                                        << QVector<int>{0x15, 0x15, 0x15} << false << 0;
+    QTest::newRow("short answers at 1499 ms")
+        << QVector<QByteArray>{twoBytes} << false << QByteArray() << QVector<int>{0x15, 0x15, 0x15} << false << 1499;
+    QTest::newRow("short answer at 1500 ms, not asked again")
+        << QVector<QByteArray>{twoBytes} << false << QByteArray() << QVector<int>{0x15} << false << 1500;
 }
 
 // The device's folder is named by its serial: a report that is not the whole answer to the
@@ -284,12 +291,16 @@ void LinkOpeningTest::onlyTheOwnSerialAnswerCounts()
     QFETCH(QByteArray, stray);
     QFETCH(QVector<int>, commands);
     QFETCH(bool, serialKnown);
+    QFETCH(int, answersAtMs);
 
     const emu::DeviceId id = emu::plug(emu::keyboardSpec());
     const QByteArray factory = emu::storedSerial(id);
     if (!openingAnswer.isEmpty())
         emu::setReplyOverride(id, 0x15, openingAnswer);
+    // The answers are taken at this time of the link's, however long a loaded machine takes.
+    LinkHandClock clock;
     auto link = open(id, QStringLiteral("ZK87A"), Keyboard);
+    clock.advance(std::chrono::milliseconds(answersAtMs));
     if (answersWholeLater) {
         // The link takes the first answer only once events run, so the second inquiry meets the device's own answer.
         QVERIFY(emu::waitForCommand(id, 0x15, std::chrono::seconds(5)));
@@ -313,7 +324,7 @@ void LinkOpeningTest::onlyTheOwnSerialAnswerCounts()
 
 void LinkOpeningTest::serialInquiryWaitsForALateAnswerOnlySoLong_data()
 {
-    QTest::addColumn<int>("answerAfterMs");   // the device's answer to 0x15 this late; -1: none
+    QTest::addColumn<int>("answerAtMs");      // the links' time after opening when the answer comes; -1: none
     QTest::addColumn<bool>("factorySerial");  // else the device holds no serial
     QTest::addColumn<QByteArray>("stray");    // a 0x15 report the device sends once the inquiry is over
     QTest::addColumn<QVector<int>>("commands");
@@ -325,6 +336,8 @@ void LinkOpeningTest::serialInquiryWaitsForALateAnswerOnlySoLong_data()
     QTest::newRow("answer at 3500 ms taken") << 3500 << true << QByteArray() << answered << true;
     QTest::newRow("answer at 3500 ms of a unit without serial taken")
         << 3500 << false << QByteArray() << QVector<int>{0x15, 0x16, 0x0A, 0x02} << true;
+    QTest::newRow("answer at 4500 ms, the last it waits, taken") << 4500 << true << QByteArray() << answered << true;
+    QTest::newRow("answer at 4501 ms ignored") << 4501 << true << QByteArray() << unanswered << false;
     QTest::newRow("answer at 6000 ms ignored") << 6000 << true << QByteArray() << unanswered << false;
     QTest::newRow("no answer, then an unasked report without a serial")
         << -1 << false << frame(0x15, QByteArray(32, '\0')) << unanswered << false;
@@ -334,10 +347,11 @@ void LinkOpeningTest::serialInquiryWaitsForALateAnswerOnlySoLong_data()
 
 // A keyboard that is slow to answer the serial inquiry still gets its own folder; one that does
 // not answer in time is said to have no serial, and is not given a new serial, nor another
-// unit's, by a 0x15 report that comes later.
+// unit's, by a 0x15 report that comes later. The device answers at once by the wall clock; the
+// links' time, moved on by hand before the answer is taken, says how late that is.
 void LinkOpeningTest::serialInquiryWaitsForALateAnswerOnlySoLong()
 {
-    QFETCH(int, answerAfterMs);
+    QFETCH(int, answerAtMs);
     QFETCH(bool, factorySerial);
     QFETCH(QByteArray, stray);
     QFETCH(QVector<int>, commands);
@@ -348,10 +362,9 @@ void LinkOpeningTest::serialInquiryWaitsForALateAnswerOnlySoLong()
         spec.serial.clear();
     const emu::DeviceId id = emu::plug(spec);
     const QByteArray before = emu::storedSerial(id);
-    if (answerAfterMs < 0)
+    if (answerAtMs < 0)
         emu::setReplyFault(id, 0x15, emu::ReplyFault::NoReply);
-    else
-        emu::setReplyFault(id, 0x15, emu::ReplyFault::Late, std::chrono::milliseconds(answerAfterMs));
+    LinkHandClock clock;
     auto link = open(id, QStringLiteral("ZK87A"), Keyboard);
     QSignalSpy missing(link.get(), &DDeviceKeyboardLink::sigSerialNumberMissing);
     // Counted as the transport's thread hands the report on: the link takes it later, in this thread.
@@ -359,10 +372,13 @@ void LinkOpeningTest::serialInquiryWaitsForALateAnswerOnlySoLong()
     QObject::connect(
         link->getHidInterface(), &MainHidInterFace::sigHidSnGetOver, link.get(), [&answers] { ++answers; },
         Qt::DirectConnection);
+    // Before this thread runs its events, so before the link takes any answer. Without an answer
+    // the link's timer finds the time up when it wakes.
+    clock.advance(std::chrono::milliseconds(answerAtMs < 0 ? DDeviceKeyboardLink::kSerialAnswerMs + 1 : answerAtMs));
     waitLikeDevicePage(*link);  // the answer may come after the page has gone on
 
-    if (answerAfterMs >= 0)
-        QTRY_COMPARE_WITH_TIMEOUT(answers.load(), 1, answerAfterMs + 20000);
+    if (answerAtMs >= 0)
+        QTRY_COMPARE_WITH_TIMEOUT(answers.load(), 1, 20000);
     if (serialKnown)
         QTRY_VERIFY_WITH_TIMEOUT(link->isInquiryFinished(), 20000);
     else

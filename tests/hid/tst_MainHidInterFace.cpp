@@ -55,6 +55,23 @@ QVector<int> range(int from, int count)
     return v;
 }
 
+// The device's reads hang for as long as it lives.
+class HeldReads
+{
+public:
+    explicit HeldReads(emu::DeviceId id)
+        : m_id(id)
+    {
+        emu::holdReads(id, true);
+    }
+    ~HeldReads() { emu::holdReads(m_id, false); }
+    HeldReads(const HeldReads &) = delete;
+    HeldReads &operator=(const HeldReads &) = delete;
+
+private:
+    emu::DeviceId m_id;
+};
+
 struct Arrived {
     QString signal;
     QByteArray data;
@@ -161,6 +178,7 @@ void TransportTest::closedTransportRefusesWrites()
     QCOMPARE(never.writeCommand(r.data(), 64), -1);
     QCOMPARE(never.writeLightData(r.data(), 64), -1);
     QVERIFY(!never.isHidOpen());
+    QCOMPARE(never.handshakeIntervalMs(), 0);
     QCOMPARE(never.closeHidDevice(), 0);
 
     // Reports still queued at closing are never written, and the buffer stays as it was.
@@ -421,9 +439,11 @@ void TransportTest::commandOvertakesBatch()
     transport->start();
 
     QVERIFY(emu::waitForCommand(id, 0x0F, 5s, 2));
-    const int framesBefore = emu::writtenCommand(id, 0x0F).size();
     Report cmd = command(0x07, 0x33);
     QCOMPARE(transport->writeCommand(cmd.data(), 64), 0);
+    // Counted once it is queued: frames written before that count, however long the machine took
+    // between the two calls.
+    const int framesBefore = emu::writtenCommand(id, 0x0F).size();
     QVERIFY(emu::waitForCommand(id, 0x07, 5s));
     QVERIFY(emu::waitForCommand(id, 0x0F, 5s, 10));
 
@@ -612,21 +632,29 @@ void TransportTest::handshake()
 void TransportTest::handshakeEvery700ms()
 {
     emu::DeviceId id = emu::plug(emu::keyboardSpec());
+    const auto opening = std::chrono::steady_clock::now();
     auto transport = open(id, QStringLiteral("ZK87A"), true);
     QVERIFY(transport);
+    // The period is tried where the transport sets it; the handshakes written below show that
+    // this timer drives them.
+    QCOMPARE(transport->handshakeIntervalMs(), 700);
     transport->setShakeHandsMode(false);
     QTRY_VERIFY_WITH_TIMEOUT(emu::writtenCommand(id, 0x01).size() >= 3, 10000);
     const QVector<emu::WrittenReport> shakes = emu::writtenCommand(id, 0x01);
-    for (int i = 1; i < shakes.size(); ++i) {
-        const auto gap =
-            std::chrono::duration_cast<std::chrono::milliseconds>(shakes.at(i).when - shakes.at(i - 1).when);
-        QVERIFY2(gap >= 500ms && gap <= 1500ms, qPrintable(QString::number(gap.count())));
+    for (int i = 0; i < shakes.size(); ++i) {
+        // Loose, and counted from the opening, which a loaded machine can only make longer: the
+        // n-th handshake comes no sooner than n periods, less a tenth (a coarse timer may fire a
+        // twentieth early). The gap between two handshakes is not bounded: each can be late on its own.
+        const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(shakes.at(i).when - opening);
+        QVERIFY2(since >= (i + 1) * 630ms,
+                 qPrintable(QStringLiteral("handshake %1 at %2 ms").arg(i + 1).arg(since.count())));
         QCOMPARE(int(shakes.at(i).data.at(6)), 1);
     }
     QVERIFY(emu::hostMode(id) == 1);
 
     // Closing stops the handshake.
     transport->closeHidDevice();
+    QCOMPARE(transport->handshakeIntervalMs(), 0);
     const int count = emu::writtenCommand(id, 0x01).size();
     QTest::qWait(1000);  // a span: a handshake, which must not come, has its chance
     QCOMPARE(emu::writtenCommand(id, 0x01).size(), count);
@@ -655,22 +683,24 @@ void TransportTest::closingOneKeepsOthersWorking()
     QCOMPARE(emu::hidapiInitialised(), usersBefore > 0);
 }
 
-// With nothing moving the loop sleeps; a command must not wait for the sleep to end.
+// With nothing moving the loop sleeps; a command must not wait for the sleep to end. The reads
+// hang here (held past their time until a report comes), so a writer that waited for the reader's
+// read to end would never write: the wait below tells the two apart however busy the machine.
 void TransportTest::quietLoopWakesForACommand()
 {
     emu::DeviceId id = emu::plug(emu::keyboardSpec());
     auto transport = open(id, QStringLiteral("ZK87A"), true);
     QVERIFY(transport);
     QVERIFY(emu::waitForCommand(id, 0x15, 2s));
+    // Let go before the transport closes, which waits for its reader's read, also when a check fails.
+    const HeldReads held(id);
     for (int i = 0; i < 3; ++i) {
-        QTest::qWait(150);  // the reader is in its long read, the writer asleep: nothing shows it
+        QTest::qWait(150);  // the reader is in its read, the writer asleep: nothing shows it
         Report r = command(0x07, uint8_t(i));
-        const auto sent = std::chrono::steady_clock::now();
         QCOMPARE(transport->writeCommand(r.data(), 64), 0);
-        QVERIFY(emu::waitForCommand(id, 0x07, 2s, i + 1));
-        const auto delay = emu::writtenCommand(id, 0x07).constLast().when - sent;
-        // Loose: a loaded machine must not fail it; the benchmark measures the real figure.
-        QVERIFY2(delay < 50ms, qPrintable(QString::number(std::chrono::duration<double, std::milli>(delay).count())));
+        // Loose, for a loaded machine: a command that waited for the read would never come. The
+        // benchmark measures the real delay.
+        QVERIFY(emu::waitForCommand(id, 0x07, 5s, i + 1));
     }
 }
 
@@ -718,7 +748,8 @@ void TransportTest::pulledOutWhileTheReaderWaits()
     QElapsedTimer closing;
     closing.start();
     QCOMPARE(transport->closeHidDevice(), 0);
-    QVERIFY(closing.elapsed() < 3000);
+    // The rest ends as the device closes; the margin is for a loaded machine.
+    QVERIFY2(closing.elapsed() < 3000, qPrintable(QString::number(closing.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TransportTest)

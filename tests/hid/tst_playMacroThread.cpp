@@ -178,6 +178,9 @@ void tst_playMacroThread::shortDelaysPlayAsTheMinimum()
     thread.setProfileXml(&m_xml, m_path.constData(), 1);
     thread.playMacro(1, 1, 2, 1);
     QVERIFY(thread.wait(10000));
+    // Tried where the thread sets it; the times below only show that the waits are kept.
+    QCOMPARE(thread.longestStepWaitMs(), least);
+    QCOMPARE(thread.stepWaits(), 4);
     QCOMPARE(recorder.times.size(), 4);
     for (int i = 1; i < recorder.times.size(); ++i) {
         const auto gap =

@@ -164,7 +164,7 @@ void tst_DPerformancePage::buttons()
     QElapsedTimer timer;
     timer.start();
     click(&page, "pushButton_keyboardProperties");
-    QVERIFY(timer.elapsed() < 5000);
+    QVERIFY(timer.elapsed() < 5000);  // loose, for a loaded machine: the desktop's tool is never waited for
     QCOMPARE(desktop.keyboard, 1);
     QCOMPARE(desktop.mouse, 0);
     QCOMPARE(f.readAll(), before);

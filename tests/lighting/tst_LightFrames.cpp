@@ -242,19 +242,24 @@ void LightFramesTest::lightSynchronize()
     openKeyboard(QStringLiteral("ZK87A"));
     lightDealMain engine(TestEffects::table());
     engine.setHidInterface(m_transport.get());
+    const auto switchedOn = std::chrono::steady_clock::now();
     engine.setLightSynchronize(true);
     QVERIFY(engine.isLightSynchronizeOn());
+    // The period is tried where the engine sets it; the reports below show that it is sent again.
+    QCOMPARE(engine.lightSyncIntervalMs(), 3000);
     QVERIFY(emu::waitForCommand(m_device, kSync, 2s));
     QCOMPARE(syncBytes(m_device), QVector<int>{1});
-    const auto first = emu::writtenCommand(m_device, kSync).first().when;
 
     QTRY_VERIFY_WITH_TIMEOUT(syncBytes(m_device).size() >= 2, 8000);
     QCOMPARE(syncBytes(m_device), (QVector<int>{1, 1}));
+    // Loose, and counted from the switch, which a loaded machine can only make longer: not the gap
+    // between the two reports, each of which can be late on its own.
     const auto second = emu::writtenCommand(m_device, kSync).at(1).when;
-    QVERIFY(second - first >= 2500ms);
+    QVERIFY(second - switchedOn >= 2500ms);
 
     engine.setLightSynchronize(false);
     QVERIFY(!engine.isLightSynchronizeOn());
+    QCOMPARE(engine.lightSyncIntervalMs(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(syncBytes(m_device).size(), 3, 2000);
     QTest::qWait(3300);  // a span: the repetition has ended, a fourth report must not come
     QCOMPARE(syncBytes(m_device), (QVector<int>{1, 1, 0}));

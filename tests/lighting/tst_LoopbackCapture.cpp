@@ -14,7 +14,9 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include <signal.h>
 
@@ -46,6 +48,43 @@ bool serverAnswers()
 {
     return run(QStringLiteral("pactl"), {QStringLiteral("info")});
 }
+
+// A stop or a start with the server held still may take this long: far more than either needs,
+// even on a loaded machine.
+constexpr int kHeldUpMs = 5000;
+
+// The state letter of a process, as /proc shows it ('T' once it is stopped).
+char processState(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return '?';
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');  // the name may hold spaces and brackets
+    return end >= 0 && end + 2 < line.size() ? line.at(end + 2) : '?';
+}
+
+// A process held still (SIGSTOP) for as long as this lives, or until release(). It is made once
+// the process has stopped.
+class HeldProcess
+{
+public:
+    explicit HeldProcess(pid_t pid)
+        : m_pid(pid)
+    {
+        ::kill(m_pid, SIGSTOP);
+        m_stopped = QTest::qWaitFor([pid] { return processState(pid) == 'T'; }, kHeldUpMs);
+    }
+    ~HeldProcess() { release(); }
+    HeldProcess(const HeldProcess &) = delete;
+    HeldProcess &operator=(const HeldProcess &) = delete;
+    void release() const { ::kill(m_pid, SIGCONT); }
+    bool stopped() const { return m_stopped; }
+
+private:
+    pid_t m_pid;
+    bool m_stopped = false;
+};
 
 colorInfoData rhythmRecord()
 {
@@ -91,46 +130,48 @@ void LoopbackCaptureTest::noServer()
 void LoopbackCaptureTest::stopIsPrompt()
 {
     // A stop wakes the capture loop, which ends at once: it waits for neither the stream's next
-    // fragment nor a time-out. Promptly is within ten fragments (100 ms), a start within its own
-    // wait for the server and a little more. A loaded machine may hold one call up for a
-    // scheduler's turn, so each moment of the stream's first second is tried up to three times
-    // and must once be prompt; no call may ever take a second.
-    constexpr qint64 kFragmentMs = 1000 * DSoundCardAudioCapture::kFragmentBytes
-                                   / (DSoundCardAudioCapture::kSampleRate * DSoundCardAudioCapture::kChannels * 2);
-    constexpr qint64 kPromptStopMs = 10 * kFragmentMs;
-    constexpr qint64 kPromptStartMs = DSoundCardAudioCapture::kStartWaitMs + 20;
-    constexpr qint64 kHeldUpMs = 1000;
+    // fragment nor a time-out. Tried with the sound server held still, at moments of the stream's
+    // first second: nothing but the stop can wake the loop then, so a stop that did not wake it
+    // would not return for as long as the server is held. The bound is loose, for a loaded machine.
+    const pid_t server = pid_t(qEnvironmentVariable("ZELKA_SOUND_SERVER_PID").toLongLong());
     for (int run = 0; run < 5; ++run) {
-        QStringList tries;
+        DSoundCardAudioCapture capture;
+        // A loaded machine's server may miss a start's wait: a few tries.
+        QTRY_COMPARE_WITH_TIMEOUT(capture.start(), 0, 10000);
+        QVERIFY(capture.isRunning());
+        QTest::qWait(run * 150);  // pacing: somewhere in the stream's first second
+        std::atomic<bool> stopped{false};
         bool prompt = false;
-        for (int attempt = 0; attempt < 3 && !prompt; ++attempt) {
-            DSoundCardAudioCapture capture;
-            QElapsedTimer timer;
-            timer.start();
-            const int started = capture.start();
-            const qint64 startMs = timer.elapsed();
-            QVERIFY2(startMs < DSoundCardAudioCapture::kStartWaitMs + kHeldUpMs, qPrintable(QString::number(startMs)));
-            if (started != 0) {
-                QVERIFY(!capture.isRunning());
-                tries << QStringLiteral("no start in %1 ms").arg(startMs);
-                continue;
-            }
-            QVERIFY(capture.isRunning());
-            QTest::qWait(run * 150);  // pacing: somewhere in the stream's first second
-            timer.restart();
-            QCOMPARE(capture.stop(), 0);
-            const qint64 stopMs = timer.elapsed();
-            QVERIFY2(stopMs < kHeldUpMs, qPrintable(QString::number(stopMs)));
-            QVERIFY(!capture.isRunning());
-            QCOMPARE(capture.stop(), 0);
-            tries << QStringLiteral("start %1 ms, stop %2 ms").arg(startMs).arg(stopMs);
-            prompt = startMs <= kPromptStartMs && stopMs < kPromptStopMs;
+        {
+            const HeldProcess held(server);
+            QVERIFY(held.stopped());
+            QTest::qWait(50);  // pacing: what the server sent before it stopped is taken first
+            std::thread stopper([&] {
+                capture.stop();
+                stopped = true;
+            });
+            prompt = QTest::qWaitFor([&] { return stopped.load(); }, kHeldUpMs);
+            held.release();  // a stop that waits for the server returns once it goes on
+            stopper.join();
         }
-        const QString report = QStringLiteral("at %1 ms: %2").arg(run * 150).arg(tries.join(QStringLiteral("; ")));
-        QVERIFY2(prompt, qPrintable(report));
-        if (tries.size() > 1)
-            qInfo().noquote() << report;
+        QVERIFY2(prompt, qPrintable(QStringLiteral("at %1 ms: the stop waited for the server").arg(run * 150)));
+        QVERIFY(!capture.isRunning());
+        QCOMPARE(capture.stop(), 0);
     }
+
+    // A start waits for a server that does not answer its own wait, no longer. Counted from the
+    // call, which a loaded machine can only make longer; loose above.
+    const HeldProcess held(server);
+    QVERIFY(held.stopped());
+    DSoundCardAudioCapture capture;
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(capture.start(), -1);
+    const qint64 startMs = timer.elapsed();
+    QVERIFY2(startMs >= DSoundCardAudioCapture::kStartWaitMs
+                 && startMs < DSoundCardAudioCapture::kStartWaitMs + kHeldUpMs,
+             qPrintable(QString::number(startMs)));
+    QVERIFY(!capture.isRunning());
 }
 
 void LoopbackCaptureTest::toneReachesItsBand()

@@ -222,10 +222,12 @@ void MouseLightFramesTest::lightSynchronize()
     engine.setHidInterface(m_transport.get());
     engine.setLightSynchronize(true);
     QVERIFY(engine.isLightSynchronizeOn());
+    QCOMPARE(engine.lightSyncIntervalMs(), 3000);
     QVERIFY(emu::waitForCommand(m_device, kSync, 2s));
     QCOMPARE(syncBytes(m_device), QVector<int>{1});
     QTRY_VERIFY_WITH_TIMEOUT(syncBytes(m_device).size() >= 2, 8000);
     engine.setLightSynchronize(false);
+    QCOMPARE(engine.lightSyncIntervalMs(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(syncBytes(m_device), (QVector<int>{1, 1, 0}), 2000);
 }
 

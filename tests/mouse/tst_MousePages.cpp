@@ -425,6 +425,7 @@ void tst_MousePages::mouseSettingsToolRunsDetached()
     view.mouseSettingsButton()->click();
     const qint64 took = clock.elapsed();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), 10000);
+    // Loose, for a loaded machine: a click that waited for the tool would not return until released.
     QVERIFY2(took < 5000, "waited for the settings tool");
     QVERIFY(!view.noticeLabel()->isVisibleTo(&view));
     QVERIFY(QFile(release).open(QIODevice::WriteOnly));

@@ -89,6 +89,7 @@ void tst_SystemDesktopSettings::startsTheFirstFoundDetached()
     qputenv("XDG_CURRENT_DESKTOP", oldDesktop);
 
     QVERIFY(started);
+    // Loose, for a loaded machine: a start that waited for the tool would take its 15 s.
     QVERIFY2(took < 10000, "waited for the settings tool");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mark), 10000);
     QFile args(mark);

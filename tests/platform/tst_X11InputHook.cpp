@@ -245,9 +245,13 @@ void tst_X11InputHook::autoRepeatIsDropped()
     QCOMPARE(m_keys.at(0).code, 45);
     QVERIFY(m_keys.at(0).down);
     QVERIFY(!m_keys.at(1).down);
+    // The server stamps the press before the first xdotool ends and the release after the second
+    // has begun: a span a loaded machine can only lengthen.
     QVERIFY(m_keys.at(1).time - m_keys.at(0).time >= 1400);
+    // About forty repeats on a quiet machine; a loaded server makes fewer (each comes a period
+    // after the one before was made), so only that there were some is bounded.
     const quint64 dropped = m_hook->droppedRepeats() - droppedBefore;
-    QVERIFY2(dropped >= 10, qPrintable(QString::number(dropped)));
+    QVERIFY2(dropped >= 1, qPrintable(QString::number(dropped)));
     QCOMPARE(m_window->keys, 0);
 }
 

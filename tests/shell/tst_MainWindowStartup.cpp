@@ -13,6 +13,7 @@
 #include "EmulatorDeviceNotifier.h"
 #include "EmulatorReportDescriptorReader.h"
 #include "FirstEnumeration.h"
+#include "LinkHandClock.h"
 #include "MainHidInterFace.h"
 #include "ThreadEnd.h"
 #include "UserSettings.h"
@@ -33,10 +34,12 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -54,21 +57,25 @@ public:
     }
     ~DebugLineCounter() { qInstallMessageHandler(s_previous); }
     int count() const { return s_count; }
+    // When the first line came.
+    std::chrono::steady_clock::time_point firstAt() const { return s_firstAt; }
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (message.contains(QLatin1String(s_text)))
-            ++s_count;
+        if (message.contains(QLatin1String(s_text)) && s_count++ == 0)
+            s_firstAt = std::chrono::steady_clock::now();
         if (s_previous)
             s_previous(type, context, message);
     }
     static const char *s_text;
     static int s_count;
+    static std::chrono::steady_clock::time_point s_firstAt;
     static QtMessageHandler s_previous;
 };
 const char *DebugLineCounter::s_text = "";
 int DebugLineCounter::s_count = 0;
+std::chrono::steady_clock::time_point DebugLineCounter::s_firstAt;
 QtMessageHandler DebugLineCounter::s_previous = nullptr;
 
 const char kHandOverLine[] = "Bootloader arrived: firmware hand-over";
@@ -706,6 +713,11 @@ void tst_MainWindowStartup::deviceTabsKeepTheirOrder()
         QTRY_COMPARE_WITH_TIMEOUT(tabKinds(*window), QList<int>{replugKeyboard ? 1 : 0}, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!window->isEnumerationBusy(), kWaitMs);
     }
+    // The links' time stands still: the answer that comes late by the wall clock is still in time
+    // for its link however long a loaded machine takes (the link's own bound is tried with the link alone).
+    std::optional<LinkHandClock> linkTime;
+    if (lateSerial)
+        linkTime.emplace();
     const emu::DeviceId back = emu::plug(replugKeyboard ? keyboardSpec : mouseSpec);
     (replugKeyboard ? keyboard : mouse) = back;
     if (lateSerial) {
@@ -965,12 +977,16 @@ void tst_MainWindowStartup::bootloaderStartsHandOverOnce()
     // However many interfaces it shows, one hand-over.
     bootloader.interfaces = {emu::InterfaceSpec{}, emu::InterfaceSpec{}};
     bootloader.interfaces[1].interfaceNumber = 1;
+    const auto plugged = std::chrono::steady_clock::now();
     emu::plug(bootloader);
 
-    QTest::qWait(500);              // a span within which no hand-over may come
-    QCOMPARE(handOver.count(), 0);  // not before its second
-    if (handOvers > 0)
+    if (handOvers > 0) {
         QTRY_COMPARE_WITH_TIMEOUT(handOver.count(), handOvers, kWaitMs);
+        // Not before its second, counted from the plug, which a loaded machine can only make longer
+        // (less the twentieth a coarse timer may fire early).
+        const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(handOver.firstAt() - plugged);
+        QVERIFY2(after >= 950ms, qPrintable(QString::number(after.count())));
+    }
     // Time for a second hand-over, which must not come (nor one for an id that is not a bootloader's).
     QTest::qWait(1500);  // a span, not a condition
     QCOMPARE(handOver.count(), handOvers);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReplacedFile.h"
 
+#include "DescriptorWrite.h"
 #include "SaveFailure.h"
 
 #include <QDir>
@@ -54,23 +55,6 @@ QByteArray cutName(const QByteArray &name, int max)
     while (length > 0 && (uchar(name.at(length)) & 0xC0) == 0x80)
         --length;
     return name.left(length);
-}
-
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *p = bytes.constData();
-    size_t left = size_t(bytes.size());
-    while (left > 0) {
-        const ssize_t done = ::write(fd, p, left);
-        if (done < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += done;
-        left -= size_t(done);
-    }
-    return true;
 }
 
 // The kernel's name of a file's access list.
@@ -205,7 +189,7 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
         ::unlink(pattern.constData());
         return failedBy(code);
     };
-    if (!writeAll(fd, bytes))
+    if (!DescriptorWrite::writeAll(fd, bytes))
         return fail(errno);
     // Another user's file (one in a shared folder, reached through a link) stays theirs; a file
     // whose owner cannot be kept is not replaced. The owner before the mode: a change of owner

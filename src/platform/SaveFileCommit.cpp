@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveFileCommit.h"
 
+#include "DescriptorWrite.h"
 #include "SaveFailure.h"
 
 #include <QByteArray>
@@ -45,19 +46,9 @@ bool SaveFileCommit::write(QIODevice &device, const QByteArray &bytes, QString *
     errno = 0;
     if (!file->flush())
         return fail(device, errno, error);
-    const int fd = file->handle();
-    const char *p = bytes.constData();
-    size_t left = size_t(bytes.size());
-    while (left > 0) {
-        const ssize_t done = ::write(fd, p, left);
-        if (done < 0) {
-            if (errno == EINTR)
-                continue;
-            const int code = errno;
-            return fail(device, code, error);
-        }
-        p += done;
-        left -= size_t(done);
+    if (!DescriptorWrite::writeAll(file->handle(), bytes)) {
+        const int code = errno;
+        return fail(device, code, error);
     }
     return true;
 }

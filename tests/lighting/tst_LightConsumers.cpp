@@ -3,6 +3,7 @@
 // preview on screen, or a key press whose shapes still move. A paused effect goes on from
 // the step it stood at; a stop makes no step.
 #include "FakeLoopbackAudio.h"
+#include "HandClock.h"
 #include "keyboardPage.h"
 #include "KeyPreviewWatch.h"
 #include "LightTestSupport.h"
@@ -103,24 +104,7 @@ int countIn(const std::vector<Clock::time_point> &times, Clock::time_point after
 
 // The lighting's time, moved on by hand: ticks and steps come at the instants the test makes,
 // however long the machine takes to deliver them.
-class HandClock
-{
-public:
-    HandClock()
-    {
-        s_time = LightTime::Clock::now();
-        LightTime::setSource([] { return s_time; });
-    }
-    ~HandClock() { LightTime::setSource(nullptr); }
-    HandClock(const HandClock &) = delete;
-    HandClock &operator=(const HandClock &) = delete;
-
-    void setTo(LightTime::Clock::time_point time) { s_time = time; }
-    void advance(std::chrono::milliseconds span) { s_time += span; }
-
-private:
-    static inline LightTime::Clock::time_point s_time{};
-};
+using LightHandClock = HandClock<LightTime>;
 
 // A keyboard engine whose effects note their steps (timedTable), with a strip of 10 side LEDs,
 // both effects applied, nothing consuming their ticks yet. Keys step every 14 ms, the strip
@@ -579,7 +563,7 @@ void LightConsumersTest::hiddenEffectsMakeUpHeldSteps()
     QFETCH(int, intervalMs);
     QFETCH(int, heldMs);
     QFETCH(int, steps);
-    HandClock clock;
+    LightHandClock clock;
     TimedKeyboardRig rig;
     // Hidden, streaming to the device: each effect's own ticker steps it.
     rig.engine.setHidSendThreadRunning(true);
@@ -616,7 +600,7 @@ void LightConsumersTest::stopMakesNoStep_data()
 void LightConsumersTest::stopMakesNoStep()
 {
     QFETCH(bool, streaming);
-    HandClock clock;
+    LightHandClock clock;
     TimedKeyboardRig rig;
     lightDealMain &engine = rig.engine;
     engine.setHidSendThreadRunning(streaming);

@@ -689,11 +689,11 @@ void tst_UserSettings::fileWithinTheBound_readInLinearTime()
     FreshDataHome home;
     const QString path = UserSettings::filePath();
     QString fault;
-    // The file as large as allowed, and a quarter of that: a read linear in the size takes about four
-    // times as long for the larger, one in its square sixteen times.
+    // The file as large as allowed, and a sixteenth of that: a read linear in the size takes about
+    // sixteen times as long for the larger, one in its square 256 times.
     const auto readAndWrite = [&](bool larger) {
-        const QByteArray content =
-            slowShape(shape, larger ? SettingsFileCheck::kMaxFileSize : SettingsFileCheck::kMaxFileSize / 4);
+        const QByteArray content = slowShape(shape, larger ? SettingsFileCheck::kMaxFileSize
+                                                           : SettingsFileCheck::kMaxFileSize / cputime::kSizeFactor);
         if (content.size() > SettingsFileCheck::kMaxFileSize || !writeFixture(path, content)) {
             fault = QStringLiteral("no fixture");
             return -1.0;

@@ -278,8 +278,8 @@ void tst_XmlHostileFiles::filesWithinTheBounds_areRead()
     QVERIFY(xml.addMacroNode(deep, "1", "m"));
     QVERIFY(xml.refusedFiles().isEmpty());
 
-    // Wide: many macros side by side, a few megabytes, read in time linear in the size: four times
-    // as many macros take about four times as long, not sixteen. One more is added to it.
+    // Wide: many macros side by side, a few megabytes, read in time linear in the size: sixteen
+    // times as many macros take about sixteen times as long, not 256. One more is added to it.
     QString fault;
     const auto library = [](int count) {
         QByteArray macros;
@@ -293,7 +293,7 @@ void tst_XmlHostileFiles::filesWithinTheBounds_areRead()
     // whichever comes.
     const QByteArray settle = writeFile(*m_dir, "settle.xml", library(20000));
     const auto readWide = [&](bool larger) {
-        const int count = larger ? 20000 : 5000;
+        const int count = larger ? 20000 : 20000 / cputime::kSizeFactor;
         const QByteArray wide = writeFile(*m_dir, "wide.xml", library(count));
         QList<IndexNameInfo> read;
         xmlInterface().getMacroList(settle, &read);

@@ -366,6 +366,11 @@ void setReplyFault(DeviceId id, uint8_t command, ReplyFault fault, std::chrono::
     });
 }
 
+void deliverLateAnswers(DeviceId id)
+{
+    state().deliverLateAnswers(id);
+}
+
 void setInfoColonAnswers(DeviceId id, int count)
 {
     state().withDevice(id, [&](SimulatedDevice &d) { d.colonAnswers = count; });

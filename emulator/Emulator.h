@@ -141,6 +141,9 @@ enum class ReplyFault { None, NoReply, Late, WrongCommand };
 constexpr uint8_t wrongReplyCommand = 0x7E;
 void setReplyFault(DeviceId id, uint8_t command, ReplyFault fault,
                    std::chrono::milliseconds lateBy = std::chrono::milliseconds(0));
+// The device's late answers arrive now, however long they still had to wait: a test gives an
+// answer a wait longer than it lasts and lets it come when it has seen what goes before it.
+void deliverLateAnswers(DeviceId id);
 // The next N 0x0D queries are answered with one stale build report (its text contains ':');
 // a negative count: every query.
 void setInfoColonAnswers(DeviceId id, int count);

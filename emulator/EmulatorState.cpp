@@ -685,6 +685,14 @@ void EmulatorState::deliverDueLocked(SimulatedDevice &device, std::chrono::stead
     }
 }
 
+void EmulatorState::deliverLateAnswers(DeviceId id)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_devices.find(id);
+    if (it != m_devices.end())
+        deliverDueLocked(*it->second, std::chrono::steady_clock::time_point::max());
+}
+
 void EmulatorState::schedulerLoop()
 {
     std::unique_lock<std::mutex> lock(m_mutex);

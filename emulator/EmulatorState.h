@@ -73,6 +73,8 @@ public:
     // Sends a report from a device's interface to every handle open on it.
     void inject(DeviceId id, int interfaceIndex, const QByteArray &report);
     bool waitForCommand(DeviceId id, uint8_t command, std::chrono::milliseconds timeout, int count);
+    // The device's late answers that still wait for their time arrive now.
+    void deliverLateAnswers(DeviceId id);
 
     void setFailInit(bool on);
     void setFailNextOpens(int count);

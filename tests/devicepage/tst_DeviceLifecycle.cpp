@@ -268,15 +268,19 @@ void tst_DeviceLifecycle::unsafeSerialStaysInside()
 
 void tst_DeviceLifecycle::lateSerialLoadsWhenItComes()
 {
-    // The links' time stands still: the answer that comes late by the wall clock is still in time
-    // for its link however long a loaded machine takes (the link's own bound is tried with the link alone).
-    const LinkHandClock linkTime;
+    // The links' time stands still and the answer waits until the page has been seen without it;
+    // it then comes at 3500 ms of the links' time, however long a loaded machine took to get there
+    // (the link's own bound is tried with the link alone).
+    LinkHandClock linkTime;
     const emu::DeviceId kb = emu::plug(keyboard(serialOf('a')));
-    emu::setReplyFault(kb, 0x15, emu::ReplyFault::Late, std::chrono::milliseconds(3500));
+    emu::setReplyFault(kb, 0x15, emu::ReplyFault::Late, std::chrono::hours(1));
     PageFixture f;
     f.result({deviceRecord(kb, "ZK87A", 0)}, true);
     QCOMPARE(f.page.currentHidPath(), emu::configurationPath(kb));
     QVERIFY(!f.page.sendToCurrentDevice(QByteArray(64, 0), false));  // not usable yet
+    QVERIFY(emu::waitForCommand(kb, 0x15, std::chrono::milliseconds(kLoadTimeoutMs)));
+    linkTime.advance(std::chrono::milliseconds(3500));
+    emu::deliverLateAnswers(kb);
     QTRY_VERIFY_WITH_TIMEOUT(!f.page.profileXmlPath().isEmpty(), kLoadTimeoutMs + 5000);
     QVERIFY(f.page.profileXmlPath().contains(serialOf('a')));
     QVERIFY(QFile::exists(QFile::decodeName(f.page.profileXmlPath())));

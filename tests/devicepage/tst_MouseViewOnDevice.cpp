@@ -373,11 +373,12 @@ void tst_MouseViewOnDevice::linkChangesBeforeTheLightingLoadSendNothing()
     // A mouse whose serial number comes late: it is shown at once, its lighting loads only when
     // the number has come. Link changes meanwhile (here while the page still waits for the mouse's
     // answers) reach neither device; the load then sends the links as stored.
-    // The links' time stands still: the answer that comes late by the wall clock is still in time
-    // for its link however long a loaded machine takes (the link's own bound is tried with the link alone).
-    const LinkHandClock linkTime;
+    // The links' time stands still and the answer waits until the test has seen what comes before
+    // it; it then comes at 3000 ms of the links' time, however long a loaded machine took (the
+    // link's own bound is tried with the link alone).
+    LinkHandClock linkTime;
     f.mouse = emu::plug(emu::mouseSpec());
-    emu::setReplyFault(f.mouse, 0x15, emu::ReplyFault::Late, 3000ms);
+    emu::setReplyFault(f.mouse, 0x15, emu::ReplyFault::Late, std::chrono::hours(1));
     f.result(true);
     emu::clearWritten(f.keyboard);
     int sentMeanwhile = -1;
@@ -390,6 +391,9 @@ void tst_MouseViewOnDevice::linkChangesBeforeTheLightingLoadSendNothing()
     QTRY_VERIFY_WITH_TIMEOUT(sentMeanwhile >= 0, kLoadTimeoutMs);
     QCOMPARE(sentMeanwhile, 0);
     QCOMPARE(emu::writtenCommand(f.keyboard, 0x42).size(), 0);
+    QVERIFY(emu::waitForCommand(f.mouse, 0x15, std::chrono::milliseconds(kLoadTimeoutMs)));
+    linkTime.advance(3000ms);
+    emu::deliverLateAnswers(f.mouse);
     QTRY_VERIFY_WITH_TIMEOUT(f.mouseShown() && f.page->profileXmlPath().contains("ZM1"), kLoadTimeoutMs + 5000);
     QTRY_VERIFY_WITH_TIMEOUT(f.zoneLinkReports().size() >= 2, kLoadTimeoutMs);
     QVERIFY(f.drained(f.mouse));

@@ -15,6 +15,7 @@
 #include "DMousePage.h"
 #include "Emulator.h"
 #include "keyboardPage.h"
+#include "LinkHandClock.h"
 #include "QtLinguist.h"
 #include "SmallestMainWindow.h"
 
@@ -290,23 +291,20 @@ void tst_UnloadedDevicePage::switchingShowsTheCurrentDevicesPage()
 // not loaded while it waits, then shows the keyboard loaded.
 void tst_UnloadedDevicePage::lateSerialLoadsThePage()
 {
-    // Sampled in every event loop, the page's own waits included: the page while it waits.
+    // The links' time stands still and the answer waits until the page has been seen waiting; it
+    // then comes at 3500 ms of the links' time, however long a loaded machine took to get there.
+    LinkHandClock linkTime;
     Window w;
-    bool waitingShown = false;
-    QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&] {
-        if (!w.page)
-            w.page = w.window ? w.window->findChild<DDevicePage *>() : nullptr;
-        if (w.page && w.note() && w.note()->isVisibleTo(w.page) && w.noteText()->text() == unloadedNote(0, false)
-            && w.unusable("pushButton_Custom") && !w.deviceView(0)->isEnabled())
-            waitingShown = true;
-    });
-    sampler.start(20);
-    const QString failed = w.open(Answers, Absent, 3500ms);
+    const QString failed = w.open(Answers, Absent, std::chrono::hours(1));
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QTRY_VERIFY_WITH_TIMEOUT(w.page->currentHidPath() == w.path(0) && w.note()->isVisibleTo(w.page)
+                                 && w.noteText()->text() == unloadedNote(0, false) && w.unusable("pushButton_Custom")
+                                 && !w.deviceView(0)->isEnabled(),
+                             kTimeoutMs);
+    QVERIFY(emu::waitForCommand(w.devices.value(0), 0x15, std::chrono::milliseconds(kTimeoutMs)));
+    linkTime.advance(3500ms);
+    emu::deliverLateAnswers(w.devices.value(0));
     QVERIFY(w.settled(0, Answers));
-    sampler.stop();
-    QVERIFY(waitingShown);
     w.verifyLoaded(0);
 }
 

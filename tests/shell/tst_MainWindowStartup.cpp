@@ -721,11 +721,15 @@ void tst_MainWindowStartup::deviceTabsKeepTheirOrder()
     const emu::DeviceId back = emu::plug(replugKeyboard ? keyboardSpec : mouseSpec);
     (replugKeyboard ? keyboard : mouse) = back;
     if (lateSerial) {
-        emu::setReplyFault(back, 0x15, emu::ReplyFault::Late, std::chrono::milliseconds(4000));
+        // The answer waits until the tabs have been seen without it, then comes at 4000 ms of the links' time.
+        emu::setReplyFault(back, 0x15, emu::ReplyFault::Late, std::chrono::hours(1));
         QTRY_COMPARE_WITH_TIMEOUT(tabKinds(*window).size(), 2, kWaitMs);
         QCOMPARE(tabKinds(*window), (QList<int>{0, 1}));
         const DDeviceKeyboardLink *link = page->deviceLink(emu::configurationPath(back));
         QVERIFY(!link || link->getSerialNumber().isEmpty());
+        QVERIFY(emu::waitForCommand(back, 0x15, std::chrono::milliseconds(kWaitMs)));
+        linkTime->advance(std::chrono::milliseconds(4000));
+        emu::deliverLateAnswers(back);
     }
     QTRY_VERIFY_WITH_TIMEOUT(page->deviceLink(emu::configurationPath(back))
                                  && page->deviceLink(emu::configurationPath(back))->isInquiryFinished(),

@@ -648,6 +648,38 @@ void tst_OnboardOnDevicePage::hostileFilesAroundImportAndExport()
 
 // A configuration whose layers hold no key record would download as a keyboard without keys: its
 // import is refused. A layer with one key record (what a new or cleaned layer holds) is taken.
+// Imports a file of one configuration with these layers. Taken: the configuration it added is
+// chosen and written to the keyboard whole. Refused: the notice says why (with this reason when one
+// is given) and the files and the list stay as they were.
+static void importLayers(const QByteArrayList &layers, bool taken, const QString &reason)
+{
+    Onboard o(QStringLiteral("ZK87A"));
+    auto *ops = o.f.page.findChild<DevicePageOnboardConfigs *>();
+    auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("exported.xml"));
+    QVERIFY(writeFixture(path, exportedText(layers)));
+    const QByteArray before = o.files();
+    ops->openFile = [&path] { return path; };
+    ops->importConfig();
+    if (!taken) {
+        const QString refused = QStringLiteral("Import profile failed: ");
+        if (reason.isEmpty())
+            QVERIFY2(o.notice().startsWith(refused), qPrintable(o.notice()));
+        else
+            QCOMPARE(o.notice(), refused + reason + QLatin1Char('.'));
+        QCOMPARE(o.files(), before);
+        QCOMPARE(combo->count(), 1);
+        return;
+    }
+    QCOMPARE(o.notice(), QStringLiteral("Import profile successful"));
+    combo->setCurrentIndex(combo->findData(2));
+    QCOMPARE(o.f.page.currentOnboardConfigIndex(), 2);
+    o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!o.onboard()->isDownloading(), 30000);
+    QCOMPARE(o.label(), QStringLiteral("Write Over"));
+}
+
 void tst_OnboardOnDevicePage::importNeedsKeyRecords_data()
 {
     QTest::addColumn<QByteArrayList>("layers");  // the `macro` content of each configuration
@@ -679,36 +711,7 @@ void tst_OnboardOnDevicePage::importNeedsKeyRecords()
 {
     QFETCH(QByteArrayList, layers);
     QFETCH(bool, taken);
-    Onboard o(QStringLiteral("ZK87A"));
-    auto *ops = o.f.page.findChild<DevicePageOnboardConfigs *>();
-    QTemporaryDir dir;
-    QByteArray text = "<?xml version=\"1.0\"?><Parameters profileIndex=\"1\">";
-    for (int i = 0; i < layers.size(); ++i)
-        text += "<config index=\"" + QByteArray::number(i + 1) + "\" name=\"Profile1\"><macro>" + layers.at(i)
-                + "</macro><bindMacro /></config>";
-    text += "</Parameters>";
-    const QString path = dir.filePath(QStringLiteral("exported.xml"));
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    const QByteArray before = o.files();
-    ops->openFile = [&path] { return path; };
-    ops->importConfig();
-    auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
-    if (!taken) {
-        QVERIFY2(o.notice().startsWith(QLatin1String("Import profile failed: ")), qPrintable(o.notice()));
-        QCOMPARE(o.files(), before);
-        QCOMPARE(combo->count(), 1);
-        return;
-    }
-    QCOMPARE(o.notice(), QStringLiteral("Import profile successful"));
-    combo->setCurrentIndex(combo->findData(2));
-    QCOMPARE(o.f.page.currentOnboardConfigIndex(), 2);
-    o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!o.onboard()->isDownloading(), 30000);
-    QCOMPARE(o.label(), QStringLiteral("Write Over"));
+    importLayers(layers, taken, {});
 }
 
 void tst_OnboardOnDevicePage::operationLogLines_data()
@@ -896,28 +899,7 @@ void tst_OnboardOnDevicePage::importRefusesEveryRecordForNoKey()
 {
     QFETCH(QByteArrayList, layers);
     QFETCH(bool, taken);
-    Onboard o(QStringLiteral("ZK87A"));
-    auto *ops = o.f.page.findChild<DevicePageOnboardConfigs *>();
-    auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("exported.xml"));
-    QVERIFY(writeFixture(path, exportedText(layers)));
-    const QByteArray before = o.files();
-    ops->openFile = [&path] { return path; };
-    ops->importConfig();
-    if (!taken) {
-        QCOMPARE(o.notice(),
-                 QStringLiteral("Import profile failed: ") + QLatin1String(kRecordForNoKey) + QLatin1Char('.'));
-        QCOMPARE(o.files(), before);
-        QCOMPARE(combo->count(), 1);
-        return;
-    }
-    QCOMPARE(o.notice(), QStringLiteral("Import profile successful"));
-    combo->setCurrentIndex(combo->findData(2));
-    QCOMPARE(o.f.page.currentOnboardConfigIndex(), 2);
-    o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!o.onboard()->isDownloading(), 30000);
-    QCOMPARE(o.label(), QStringLiteral("Write Over"));
+    importLayers(layers, taken, QLatin1String(kRecordForNoKey));
 }
 
 // A record for no key in a layer the editor wrote is not left out of a download that then says

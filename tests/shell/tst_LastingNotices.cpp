@@ -18,6 +18,7 @@
 #include "KeyboardInMainWindow.h"
 #include "QtLinguist.h"
 #include "SmallestMainWindow.h"
+#include "StartFolderRestored.h"
 #include "UserSettings.h"
 
 #include <QDir>
@@ -323,14 +324,7 @@ void tst_LastingNotices::startNotices()
     // elements, in a group the program never reads.
     QTemporaryDir working;
     QVERIFY(working.isValid());
-    const QString savedFolder = QDir::currentPath();
-    const QByteArray savedHome = qgetenv("HOME");
-    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
-    const auto restore = qScopeGuard([&] {
-        QDir::setCurrent(savedFolder);
-        qputenv("HOME", savedHome);
-        qputenv("XDG_DATA_HOME", savedData);
-    });
+    const StartFolderRestored restore;
     if (noHome) {
         QDir::setCurrent(working.path());
         qputenv("HOME", QByteArray());
@@ -378,14 +372,7 @@ void tst_LastingNotices::startNoticesTogether()
     }
     QTemporaryDir working;
     QVERIFY(working.isValid());
-    const QString savedFolder = QDir::currentPath();
-    const QByteArray savedHome = qgetenv("HOME");
-    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
-    const auto restore = qScopeGuard([&] {
-        QDir::setCurrent(savedFolder);
-        qputenv("HOME", savedHome);
-        qputenv("XDG_DATA_HOME", savedData);
-    });
+    const StartFolderRestored restore;
     QDir::setCurrent(working.path());
     qputenv("HOME", QByteArray());
     qunsetenv("XDG_DATA_HOME");

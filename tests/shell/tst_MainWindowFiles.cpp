@@ -14,6 +14,7 @@
 #include "FirstEnumeration.h"
 #include "HomeFolders.h"
 #include "ProfileFiles.h"
+#include "StartFolderRestored.h"
 #include "UserSettings.h"
 #include "xmlInterface.h"
 
@@ -284,16 +285,7 @@ void tst_MainWindowFiles::noHome_isSaid()
     // Started in a folder of its own, as the program's start reads the environment.
     QTemporaryDir working;
     QVERIFY(working.isValid());
-    const QString savedFolder = QDir::currentPath();
-    const QByteArray savedHome = qgetenv("HOME");
-    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
-    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
-    const auto restore = qScopeGuard([&] {
-        QDir::setCurrent(savedFolder);
-        qputenv("HOME", savedHome);
-        qputenv("XDG_DATA_HOME", savedData);
-        qputenv("XDG_CONFIG_HOME", savedConfig);
-    });
+    const StartFolderRestored restore;
     QDir::setCurrent(working.path());
     qputenv("HOME", home);
     if (!dataFolderNamed)

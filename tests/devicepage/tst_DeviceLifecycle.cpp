@@ -312,6 +312,9 @@ void tst_DeviceLifecycle::deviceWithoutSerialIsNamed()
     QFETCH(QString, notice);
 
     const QString model = deviceType == 0 ? QStringLiteral("ZK87A") : QStringLiteral("ZM1");
+    // Counted in the transport's thread, before the link takes them; made before that thread
+    // starts, and outlives it.
+    std::atomic<int> answers{0};
     PageFixture f;
     QList<hidStructInfo> list;
     if (afterLoadedMouse) {
@@ -331,7 +334,6 @@ void tst_DeviceLifecycle::deviceWithoutSerialIsNamed()
     f.result(list, true);
     DDeviceKeyboardLink *link = f.page.deviceLink(hidPath);
     QVERIFY(link);
-    std::atomic<int> answers{0};  // counted in the transport's thread, before the link takes them
     QObject::connect(
         link->getHidInterface(), &MainHidInterFace::sigHidSnGetOver, link, [&answers] { ++answers; },
         Qt::DirectConnection);

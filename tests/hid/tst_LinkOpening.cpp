@@ -365,10 +365,11 @@ void LinkOpeningTest::serialInquiryWaitsForALateAnswerOnlySoLong()
     if (answerAtMs < 0)
         emu::setReplyFault(id, 0x15, emu::ReplyFault::NoReply);
     LinkHandClock clock;
+    // Counted as the transport's thread hands the report on: the link takes it later, in this thread.
+    // Made before that thread starts, and outlives it.
+    std::atomic<int> answers{0};
     auto link = open(id, QStringLiteral("ZK87A"), Keyboard);
     QSignalSpy missing(link.get(), &DDeviceKeyboardLink::sigSerialNumberMissing);
-    // Counted as the transport's thread hands the report on: the link takes it later, in this thread.
-    std::atomic<int> answers{0};
     QObject::connect(
         link->getHidInterface(), &MainHidInterFace::sigHidSnGetOver, link.get(), [&answers] { ++answers; },
         Qt::DirectConnection);

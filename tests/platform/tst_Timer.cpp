@@ -218,12 +218,12 @@ void TimerTest::queuedToTheReceiversThread()
 // connects later gets its ticks.
 void TimerTest::noReceiverNoTick()
 {
+    std::atomic<int> ticks{0};  // made before the timer's thread starts, and outlives it
     Timer timer;
     timer.start(1);
     QVERIFY(timer.GetIsCreateFlag());
     QVERIFY(!timer.isTicking());
 
-    std::atomic<int> ticks{0};
     connect(
         &timer, &Timer::sigTimeout, this, [&] { ++ticks; }, Qt::DirectConnection);
     QVERIFY(timer.isTicking());

@@ -32,8 +32,10 @@ function(zelka_add_test name)
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support")
   endif()
   add_test(NAME ${name} COMMAND "${PROJECT_SOURCE_DIR}/tests/run-isolated.sh" ${ARG_WRAPPER} $<TARGET_FILE:${name}>)
+  # A test that ends in a minute on a quiet machine has taken three or four under a sanitizer on a
+  # loaded one: the limit only ever stops a test that hangs.
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 300)
+    set(ARG_TIMEOUT 600)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
   # Every test carries a label (its area), so `ctest -L <area>` runs all of an area's tests.

@@ -14,6 +14,9 @@ export XDG_RUNTIME_DIR="$tmp/runtime"
 export XDG_CACHE_HOME="$tmp/cache"
 export TMPDIR="$tmp"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+# ctest's limit for the whole test is what stops a hang; Qt Test's own limit of five minutes for one
+# test function is too short for the window tests under a sanitizer on a loaded machine.
+export QTEST_FUNCTION_TIMEOUT="${QTEST_FUNCTION_TIMEOUT:-900000}"
 export LC_ALL=C.UTF-8
 export LANG=C.UTF-8
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"

@@ -22,7 +22,6 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMetaEnum>
-#include <QTimer>
 #include <QtTest>
 
 #include <chrono>

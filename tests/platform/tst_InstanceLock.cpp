@@ -4,6 +4,7 @@
 
 #include "InstanceLock.h"
 #include "LockPlaceFixture.h"
+#include "WaitFor.h"
 
 #include <QDir>
 #include <QFile>
@@ -341,15 +342,13 @@ void tst_InstanceLock::lockThisUserCannotWrite_setAsideAndTaken()
     }
     QVERIFY(child > 0);
     int status = -1;
-    QElapsedTimer timer;
-    timer.start();
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (timer.elapsed() > 10000) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            QFAIL("the start waited for the lock");
-        }
-        QThread::msleep(20);
+    // Loose, for a loaded machine: a start that waits on the lock waits for good.
+    const bool ended = waitFor::until([&] { return ::waitpid(child, &status, WNOHANG) != 0; },
+                                      [](bool reaped) { return reaped; }, 20000);
+    if (!ended) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        QFAIL("the start waited for the lock");
     }
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);

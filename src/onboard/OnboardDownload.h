@@ -54,6 +54,10 @@ public:
 
     explicit OnboardDownload(QObject *parent = nullptr);
 
+    // How long a 0x19 report waits for its answer before it goes again (kAnswerWaitMs unless set).
+    // The window tests, whose answers cross a loaded machine's threads, wait longer.
+    void setAnswerWaitMs(int ms) { m_answerTimer.setInterval(ms); }
+
     // Why the configuration's records cannot be downloaded as they are (logged): a record for no
     // key (standing alone or beside good ones), a layer without a key, a play mode the keyboard
     // does not know; None when they can. What an import checks: it takes whatever the editor makes.

@@ -117,6 +117,8 @@ struct Onboard {
     PageFixture f;
     QByteArray list, def, fn1;
     // fileLimit: the entry into on-board mode runs with every file write limited to that many bytes.
+    static constexpr int kPatientAnswerWaitMs = 1000;
+
     explicit Onboard(const QString &model, rlim_t fileLimit = RLIM_INFINITY)
     {
         // Each keyboard its own serial, so its own folder of files.
@@ -126,6 +128,10 @@ struct Onboard {
         kb = emu::plug(spec);
         f.page.setHidStructInfoList({deviceRecord(kb, model)});
         QTRY_VERIFY_WITH_TIMEOUT(!f.page.profileXmlPath().isEmpty(), kLoadTimeoutMs);
+        // The emulated keyboard answers at once, but on a loaded machine its answer can take longer
+        // than the download's four 100 ms waits to reach the page (the waits themselves are tried
+        // in tst_OnboardDownload): here a silence is a second, so only a real silence fails.
+        onboard()->findChild<OnboardDownload *>()->setAnswerWaitMs(kPatientAnswerWaitMs);
         {
             std::unique_ptr<NoFileGrowth> limit;
             if (fileLimit != RLIM_INFINITY)

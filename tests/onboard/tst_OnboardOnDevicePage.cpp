@@ -144,6 +144,8 @@ void tst_OnboardOnDevicePage::download()
     // its first wait ran out and with the three waits of the resends still left, however busy
     // the machine (a fixed answer delay counts from the write, and the write itself can lag).
     emu::dropAcknowledgements(o.kb, lateAnswers);
+    if (lateAnswers)  // every report is sent again: at the program's own pace
+        o.onboard()->findChild<OnboardDownload *>()->setAnswerWaitMs(OnboardDownload::kAnswerWaitMs);
     auto *button = o.f.child<QToolButton>("toolButton_OnboardDownload");
     button->click();
     QCOMPARE(o.label(), QStringLiteral("Write Start"));

@@ -19,7 +19,9 @@ namespace {
 
 const QString kHelper = QStringLiteral(ZELKA_APP_HELPER);
 const QString kHelperName = QFileInfo(kHelper).fileName();
-const int kTimeoutMs = 20000;
+// How long a copy may take to start, show what it shows and end: a fraction of a second on a quiet
+// machine, but a sanitizer build at a load of 70 on eight cores has taken more than 20 s.
+const int kTimeoutMs = 60000;
 
 // One copy of the program: its output lines as they come.
 class Copy

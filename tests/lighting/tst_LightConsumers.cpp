@@ -464,6 +464,7 @@ void LightConsumersTest::effectsKeepTimeShownHiddenAndToggled()
     constexpr int kToggleMs = 170;
     constexpr int kRunMs = 6000;
     g_stepTimes.clear();
+    const Clock::time_point made = Clock::now();  // before any engine, so before any step is due
     const char *const modes[] = {"shown", "hidden", "toggled"};
     std::vector<std::unique_ptr<FakeKeyboardView>> views;
     std::vector<std::unique_ptr<lightDealMain>> engines;
@@ -532,10 +533,20 @@ void LightConsumersTest::effectsKeepTimeShownHiddenAndToggled()
                                      .arg(effect, 0, 'f', 4)
                                      .arg(timer, 0, 'f', 4);
             figures << line;
-            // Not slower than the timer, and never more steps than the time holds (a busy machine
-            // makes the timer drop ticks whose steps the effects still make up).
-            if (effect < timer - 0.01 || effect > std::max(timer, 1.0) + 0.01)
+            // Not slower than the timer (a busy machine makes the timer drop ticks whose steps the
+            // effects still make up).
+            if (effect < timer - 0.01)
                 failures << line;
+            // Never more steps than the time holds. Counted from before the engines were made to the
+            // run's end, as a step can come late but never early: load only lowers the count. (The
+            // ratio above cannot say so: a first step late by 1 % of the run lifts it by 1 %.)
+            const double held = std::chrono::duration<double, std::milli>(to - made).count() / zone.intervalMs;
+            const int stepsMade = countIn(steps, made, to);
+            if (stepsMade > held + 2)
+                failures << QStringLiteral("%1 %2: %3 steps in the time of %4")
+                                .arg(QLatin1String(modes[mode]), QLatin1String(zone.name))
+                                .arg(stepsMade)
+                                .arg(held, 0, 'f', 1);
         }
     }
     qInfo().noquote() << figures.join(QStringLiteral("; "));

@@ -116,9 +116,9 @@ struct Onboard {
     emu::DeviceId kb = 0;
     PageFixture f;
     QByteArray list, def, fn1;
-    // fileLimit: the entry into on-board mode runs with every file write limited to that many bytes.
     static constexpr int kPatientAnswerWaitMs = 1000;
 
+    // fileLimit: the entry into on-board mode runs with every file write limited to that many bytes.
     explicit Onboard(const QString &model, rlim_t fileLimit = RLIM_INFINITY)
     {
         // Each keyboard its own serial, so its own folder of files.

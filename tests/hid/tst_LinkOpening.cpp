@@ -7,8 +7,6 @@
 
 #include <QtTest>
 
-#include <atomic>
-
 using namespace linktest;
 
 namespace {
@@ -365,21 +363,16 @@ void LinkOpeningTest::serialInquiryWaitsForALateAnswerOnlySoLong()
     if (answerAtMs < 0)
         emu::setReplyFault(id, 0x15, emu::ReplyFault::NoReply);
     LinkHandClock clock;
-    // Counted as the transport's thread hands the report on: the link takes it later, in this thread.
-    // Made before that thread starts, and outlives it.
-    std::atomic<int> answers{0};
+    // The inquiry is written as the device opens and the device answers it at once, so the answer
+    // waits in the device's queue before any report injected below: the link takes the answer
+    // first. (The transport's thread may hand it on before this thread could connect to it.)
     auto link = open(id, QStringLiteral("ZK87A"), Keyboard);
     QSignalSpy missing(link.get(), &DDeviceKeyboardLink::sigSerialNumberMissing);
-    QObject::connect(
-        link->getHidInterface(), &MainHidInterFace::sigHidSnGetOver, link.get(), [&answers] { ++answers; },
-        Qt::DirectConnection);
     // Before this thread runs its events, so before the link takes any answer. Without an answer
     // the link's timer finds the time up when it wakes.
     clock.advance(std::chrono::milliseconds(answerAtMs < 0 ? DDeviceKeyboardLink::kSerialAnswerMs + 1 : answerAtMs));
     waitLikeDevicePage(*link);  // the answer may come after the page has gone on
 
-    if (answerAtMs >= 0)
-        QTRY_COMPARE_WITH_TIMEOUT(answers.load(), 1, 20000);
     if (serialKnown)
         QTRY_VERIFY_WITH_TIMEOUT(link->isInquiryFinished(), 20000);
     else

@@ -362,6 +362,9 @@ void LinkOpeningTest::serialInquiryWaitsForALateAnswerOnlySoLong()
     const QByteArray before = emu::storedSerial(id);
     if (answerAtMs < 0)
         emu::setReplyFault(id, 0x15, emu::ReplyFault::NoReply);
+    // A late answer, or the stray report, reaches the link and is turned away: said once in the log.
+    if (!serialKnown && (answerAtMs >= 0 || !stray.isEmpty()))
+        QTest::ignoreMessage(QtInfoMsg, "a serial-number report nobody asked for is ignored: ZK87A");
     LinkHandClock clock;
     // The inquiry is written as the device opens and the device answers it at once, so the answer
     // waits in the device's queue before any report injected below: the link takes the answer

@@ -90,17 +90,19 @@ private:
 // Every tick comes at or after its deadline and sets the next one a period on; a tick so late that
 // the next deadline has passed too sets it a period from when it came instead (no burst follows).
 // The first tick's own deadline was set before anything was logged: its next is only bounded.
+// A tick that runs while the timer is being stopped finds no next deadline; only the last may.
 QString deadlineFault(int intervalMs, const std::vector<TickLog::Tick> &ticks)
 {
     const Clock::duration period = std::chrono::milliseconds(intervalMs);
     for (size_t i = 0; i < ticks.size(); ++i) {
         const TickLog::Tick &tick = ticks[i];
-        bool kept = tick.next <= tick.when + period;
+        const bool stopping = tick.next == Clock::time_point{};
+        bool kept = stopping ? i + 1 == ticks.size() : tick.next <= tick.when + period;
         if (i > 0) {
             const Clock::time_point due = ticks[i - 1].next;
             const bool onTime = tick.next == due + period;
             const bool afterAStall = tick.next >= due + 2 * period && kept;
-            kept = tick.when >= due && (onTime || afterAStall);
+            kept = tick.when >= due && (onTime || afterAStall || (stopping && kept));
         }
         if (!kept) {
             const auto us = [&ticks](Clock::time_point t) {

@@ -6,6 +6,7 @@
 #include "Contrast.h"
 #include "DDataManager.h"
 #include "UpdateFirmwareInfoItem.h"
+#include "UpdateRowLevels.h"
 
 #include <QProgressBar>
 #include <QtTest>
@@ -71,28 +72,7 @@ void tst_UpdateFirmwareRow::captionsLevelWithTheirValues()
     row.resize(800, qMax(height, row.minimumSizeHint().height()));
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
-    const auto middle = [&row](const char *name) {
-        auto *part = row.findChild<QWidget *>(QLatin1String(name));
-        return part ? part->mapTo(&row, part->rect().center()).y() : -1;
-    };
-    // caption, value
-    const char *const pairs[][2] = {{"label", "label_HidLikeName"},
-                                    {"label_2", "label_OldVer"},
-                                    {"label_3", "label_ProgressNum"},
-                                    {"label_3", "progressBar"},
-                                    {"label_5", "label_NewVer"}};
-    QStringList apart;
-    for (const auto &pair : pairs) {
-        const int caption = middle(pair[0]);
-        const int value = middle(pair[1]);
-        QVERIFY2(caption >= 0 && value >= 0, pair[1]);
-        if (qAbs(caption - value) > 1)
-            apart << QStringLiteral("%1 at %2, %3 at %4")
-                         .arg(QLatin1String(pair[0]))
-                         .arg(caption)
-                         .arg(QLatin1String(pair[1]))
-                         .arg(value);
-    }
+    const QStringList apart = captionsOffLevel(&row);
     QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QStringLiteral("; "))));
 }
 

@@ -37,6 +37,7 @@
 #include "SoftKeyboardButCustom.h"
 #include "SVColorArea.h"
 #include "UpdateFirmwareInfoItem.h"
+#include "UpdateRowLevels.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
@@ -801,22 +802,8 @@ private slots:
             }
         }
         // Each caption level with its value, whatever the caption's script.
-        const char *const levelPairs[][2] = {{"label", "label_HidLikeName"},
-                                             {"label_2", "label_OldVer"},
-                                             {"label_3", "label_ProgressNum"},
-                                             {"label_5", "label_NewVer"}};
-        for (const auto &pair : levelPairs) {
-            const QLabel *caption = row->findChild<QLabel *>(QLatin1String(pair[0]));
-            const QLabel *value = row->findChild<QLabel *>(QLatin1String(pair[1]));
-            QVERIFY(caption && value);
-            ++checked;
-            const int captionMiddle = caption->mapTo(row, caption->rect().center()).y();
-            const int valueMiddle = value->mapTo(row, value->rect().center()).y();
-            if (qAbs(captionMiddle - valueMiddle) > 1)
-                faults << QStringLiteral("%1 \"%2\" %3 px above or below its value")
-                              .arg(placeOf(caption), caption->text())
-                              .arg(captionMiddle - valueMiddle);
-        }
+        ++checked;
+        faults << captionsOffLevel(row);
         for (int i = 0; i < labels.size(); ++i) {
             for (int j = i + 1; j < labels.size(); ++j)
                 checkApart(QStringLiteral("%1 \"%2\"").arg(placeOf(labels[i]), labels[i]->text()),

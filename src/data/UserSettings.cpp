@@ -5,7 +5,9 @@
 #include "IniSettingsText.h"
 #include "LockPlace.h"
 #include "LogCategories.h"
+#include "OwnerWritableLocks.h"
 #include "RegularFile.h"
+#include "ReplacedFile.h"
 #include "SaveFileCommit.h"
 #include "SettingsFileCheck.h"
 
@@ -142,11 +144,9 @@ bool writeKnownValues(CheckedFiles &files, const QString &path)
         return true;
     QByteArray text;
     QString reason;
-    QSaveFile file(path);
-    if (!IniSettingsText::render(*known, &text, &reason) || !file.open(QIODevice::WriteOnly)
-        || !SaveFileCommit::write(file, text, &reason) || !SaveFileCommit::commit(file, &reason)) {
-        qCWarning(lcData).noquote() << "settings file" << path << "could not be made anew with the values of this run:"
-                                    << (reason.isEmpty() ? file.errorString() : reason);
+    if (!IniSettingsText::render(*known, &text, &reason) || !ReplacedFile::write(path, text, nullptr, &reason)) {
+        qCWarning(lcData).noquote() << "settings file" << path
+                                    << "could not be made anew with the values of this run:" << reason;
         return false;
     }
     return true;
@@ -255,8 +255,15 @@ bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
         setAside = dropsKeysOf(files.known.value(path), map, written)
                    && (QFileInfo::exists(path) || QFileInfo(path).isSymLink());
     }
+    // Qt's save would replace the file a link at the name leads to: the file is then written in the
+    // link's place here, and Qt's save is cancelled (its next sync writes at the name again).
+    const bool atItsName = SaveFileCommit::replacesItsName(device);
+    const auto cancelQtSave = [&device] {
+        if (auto *save = qobject_cast<QSaveFile *>(&device))
+            save->cancelWriting();
+    };
     QString error;
-    if (!SaveFileCommit::write(device, text, &error) || !SaveFileCommit::settle(device, &error)) {
+    if (atItsName && (!SaveFileCommit::write(device, text, &error) || !SaveFileCommit::settle(device, &error))) {
         qCWarning(lcData).noquote() << "settings file" << path << "is not written:" << error
                                     << "; it is left as it was";
         QMutexLocker locker(&files.mutex);
@@ -264,7 +271,7 @@ bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
         return false;
     }
     const auto *file = qobject_cast<const QFileDevice *>(&device);
-    const FileStamp stamp = file ? FileStamp::ofDescriptor(file->handle()) : FileStamp();
+    FileStamp stamp = file && atItsName ? FileStamp::ofDescriptor(file->handle()) : FileStamp();
     QMutexLocker locker(&files.mutex);
     if (setAside) {
         UserSettings::SetAsideFile aside{path, FileAside::moveAside(path, &error, FileAside::Reason::TooLarge), reason,
@@ -272,8 +279,7 @@ bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
         if (aside.asidePath.isEmpty()) {
             qCWarning(lcData).noquote() << "settings file" << path << "is not written:" << reason
                                         << "; it could not be set aside (" << error << ") and is left as it was";
-            if (auto *save = qobject_cast<QSaveFile *>(&device))
-                save->cancelWriting();
+            cancelQtSave();
             noteWrite(files, path, false);
             return false;
         }
@@ -285,9 +291,20 @@ bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
                                               "are written anew");
         files.setAside.append(aside);
     }
+    if (!atItsName) {
+        cancelQtSave();
+        if (!ReplacedFile::write(path, text, &stamp, &error)) {
+            qCWarning(lcData).noquote() << "settings file" << path << "is not written:" << error
+                                        << "; it is left as it was";
+            noteWrite(files, path, false);
+            return false;
+        }
+        qCInfo(lcData).noquote() << "settings file" << path
+                                 << "was a link; the settings were written in its place, not where it leads";
+    }
     files.known.insert(path, written);
     noteWrite(files, path, true, stamp);
-    return true;
+    return atItsName;
 }
 
 QSettings::Format settingsFormat()
@@ -379,9 +396,18 @@ QString keptPath(const QString &path, bool *keptWritten = nullptr)
 
 // Qt takes a lock file beside the settings file ("<name>.lock") for each write, and reads one it
 // finds there: what would keep it waiting for good is set aside first (LockPlace). False when it stays.
+// What was set aside there is named with the settings files set aside.
 bool lockFileMayBeOpened(const QString &path)
 {
-    if (LockPlace::clear(path + QStringLiteral(".lock")))
+    QList<LockPlace::SetAside> setAside;
+    const bool free = LockPlace::clear(path + QStringLiteral(".lock"), &setAside);
+    if (!setAside.isEmpty()) {
+        CheckedFiles &files = checkedFiles();
+        QMutexLocker locker(&files.mutex);
+        for (const LockPlace::SetAside &file : qAsConst(setAside))
+            files.setAside.append({file.path, file.asidePath, QStringLiteral("it was ") + file.what});
+    }
+    if (free)
         return true;
     qCWarning(lcData).noquote() << "settings file" << path << "is not written: its lock file's place is not free";
     return false;
@@ -427,7 +453,11 @@ public:
         if (keptPath(fileName(), &keptWritten) != fileName() || !lockFileMayBeOpened(fileName()))
             return false;
         const quint64 writesBefore = writeCount();
-        sync();
+        {
+            // The lock Qt makes for the write: its owner's to read and write whatever the umask.
+            const OwnerWritableLocks ownerWritable;
+            sync();
+        }
         m_changed = false;
         return keptWritten && reachedTheDisk(writesBefore);
     }
@@ -438,6 +468,7 @@ protected:
         if (event->type() != QEvent::UpdateRequest)
             return QSettings::event(event);
         if (mayOpen()) {
+            const OwnerWritableLocks ownerWritable;
             QSettings::event(event);
             m_changed = false;
         }

@@ -19,7 +19,10 @@
 //
 // Anything but a plain file at the file's place (a FIFO, whose opening would wait for a writer for
 // good, a folder, a device) is never opened: every read and write of the file looks at it first, and
-// sets it aside as at the start; so too at the place of the lock file Qt takes beside it. A write whose
+// sets it aside as at the start; so too at the place of the lock file Qt takes beside it (what
+// stood there is named as a settings file set aside is), which Qt makes with its owner's read and
+// write bits whatever the umask. A link at the file's name is read through, but a write replaces
+// the link, never the file it leads to. A write whose
 // bytes do not reach the disk (a full one) leaves the file as it was and says it failed; the next
 // sync whose write reaches it says so, whatever failed before.
 
@@ -57,7 +60,8 @@ public:
     UserSettings(const UserSettings &) = delete;
     UserSettings &operator=(const UserSettings &) = delete;
 
-    // A settings file that was set aside during this run: where it was, where it is kept, and why.
+    // A settings file that was set aside during this run, or what stood at the place of its lock
+    // file (LockPlace): where it was, where it is kept, and why.
     struct SetAsideFile {
         QString path;
         QString asidePath;  // empty when it could not be renamed: it is then left unread

@@ -203,7 +203,7 @@ bool XmlDocumentCache::modify(const QString &path, const std::function<bool(TiXm
         return true;  // the file already holds every value the edit sets
 
     FileStamp written;
-    if (!save(path, *copy, &written, LinkAtPath::Follow)) {
+    if (!save(path, *copy, &written)) {
         // The file on disk is unchanged, and so is what the cache holds for it.
         return false;
     }
@@ -216,7 +216,6 @@ bool XmlDocumentCache::modifyOrCreate(const QString &path, const TiXmlDocument &
 {
     std::lock_guard<std::mutex> writeLocker(m_writeMutex);
     std::shared_ptr<const TiXmlDocument> current = load(path);
-    const bool existed = current != nullptr;
     if (!current) {
         // Only a path with nothing at it starts from the fresh document; a file that is there but
         // is not read is left alone.
@@ -230,7 +229,7 @@ bool XmlDocumentCache::modifyOrCreate(const QString &path, const TiXmlDocument &
     if (!edit(*copy))
         return false;
     FileStamp written;
-    if (!save(path, *copy, &written, existed ? LinkAtPath::Follow : LinkAtPath::Replace))
+    if (!save(path, *copy, &written))
         return false;
     remember(path, written, std::move(copy));
     return true;
@@ -243,7 +242,7 @@ bool XmlDocumentCache::create(const QString &path, const TiXmlDocument &document
     if (current && sameXmlTree(*current, document))
         return true;  // the file holds that document already
     FileStamp written;
-    if (!save(path, document, &written, LinkAtPath::Replace)) {
+    if (!save(path, document, &written)) {
         std::lock_guard<std::mutex> locker(m_mutex);
         m_entries.remove(path);
         return false;
@@ -280,27 +279,17 @@ void XmlDocumentCache::clear()
     m_entries.clear();
 }
 
-bool XmlDocumentCache::save(const QString &path, const TiXmlDocument &document, FileStamp *written, LinkAtPath link)
+bool XmlDocumentCache::save(const QString &path, const TiXmlDocument &document, FileStamp *written)
 {
     *written = FileStamp();
     if (path.isEmpty())
         return false;
 
-    // A file kept elsewhere behind a link (a synced folder, for one) is saved where it is, and
-    // the link stays; the temporary file is made beside the file the link leads to.
-    QString target = path;
-    if (link == LinkAtPath::Follow && QFileInfo(path).isSymLink()) {
-        target = QFileInfo(path).canonicalFilePath();
-        if (target.isEmpty()) {
-            qCWarning(lcData) << "XML store: not writing" << path << "since the link leads to no file; left as it is";
-            SaveFailure::note(SaveFailure::Reason::Unknown);
-            return false;
-        }
-    }
-
+    // The new file replaces whatever is at the name, a link included: a link is never followed,
+    // so one planted at the name between a read and this save redirects nothing.
     // Replacing by rename would also succeed on a read-only file; such a file stays as it is.
-    const QFileInfo info(target);
-    if (info.exists() && (!info.isFile() || !info.isWritable())) {
+    const QFileInfo info(path);
+    if (!info.isSymLink() && info.exists() && (!info.isFile() || !info.isWritable())) {
         qCWarning(lcData) << "XML store: cannot write" << path << "(not a writable file)";
         SaveFailure::note(info.isFile() ? SaveFailure::Reason::NotPermitted : SaveFailure::Reason::Unknown);
         return false;
@@ -318,7 +307,7 @@ bool XmlDocumentCache::save(const QString &path, const TiXmlDocument &document, 
         return false;
     }
     QString error;
-    if (!ReplacedFile::write(target, text, written, &error)) {
+    if (!ReplacedFile::write(path, text, written, &error)) {
         qCWarning(lcData) << "XML store: cannot write" << path << error;
         return false;
     }

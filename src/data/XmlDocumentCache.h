@@ -14,8 +14,8 @@
 // user's file. Each refusal is logged and handed to the refusal handler, once per state of the file.
 // Paths starting with ":/" name the program's resources, which are read from memory. Saves are atomic (a temporary file
 // in the same folder, created exclusively, renamed over the old one), so a reader sees the old file or the new one.
-// An edit of a file read through a symbolic link is saved to the file the link leads to, and the
-// link stays; create() replaces a link at its path.
+// A file may be read through a symbolic link at its path, but every save replaces whatever is at
+// the path (the link too) and never writes where a link leads.
 // A document that the reader would refuse (see XmlFileReader's bounds) is never saved: the save fails.
 
 #include "FileStamp.h"
@@ -79,11 +79,9 @@ private:
     std::shared_ptr<const TiXmlDocument> parseFile(const QString &path, FileStamp *stamp);
     std::shared_ptr<const TiXmlDocument> parseResource(const QString &path);
     void refuse(const QString &path, const QString &reason);
-    // Follow: the file was read through a link at the path, and its new content goes where the
-    // link leads (nowhere, when it leads nowhere: the save fails). Replace: a link at the path is
-    // replaced by the new file.
-    enum class LinkAtPath { Follow, Replace };
-    bool save(const QString &path, const TiXmlDocument &document, FileStamp *written, LinkAtPath link);
+    // Replaces whatever is at the path with the document's file; a link there is replaced, never
+    // followed.
+    bool save(const QString &path, const TiXmlDocument &document, FileStamp *written);
     void remember(const QString &path, const FileStamp &stamp, std::shared_ptr<const TiXmlDocument> document);
     void storeLocked(const QString &path, const FileStamp &stamp, std::shared_ptr<const TiXmlDocument> document);
 

@@ -191,9 +191,6 @@ int OnboardConfigFiles::importConfig(const QByteArray &sourcePath, const QString
     case OnboardDownload::PlanError::None:
     case OnboardDownload::PlanError::TooManyMacros:  // never found by checkRecords: the download's alone
         break;
-    case OnboardDownload::PlanError::NoKeys:
-        refused = ImportError::NoKeys;
-        break;
     case OnboardDownload::PlanError::RecordForNoKey:
         refused = ImportError::RecordForNoKey;
         break;

@@ -53,7 +53,6 @@ public:
     enum class ImportError {
         None,
         NoConfiguration,  // the file does not parse, is no profile file or holds no configuration
-        NoKeys,           // a layer holds no record for a key of the layout
         RecordForNoKey,   // a layer holds a record whose key code is no key of the layout
         BadPlayMode,      // a macro key's play mode is none the keyboard knows
         NotWritten        // a write failed

@@ -36,14 +36,6 @@ OnboardDownload::PlanError OnboardDownload::checkRecords(const Snapshot &snapsho
         }
     }
     for (int layer = 0; layer < 2; ++layer) {
-        const bool hasKeys = std::any_of(snapshot.keyCodes.cbegin(), snapshot.keyCodes.cend(),
-                                         [&](int code) { return code != 0 && snapshot.records[layer].contains(code); });
-        if (!hasKeys) {
-            qCWarning(lcUi) << "on-board configuration refused: layer" << layer << "holds no record for a key";
-            return PlanError::NoKeys;
-        }
-    }
-    for (int layer = 0; layer < 2; ++layer) {
         for (int code : snapshot.keyCodes) {
             const auto it = snapshot.records[layer].constFind(code);
             if (code == 0 || it == snapshot.records[layer].constEnd() || recordNumber(it->operateType) != 1)

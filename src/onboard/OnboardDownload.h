@@ -43,7 +43,6 @@ public:
 
     enum class PlanError {
         None,
-        NoKeys,         // a layer holds a record for no key of the layout: a keyboard without keys
         TooManyMacros,  // more macro keys than the keyboard has macro slots
         BadPlayMode,    // a macro key's play mode is none of 1 to 4
         RecordForNoKey  // a layer holds a record whose key code is no key of the layout
@@ -59,8 +58,9 @@ public:
     void setAnswerWaitMs(int ms) { m_answerTimer.setInterval(ms); }
 
     // Why the configuration's records cannot be downloaded as they are (logged): a record for no
-    // key (standing alone or beside good ones), a layer without a key, a play mode the keyboard
-    // does not know; None when they can. What an import checks: it takes whatever the editor makes.
+    // key (standing alone or beside good ones), a play mode the keyboard does not know; None when
+    // they can. A layer without a record goes out as a layer of zeros, as does every position
+    // without one. What an import checks: it takes whatever the editor makes.
     static PlanError checkRecords(const Snapshot &snapshot);
     // checkRecords(), then what the keyboard cannot hold (more macro keys than macro slots): the one
     // check of what can be downloaded.

@@ -2,13 +2,12 @@
 #include "AutoStartEntry.h"
 
 #include "LogCategories.h"
-#include "SaveFileCommit.h"
+#include "ReplacedFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -90,18 +89,10 @@ bool AutoStartEntry::enable(const QString &programName, const QString &programPa
     text += QStringLiteral("Terminal=false\n");
     text += QStringLiteral("X-GNOME-Autostart-enabled=true\n");
 
-    QSaveFile file(entryPath(programName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qCDebug(lcPlatform) << "------------------ *** Auto start not written:" << file.errorString()
-                            << "*** ------------------";
-        return false;
-    }
-    const QByteArray bytes = text.toUtf8();
+    // The new entry replaces whatever is at its name, a link too (never written where one leads).
     QString error;
-    if (!SaveFileCommit::write(file, bytes, &error) || !SaveFileCommit::commit(file, &error)) {
-        qCDebug(lcPlatform) << "------------------ *** Auto start not written:"
-                            << (error.isEmpty() ? file.errorString() : error) << "*** ------------------";
-        file.cancelWriting();
+    if (!ReplacedFile::write(entryPath(programName), text.toUtf8(), nullptr, &error)) {
+        qCDebug(lcPlatform) << "------------------ *** Auto start not written:" << error << "*** ------------------";
         return false;
     }
     return true;

@@ -2,13 +2,12 @@
 #include "CrashReport.h"
 
 #include "LogCategories.h"
-#include "SaveFileCommit.h"
+#include "ReplacedFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <atomic>
 #include <cerrno>
@@ -268,10 +267,8 @@ QString CrashReport::takeLastReport(const QString &dumpFolder, const QString &no
     }
     if (!marker.remove()) {
         qCWarning(lcPlatform, "CrashReport: cannot remove %s", qPrintable(marker.fileName()));
-        QSaveFile save(noticedRecord);
         if (noticedRecord.isEmpty() || !QDir().mkpath(QFileInfo(noticedRecord).absolutePath())
-            || !save.open(QIODevice::WriteOnly) || !SaveFileCommit::write(save, identity)
-            || !SaveFileCommit::commit(save))
+            || !ReplacedFile::write(noticedRecord, identity))
             qCWarning(lcPlatform, "CrashReport: cannot note the crash as seen in %s", qPrintable(noticedRecord));
     }
     // The crash happened even when the marker is unreadable; then name the folder.

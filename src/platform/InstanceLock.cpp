@@ -3,6 +3,7 @@
 
 #include "LockPlace.h"
 #include "LogCategories.h"
+#include "OwnerWritableLocks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,14 +81,14 @@ bool InstanceLock::acquire()
         qCWarning(lcPlatform, "InstanceLock: %s cannot be taken; running without the guard", qPrintable(m_path));
         return true;
     }
-    if (m_lock.tryLock(0))
+    if (tryLock())
         return true;
     if (m_lock.error() == QLockFile::LockFailedError) {
         if (heldByLiveProcess())
             return false;
         if (!removeStale())
             return true;
-        if (m_lock.tryLock(0))
+        if (tryLock())
             return true;
         if (m_lock.error() == QLockFile::LockFailedError)
             return false;  // another copy took it in between
@@ -95,6 +96,13 @@ bool InstanceLock::acquire()
     qCWarning(lcPlatform, "InstanceLock: cannot write %s (error %d); running without the guard", qPrintable(m_path),
               int(m_lock.error()));
     return true;
+}
+
+bool InstanceLock::tryLock()
+{
+    // Its owner may read and write it whatever the umask: a later copy finds a lock it can handle.
+    const OwnerWritableLocks ownerWritable;
+    return m_lock.tryLock(0);
 }
 
 bool InstanceLock::removeStale()

@@ -9,8 +9,11 @@
 //
 // Only a live process of this user on this host holds the lock. A lock file left by a copy that
 // died, written on another host, or that cannot be read at all is stale: it is removed and taken.
-// Anything but a plain file in the lock's place (a link, a FIFO, a folder, ...) is set aside first
-// (LockPlace), so that it neither keeps the program waiting nor stops every start.
+// Anything but a lock in the lock's place (a link, a FIFO, a folder, a plain file that holds no
+// lock, ...) is set aside first (LockPlace), so that it neither keeps the program waiting nor stops
+// every start; what was set aside is named to the user (LockPlace::setAsideFiles). The lock is made
+// with its owner's read and write bits whatever the umask, and a lock of this user's is never set
+// aside for its mode bits, so a later copy finds a running one under any umask.
 
 #include <QLockFile>
 #include <QString>
@@ -42,6 +45,8 @@ public:
     static constexpr int kMaxSocketPathBytes = 107;
 
 private:
+    // Takes the lock if it is free, made with its owner's read and write bits whatever the umask.
+    bool tryLock();
     // Whether the lock file names a live process of this user on this host.
     bool heldByLiveProcess();
     // Removes a lock found stale; false (logged) when it stays.

@@ -191,8 +191,8 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
     };
     if (!DescriptorWrite::writeAll(fd, bytes))
         return fail(errno);
-    // Another user's file (one in a shared folder, reached through a link) stays theirs; a file
-    // whose owner cannot be kept is not replaced. The owner before the mode: a change of owner
+    // Another user's file (one in a shared folder) stays theirs; a file whose owner cannot be kept
+    // is not replaced. The owner before the mode: a change of owner
     // clears the set-id bits.
     if (replacesFile) {
         struct stat made {
@@ -263,7 +263,8 @@ bool removeIfTemporary(const QString &path)
     return ::lstat(encoded.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(encoded.constData()) == 0;
 }
 
-// A save through a link makes its temporary file beside the file the link leads to.
+// A save through a link, as earlier versions made one, left its temporary file beside the file the
+// link leads to.
 int removeLeftoversOfLinkTarget(const QString &link)
 {
     const QFileInfo target(QFileInfo(link).canonicalFilePath());

@@ -5,10 +5,13 @@
 #include "SaveFailure.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -71,16 +74,34 @@ bool SaveFileCommit::settle(QIODevice &device, QString *error)
     return true;
 }
 
-bool SaveFileCommit::commit(QSaveFile &file, QString *error)
+bool SaveFileCommit::replacesItsName(const QIODevice &device)
 {
-    if (!settle(file, error))
+    const auto *save = qobject_cast<const QSaveFile *>(&device);
+    if (!save)
+        return true;
+    const QFileInfo name(save->fileName());
+    struct stat st {
+    };
+    if (::lstat(QFile::encodeName(name.absoluteFilePath()).constData(), &st) == 0 && S_ISLNK(st.st_mode))
         return false;
-    errno = 0;
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        SaveFailure::note(errno);
+    // The new file is made beside the file the commit replaces: "<name>.XXXXXX", or an unnamed one
+    // ("#<inode> (deleted)") in its folder.
+    const int fd = save->handle();
+    if (fd < 0)
         return false;
-    }
-    return true;
+    char buffer[PATH_MAX + 32];
+    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t length = ::readlink(proc.constData(), buffer, sizeof buffer - 1);
+    if (length <= 0)
+        return false;
+    QByteArray made(buffer, int(length));
+    if (made.endsWith(" (deleted)"))
+        made.chop(10);
+    const int slash = made.lastIndexOf('/');
+    const QByteArray madeIn = made.left(slash);
+    const QByteArray madeName = made.mid(slash + 1);
+    if (madeIn != QFile::encodeName(QFileInfo(name.absolutePath()).canonicalFilePath()))
+        return false;
+    const QByteArray prefix = QFile::encodeName(name.fileName()) + '.';
+    return madeName.startsWith('#') || (madeName.startsWith(prefix) && madeName.size() == prefix.size() + 6);
 }

@@ -5,14 +5,14 @@
 // only when it is flushed; a flush that fails there (a full disk, a size limit) does not stop its
 // commit from renaming the cut temporary file in, and the old file is lost. Every save through a
 // QSaveFile ends here instead: a failed flush cancels the save, so the old file stays whole and
-// the caller hears of it. Every failure with a system error behind it is noted for the notice
-// that tells the user (SaveFailure).
+// the caller hears of it. A file the program writes whole in one go is written through
+// ReplacedFile instead, which never follows a link at the name. Every failure with a system error behind it is noted
+// for the notice that tells the user (SaveFailure).
 
 #include <QString>
 
 class QByteArray;
 class QIODevice;
-class QSaveFile;
 
 class SaveFileCommit
 {
@@ -29,7 +29,9 @@ public:
     // device that is no file has nothing to push and passes.
     static bool settle(QIODevice &device, QString *error = nullptr);
 
-    // settle(), then the commit. True only when the new file is in place whole; on false the old
-    // file is as it was.
-    static bool commit(QSaveFile &file, QString *error = nullptr);
+    // Whether the commit of a QSaveFile would replace what is at its own name. QSaveFile resolves a
+    // symbolic link at the name when it opens, and its commit then replaces the file the link leads
+    // to: false when a link stands at the name now, or stood there when it was opened (its new file
+    // is made beside another file), or when that cannot be told. A device that is no QSaveFile passes.
+    static bool replacesItsName(const QIODevice &device);
 };

@@ -48,6 +48,8 @@ private slots:
     void fileWithinTheBound_readInLinearTime();
     void lockPlace_inTheWaySetAside_neverWaitedOn_data();
     void lockPlace_inTheWaySetAside_neverWaitedOn();
+    void lockPlace_emptiedBeforeSetAside_stillWritten();
+    void linkAtTheName_replacedNotFollowed();
 };
 
 void tst_UserSettings::pathBeforeTheDataManagerExists()
@@ -627,18 +629,14 @@ void tst_UserSettings::fifoAtTheFile_neverOpened()
     watch.stop();
     QVERIFY(!watch.opened());
 
+    // Named to the user, the lock's place as the file's.
     const QList<UserSettings::SetAsideFile> setAside = UserSettings::setAsideFiles();
-    QCOMPARE(setAside.size(), before + (atTheLock ? 0 : 1));
-    QString aside = atTheLock ? QString() : setAside.last().asidePath;
-    if (atTheLock) {
-        const QStringList asides =
-            QDir(UserSettings::folder())
-                .entryList({QFileInfo(fifo).fileName() + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);
-        QCOMPARE(asides.size(), 1);
-        aside = UserSettings::folder() + QLatin1Char('/') + asides.first();
-    } else {
-        QCOMPARE(setAside.last().path, path);
-    }
+    QCOMPARE(setAside.size(), before + 1);
+    QCOMPARE(setAside.last().path, fifo);
+    const QString aside = setAside.last().asidePath;
+    QCOMPARE(QDir(UserSettings::folder())
+                 .entryList({QFileInfo(fifo).fileName() + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files),
+             QStringList{QFileInfo(aside).fileName()});
     struct stat st {
     };
     QCOMPARE(::lstat(QFile::encodeName(aside).constData(), &st), 0);
@@ -729,7 +727,7 @@ void tst_UserSettings::lockPlace_inTheWaySetAside_neverWaitedOn_data()
         QTest::addRow("%s at the removal lock", qPrintable(kind)) << kind << true;
     }
     QTest::newRow("plain file larger than any lock") << QStringLiteral("large file") << false;
-    // Qt's own road: a lock nobody has touched for long is stale, whatever it holds.
+    // Garbage is no lock, however long ago it was left: set aside as the garbage of just now is.
     QTest::newRow("garbled lock left long ago") << QStringLiteral("garbled file") << false;
 }
 
@@ -763,10 +761,11 @@ void tst_UserSettings::lockPlace_inTheWaySetAside_neverWaitedOn()
              "the write waited for the lock");
     QVERIFY(written);
 
-    // What stood in the way is kept aside as it was; Qt's own locks are gone with the write.
-    const bool setAside = kind != QLatin1String("garbled file");
-    QCOMPARE(lockplace::setAsideKinds(place),
-             setAside ? QList<unsigned>{lockplace::fileType(kind)} : QList<unsigned>());
+    // What stood in the way is kept aside as it was, and named; Qt's own locks are gone with the write.
+    QCOMPARE(lockplace::setAsideKinds(place), QList<unsigned>{lockplace::fileType(kind)});
+    const UserSettings::SetAsideFile named = UserSettings::setAsideFiles().last();
+    QCOMPARE(named.path, place);
+    QVERIFY2(named.asidePath.startsWith(place + QStringLiteral(".unreadable-")), qPrintable(named.asidePath));
     for (const QString &left : {lock, lock + QStringLiteral(".rmlock")}) {
         struct stat st {
         };
@@ -774,6 +773,53 @@ void tst_UserSettings::lockPlace_inTheWaySetAside_neverWaitedOn()
     }
     if (kind == QLatin1String("link to a fresh file"))
         QVERIFY(lockplace::linkTargetWhole(place));
+    const UserSettings next;
+    QCOMPARE(next.languageIndex(), 4);
+    QCOMPARE(next.themeIndex(), 2);
+}
+
+void tst_UserSettings::lockPlace_emptiedBeforeSetAside_stillWritten()
+{
+    // What stood at the lock's place is gone by the time it would be set aside: the place is looked
+    // at again, and the write is made.
+    FreshDataHome home;
+    const QString path = UserSettings::filePath();
+    QVERIFY(writeFixture(path, "[Language]\nselectLanguageIndex=4\n"));
+    const QString lock = path + QStringLiteral(".lock");
+    QVERIFY(lockplace::plant(lock, QStringLiteral("FIFO")));
+    UserSettings settings;
+    settings.setValue(UserSettingsKey::Theme, 2);
+    LockPlace::setBeforeSetAside([](const QString &place) { lockplace::takeAway(place); });
+    bool written = false;
+    const bool inTime = lockplace::returnsWithin(std::chrono::seconds(10), [&] { written = settings.sync(); }, {lock});
+    LockPlace::setBeforeSetAside(nullptr);
+    QVERIFY2(inTime, "the write waited for the lock");
+    QVERIFY(written);
+    const UserSettings next;
+    QCOMPARE(next.languageIndex(), 4);
+    QCOMPARE(next.themeIndex(), 2);
+}
+
+void tst_UserSettings::linkAtTheName_replacedNotFollowed()
+{
+    // The settings file is a link to a file elsewhere: it is read through the link, but the write
+    // replaces the link and leaves the file it leads to as it was.
+    FreshDataHome home;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("settings.ini"));
+    const QByteArray before = "[Language]\nselectLanguageIndex=4\n";
+    QVERIFY(writeFixture(target, before));
+    const QString path = UserSettings::filePath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(QFile::link(target, path));
+    {
+        UserSettings settings;
+        QCOMPARE(settings.languageIndex(), 4);
+        settings.setValue(UserSettingsKey::Theme, 2);
+        QVERIFY(settings.sync());
+    }
+    QCOMPARE(readAll(target), before);
+    QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
     const UserSettings next;
     QCOMPARE(next.languageIndex(), 4);
     QCOMPARE(next.themeIndex(), 2);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the store writes on the user's behalf: never a file it would refuse to read again, never
 // through a link planted beside the target, no empty file from a failed export, and from an
-// imported profile only what a profile holds; a file saved through a link keeps its owner, or is
-// not saved; a saved file keeps its access list and every attribute the program can read, or is not saved.
+// imported profile only what a profile holds; a file read through a link is saved in the link's
+// place, the file it leads to left whole; a saved file keeps its access list and every attribute the program can read,
+// or is not saved.
 
 #include "ProfileFiles.h"
 #include "XmlFileReader.h"
@@ -156,8 +157,7 @@ private slots:
     void writes_neverFollowPlantedLinks();
     void failedExport_leavesNoFile_data();
     void failedExport_leavesNoFile();
-    void importThroughALink_keepsTheOwner_data();
-    void importThroughALink_keepsTheOwner();
+    void importThroughALink_replacesTheLink();
     void import_keepsTheAttributes_data();
     void import_keepsTheAttributes();
 };
@@ -282,12 +282,15 @@ void tst_XmlWriteSafety::writes_neverFollowPlantedLinks()
     QFETCH(QString, planted);
     QTemporaryDir dir;
     QTemporaryDir elsewhere;
-    const QByteArray victim = writeFile(elsewhere, "victim", "someone else's file\n");
+    // A save edits the file it reads, through a link at its name too: there the link leads to a
+    // profile file, which the save must leave as it is.
+    const bool readThrough = writer == QLatin1String("store save") && planted == QLatin1String("out.xml");
+    const QByteArray victimText =
+        readThrough ? profileFile(config("1", "Elsewhere", QByteArray())) : QByteArray("someone else's file\n");
+    const QByteArray victim = writeFile(elsewhere, "victim", victimText);
     const QByteArray device = writeFile(dir, "device.xml", profileFile(config("1", "P", QByteArray())));
     const QByteArray target = pathIn(dir, "out.xml");
-    if (writer == QLatin1String("store save") && planted == QLatin1String("out.xml"))
-        QSKIP("a save edits the file it reads; a link there is the user's own");
-    if (writer == QLatin1String("store save"))
+    if (writer == QLatin1String("store save") && !readThrough)
         writeFile(dir, "out.xml", profileFile(config("1", "P", QByteArray())));
     QVERIFY(QFile::link(QFile::decodeName(victim), dir.filePath(planted)));
 
@@ -308,12 +311,14 @@ void tst_XmlWriteSafety::writes_neverFollowPlantedLinks()
     // link itself.
     const bool refused = writer == QLatin1String("profile export") && planted == QLatin1String("out.xml");
     QCOMPARE(written, !refused);
-    QCOMPARE(readFile(victim), QByteArray("someone else's file\n"));
+    QCOMPARE(readFile(victim), victimText);
     if (refused)
         return;
     const QFileInfo out(QFile::decodeName(target));
     QVERIFY(out.isFile() && !out.isSymLink());
     QCOMPARE(xml.rootElementName(target.constData()), QStringLiteral("Parameters"));
+    if (readThrough)
+        QCOMPARE(profileNames(target), QStringList{"1:Renamed"});
     // No temporary file is left beside the target.
     for (const QString &entry : folderEntries(dir))
         QVERIFY2(entry == QLatin1String("device.xml") || entry == QLatin1String("out.xml") || entry == planted,
@@ -348,17 +353,11 @@ void tst_XmlWriteSafety::failedExport_leavesNoFile()
     }
 }
 
-void tst_XmlWriteSafety::importThroughALink_keepsTheOwner_data()
+// Another user's profile file in a folder the group may write to, and a link to it in ours: the
+// import reads through the link, and its new file replaces the link; the file it led to stays
+// theirs, whole.
+void tst_XmlWriteSafety::importThroughALink_replacesTheLink()
 {
-    QTest::addColumn<bool>("mayChown");
-    QTest::newRow("the owner is kept") << true;
-    QTest::newRow("the owner cannot be kept: not saved") << false;
-}
-
-void tst_XmlWriteSafety::importThroughALink_keepsTheOwner()
-{
-    QFETCH(bool, mayChown);
-    // Another user's profile file in a folder the group may write to, and a link to it in ours.
     QTemporaryDir shared;
     QTemporaryDir mine;
     const QByteArray before = profileFile(config("1", "Theirs", QByteArray()));
@@ -374,13 +373,7 @@ void tst_XmlWriteSafety::importThroughALink_keepsTheOwner()
     const QByteArray source = writeFile(mine, "in.xml", profileFile(config("1", "Imported", QByteArray())));
 
     xmlInterface xml;
-    const auto import = [&] { return xml.importProfile(link.constData(), source.constData(), "1") == 1; };
-    bool imported = false;
-    if (mayChown)
-        imported = import();
-    else
-        QVERIFY2(inThreadWithout(CAP_CHOWN, import, &imported), "no thread without the right to change owners");
-    QCOMPARE(imported, mayChown);
+    QCOMPARE(xml.importProfile(link.constData(), source.constData(), "1"), 1);
 
     struct stat after {
     };
@@ -388,12 +381,11 @@ void tst_XmlWriteSafety::importThroughALink_keepsTheOwner()
     QCOMPARE(after.st_uid, otherUser);
     QCOMPARE(after.st_gid, otherGroup);
     QCOMPARE(after.st_mode & 07777, mode_t(0640));
-    QVERIFY(QFileInfo(QFile::decodeName(link)).isSymLink());
+    QCOMPARE(readFile(theirs), before);
     QCOMPARE(folderEntries(shared), QStringList{"theirs.xml"});
-    if (mayChown)
-        QCOMPARE(profileNames(theirs), (QStringList{"1:Theirs", "2:Imported"}));
-    else
-        QCOMPARE(readFile(theirs), before);
+    const QFileInfo replaced(QFile::decodeName(link));
+    QVERIFY(replaced.isFile() && !replaced.isSymLink());
+    QCOMPARE(profileNames(link), (QStringList{"1:Theirs", "2:Imported"}));
 }
 
 void tst_XmlWriteSafety::import_keepsTheAttributes_data()

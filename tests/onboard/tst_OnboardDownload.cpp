@@ -113,6 +113,8 @@ private slots:
     void refusedConfigurations_data();
     void refusedConfigurations();
     void logLines();
+    void layerWithoutRecords_data();
+    void layerWithoutRecords();
 };
 
 void tst_OnboardDownload::noMacroKeys()
@@ -281,8 +283,6 @@ void tst_OnboardDownload::refusedConfigurations_data()
     // Left out of the key table, a record for no key would go unsaid: refused beside good records too.
     QTest::newRow("a record for no key beside a good one")
         << 1 << QList<int>{5, 6} << QByteArray() << OnboardDownload::PlanError::RecordForNoKey;
-    QTest::newRow("no record in the FN1 layer")
-        << 1 << QList<int>{} << QByteArray() << OnboardDownload::PlanError::NoKeys;
 }
 
 void tst_OnboardDownload::refusedConfigurations()
@@ -302,6 +302,34 @@ void tst_OnboardDownload::refusedConfigurations()
     QVERIFY(!d.plan(bad));
     QCOMPARE(d.planError(), error);
     QCOMPARE(d.plannedReports(), 0);
+}
+
+void tst_OnboardDownload::layerWithoutRecords_data()
+{
+    QTest::addColumn<int>("layer");
+    QTest::newRow("Default") << 0;
+    QTest::newRow("FN1") << 1;
+}
+
+// A layer without a record goes out as a key table of zeros, four bytes per position, as a position
+// without a record does; the other layer goes out as it is.
+void tst_OnboardDownload::layerWithoutRecords()
+{
+    QFETCH(int, layer);
+    OnboardDownload::Snapshot s = layout();
+    s.records[layer].clear();
+    QCOMPARE(OnboardDownload::check(s), OnboardDownload::PlanError::None);
+    Keyboard kb;
+    QVERIFY(kb.download.plan(s));
+    kb.start();
+    QTRY_VERIFY_WITH_TIMEOUT(kb.done, 30000);
+    QVERIFY(kb.ok);
+    QByteArray entries[2];
+    for (const Sent &table : kb.of(0x18))
+        entries[int(table.report.at(2))] += table.report.mid(6, int(uchar(table.report.at(5))));
+    QCOMPARE(entries[layer], QByteArray(s.keyCodes.size() * 4, '\0'));
+    QCOMPARE(entries[1 - layer].size(), s.keyCodes.size() * 4);
+    QVERIFY(entries[1 - layer] != entries[layer]);
 }
 
 namespace {

@@ -5,6 +5,12 @@
 // failed save that says why. Every user file stays whole.
 #include "OnboardPageFixture.h"
 
+#include <atomic>
+#include <thread>
+
+#include <cstdio>
+#include <unistd.h>
+
 class tst_OnboardFileSafety : public QObject
 {
     Q_OBJECT
@@ -29,6 +35,7 @@ private slots:
     void linkPlantedInOnboardMode();
     void failedSaveSaysWhy_data();
     void failedSaveSaysWhy();
+    void linkSwappedInDuringSaves();
 };
 
 // An entry that finds the files of an earlier one incomplete makes the rest again, as the first
@@ -692,4 +699,48 @@ void tst_OnboardFileSafety::failedSaveSaysWhy()
 }
 
 QTEST_MAIN(tst_OnboardFileSafety)
+// A process of the same user swaps the Default layer file for a link to the list, again and again,
+// while the page saves that layer (a clean, the templates): whatever the look before each write
+// finds, a save replaces what is at the layer's name and never writes where a link leads. The list
+// stays as it was, byte for byte.
+void tst_OnboardFileSafety::linkSwappedInDuringSaves()
+{
+    Onboard o(QStringLiteral("ZK87A"));
+    auto *ops = o.f.page.findChild<DevicePageOnboardConfigs *>();
+    QVERIFY(o.f.xml.renameNode(o.list.constData(), "1", "MyBoard"));
+    o.reenter();
+    o.onboard()->setAsker([](const QString &) { return true; });
+    const QString listPath = QFile::decodeName(o.list);
+    const QByteArray listBefore = readAll(listPath);
+    QVERIFY(!listBefore.isEmpty());
+    const QByteArray planted = o.def + ".planted";
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> swaps{0};
+    std::thread swapper([&] {
+        while (!stop.load()) {
+            ::unlink(planted.constData());
+            if (::symlink(o.list.constData(), planted.constData()) == 0
+                && std::rename(planted.constData(), o.def.constData()) == 0)
+                ++swaps;
+            ::usleep(50);
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    int rounds = 0;
+    while (rounds < 40 || (clock.elapsed() < 20000 && swaps.load() < 200)) {
+        ops->cleanLayer();
+        QVERIFY(QMetaObject::invokeMethod(&o.f.page, "onConfigMac"));
+        QVERIFY(QMetaObject::invokeMethod(&o.f.page, "onConfigQWERTY"));
+        QCoreApplication::processEvents();
+        ++rounds;
+    }
+    stop = true;
+    swapper.join();
+    ::unlink(planted.constData());
+    QVERIFY(swaps.load() > 0);
+    QCOMPARE(readAll(listPath), listBefore);
+}
+
 #include "tst_OnboardFileSafety.moc"

@@ -45,6 +45,8 @@ private slots:
     void importRefusesEveryRecordForNoKey();
     void downloadRefusesARecordForNoKey_data();
     void downloadRefusesARecordForNoKey();
+    void emptiedLayerDownloadsAndImports_data();
+    void emptiedLayerDownloadsAndImports();
 };
 
 void tst_OnboardOnDevicePage::firstEntry_data()
@@ -648,8 +650,8 @@ void tst_OnboardOnDevicePage::hostileFilesAroundImportAndExport()
     QCOMPARE(exportNamed(QString::fromUtf8("Work\xE2\x80\xAElmx.exe")), QStringList{"Worklmx.exe.xml"});
 }
 
-// A configuration whose layers hold no key record would download as a keyboard without keys: its
-// import is refused. A layer with one key record (what a new or cleaned layer holds) is taken.
+// A layer without a key record downloads as a layer of zeros: its import is taken, as is one with a
+// key record (what a new or cleaned layer holds).
 // Imports a file of one configuration with these layers. Taken: the configuration it added is
 // chosen and written to the keyboard whole. Refused: the notice says why (with this reason when one
 // is given) and the files and the list stay as they were.
@@ -690,10 +692,10 @@ void tst_OnboardOnDevicePage::importNeedsKeyRecords_data()
                           "Value=\"-10\" />";
     const QByteArray placeholder = "<item keyCode=\"-1\" keyChar=\"-\" operateType=\"-1\" repeatNum=\"1\" "
                                    "mode=\"1\" Value=\"0\" />";
-    QTest::newRow("no key records") << QByteArrayList{"", ""} << false;
-    QTest::newRow("a lone configuration without key records") << QByteArrayList{""} << false;
-    QTest::newRow("placeholders only in the Default layer") << QByteArrayList{placeholder, fn} << false;
-    QTest::newRow("no key record in the FN1 layer") << QByteArrayList{fn, placeholder} << false;
+    QTest::newRow("no key records") << QByteArrayList{"", ""} << true;
+    QTest::newRow("a lone configuration without key records") << QByteArrayList{""} << true;
+    QTest::newRow("placeholders only in the Default layer") << QByteArrayList{placeholder, fn} << true;
+    QTest::newRow("no key record in the FN1 layer") << QByteArrayList{fn, placeholder} << true;
     QTest::newRow("one key record in each layer") << QByteArrayList{fn, fn} << true;
     // Records for no key of the layout, or that the keyboard cannot hold: the download would refuse them.
     const auto key = [](const QByteArray &code, const QByteArray &operateType = "0", const QByteArray &mode = "1") {
@@ -934,4 +936,58 @@ void tst_OnboardOnDevicePage::downloadRefusesARecordForNoKey()
 }
 
 QTEST_MAIN(tst_OnboardOnDevicePage)
+void tst_OnboardOnDevicePage::emptiedLayerDownloadsAndImports_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("ZK87A") << QStringLiteral("ZK87A");
+    QTest::newRow("ZK104A") << QStringLiteral("ZK104A");
+}
+
+// "Empty" on the Fn key of a new configuration's FN1 layer leaves that layer without a record: the
+// download sends it as four zero bytes per position, and the configuration's own export imports again.
+void tst_OnboardOnDevicePage::emptiedLayerDownloadsAndImports()
+{
+    QFETCH(QString, model);
+    Onboard o(model);
+    auto *ops = o.f.page.findChild<DevicePageOnboardConfigs *>();
+    auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
+    ops->createNew();
+    QCOMPARE(combo->currentText(), QStringLiteral("NewConfig2"));
+    o.f.child<QPushButton>("pushButton_FN1")->click();
+    QCOMPARE(o.f.page.onboardLayer(), 1);
+    QTimer::singleShot(0, [] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+            menu->close();
+    });
+    ops->keyRightClicked(-10, QStringLiteral("Fn"));
+    ops->emptyKey();
+    QCOMPARE(o.notice(), QStringLiteral("Empty the key successful"));
+    QCOMPARE(recordsOf(o.f.xml, o.fn1, "2"), QStringList());
+
+    emu::clearWritten(o.kb);
+    o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!o.onboard()->isDownloading(), 60000);
+    QCOMPARE(o.label(), QStringLiteral("Write Over"));
+    const int positions = o.f.page.onboardPage()->getKeyButtonList().size();
+    const QList<QByteArray> zeros = onboardcmd::keyTableReports(1, QByteArray(positions * 4, '\0'));
+    QList<QByteArray> sent;
+    for (const emu::WrittenReport &report : emu::writtenCommand(o.kb, 0x18)) {
+        if (report.data.at(2) == 1)
+            sent << report.data;
+    }
+    QCOMPARE(sent, zeros);
+
+    QTemporaryDir out;
+    ops->chooseFolder = [&out] { return out.path(); };
+    ops->exportConfig();
+    QCOMPARE(o.notice(), QStringLiteral("Export profile successful"));
+    const QString exported = QDir(out.path()).filePath(QStringLiteral("NewConfig2.xml"));
+    ops->openFile = [&exported] { return exported; };
+    ops->importConfig();
+    QCOMPARE(o.notice(), QStringLiteral("Import profile successful"));
+    QCOMPARE(combo->count(), 3);
+    for (const QByteArray &layer : {o.def, o.fn1})
+        QCOMPARE(recordsOf(o.f.xml, layer, "3"), recordsOf(o.f.xml, layer, "2"));
+}
+
 #include "tst_OnboardOnDevicePage.moc"

@@ -3,6 +3,7 @@
 // where the lock and the socket go when there is no runtime folder.
 
 #include "InstanceLock.h"
+#include "LockPlace.h"
 #include "LockPlaceFixture.h"
 #include "WaitFor.h"
 
@@ -109,6 +110,10 @@ private slots:
     void inTheLocksPlace_setAsideAndTaken_data();
     void inTheLocksPlace_setAsideAndTaken();
     void lockThisUserCannotWrite_setAsideAndTaken();
+    void placeEmptiedBeforeSetAside_lookedAtAgain();
+    void umaskWithoutOwnerBits_lockStaysOwnerWritable_data();
+    void umaskWithoutOwnerBits_lockStaysOwnerWritable();
+    void ownLiveLockWithoutOwnerWrite_keepsTheLock();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -353,6 +358,108 @@ void tst_InstanceLock::lockThisUserCannotWrite_setAsideAndTaken()
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
     QCOMPARE(lockplace::setAsideKinds(path), QList<unsigned>{S_IFREG});
+}
+
+void tst_InstanceLock::placeEmptiedBeforeSetAside_lookedAtAgain()
+{
+    // What stood at the lock's place is gone by the time it would be set aside: the place is looked
+    // at again and the lock taken, not given up (running without the guard).
+    const QString path = InstanceLock::lockPath(kName);
+    QVERIFY(lockplace::plant(path, QStringLiteral("FIFO")));
+    LockPlace::setBeforeSetAside([](const QString &place) { lockplace::takeAway(place); });
+    InstanceLock lock(kName);
+    const bool acquired = lock.acquire();
+    LockPlace::setBeforeSetAside(nullptr);
+    QVERIFY(acquired);
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    QVERIFY(QLockFile(path).getLockInfo(&pid, &host, &application));
+    QCOMPARE(pid, QCoreApplication::applicationPid());
+    InstanceLock second(kName);
+    QVERIFY(!second.acquire());
+    const QString log = m_messages.join(QLatin1Char('\n'));
+    QVERIFY2(!log.contains(QStringLiteral("could not be set aside")), qPrintable(log));
+}
+
+void tst_InstanceLock::umaskWithoutOwnerBits_lockStaysOwnerWritable_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::newRow("0222") << 0222;
+    QTest::newRow("0277") << 0277;
+}
+
+void tst_InstanceLock::umaskWithoutOwnerBits_lockStaysOwnerWritable()
+{
+    // Under a umask that takes the owner's write bit, a lock as Qt makes it is one its own owner may
+    // not write, which a later copy took for a file in its way. The lock is its owner's to read and
+    // write, and the umask is as it was.
+    QFETCH(int, mask);
+    const mode_t before = ::umask(mode_t(mask));
+    InstanceLock lock(kName);
+    const bool acquired = lock.acquire();
+    const mode_t after = ::umask(before);
+    QVERIFY(acquired);
+    QCOMPARE(int(after), mask);
+    struct stat st {
+    };
+    QVERIFY(::lstat(QFile::encodeName(InstanceLock::lockPath(kName)).constData(), &st) == 0);
+    QCOMPARE(int(st.st_mode & (S_IRUSR | S_IWUSR)), int(S_IRUSR | S_IWUSR));
+}
+
+void tst_InstanceLock::ownLiveLockWithoutOwnerWrite_keepsTheLock()
+{
+    // A live lock of this user's whose owner may not write it (made under a umask of 0277 by a copy
+    // that runs): never set aside for its mode bits; the later copy finds the first running. Met by a
+    // user no permission bit is lost on: as root, a child that has become "nobody".
+    const auto liveLockKept = [](const QString &path) {
+        // As Qt writes it: Qt takes a lock that names another program for one whose process id was reused.
+        const QByteArray text = QByteArray::number(::getpid()) + '\n'
+                                + QFile::encodeName(InstanceLock::executableName()) + '\n'
+                                + QSysInfo::machineHostName().toUtf8() + '\n';
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0400);
+        const bool written = fd >= 0 && ::write(fd, text.constData(), size_t(text.size())) == text.size();
+        if (fd >= 0)
+            ::close(fd);
+        InstanceLock lock(kName);
+        return written && !lock.acquire() && lockplace::setAsideKinds(path).isEmpty() && QFileInfo(path).isFile();
+    };
+    if (::geteuid() != 0) {
+        QVERIFY(liveLockKept(InstanceLock::lockPath(kName)));
+        return;
+    }
+    QTemporaryDir outer(QStringLiteral("/tmp/zelka-lock-XXXXXX"));
+    QVERIFY(outer.isValid());
+    QVERIFY(QFile::setPermissions(outer.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
+                                                    | QFile::ExeOther));
+    const QString runtime = outer.filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkpath(runtime));
+    const QByteArray encodedRuntime = QFile::encodeName(runtime);
+    QCOMPARE(::chown(encodedRuntime.constData(), 65534, 65534), 0);
+    QCOMPARE(::chmod(encodedRuntime.constData(), 0700), 0);
+    qputenv("XDG_RUNTIME_DIR", encodedRuntime);
+    const QString path = runtime + QLatin1Char('/') + kName + QStringLiteral(".lock");
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Dumpable, so that /proc shows this process as that user's.
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0 || ::prctl(PR_SET_DUMPABLE, 1) != 0)
+            ::_exit(2);
+        if (InstanceLock::lockPath(kName) != path)
+            ::_exit(3);
+        ::_exit(liveLockKept(path) ? 0 : 1);
+    }
+    QVERIFY(child > 0);
+    int status = -1;
+    const bool ended = waitFor::until([&] { return ::waitpid(child, &status, WNOHANG) != 0; },
+                                      [](bool reaped) { return reaped; }, 20000);
+    if (!ended) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        QFAIL("the start waited for the lock");
+    }
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_InstanceLock)

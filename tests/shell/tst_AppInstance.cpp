@@ -10,10 +10,14 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -107,6 +111,8 @@ private slots:
     void crashIsNoticedAtNextStart();
     void lockPlaceInTheWay_startsAndWrites_data();
     void lockPlaceInTheWay_startsAndWrites();
+    void umaskWithoutOwnerWrite_secondCopyFindsTheFirst_data();
+    void umaskWithoutOwnerWrite_secondCopyFindsTheFirst();
 
 private:
     QString dataFolder() const { return m_root->filePath(QStringLiteral("data/") + kHelperName); }
@@ -367,6 +373,11 @@ void tst_AppInstance::lockPlaceInTheWay_startsAndWrites_data()
                                                          << "settings" << false;
     QTest::newRow("folder at the settings lock's removal lock") << "folder"
                                                                 << "settings" << true;
+    // Written just now, so Qt would date it as a lock taken just now and wait its 30 s.
+    QTest::newRow("garbage at the settings lock") << "garbage"
+                                                  << "settings" << false;
+    QTest::newRow("garbage at the instance lock") << "garbage"
+                                                  << "instance" << false;
 }
 
 void tst_AppInstance::lockPlaceInTheWay_startsAndWrites()
@@ -387,14 +398,62 @@ void tst_AppInstance::lockPlaceInTheWay_startsAndWrites()
 
     m_env.insert(QStringLiteral("HELPER_QUIT_MS"), QStringLiteral("300"));
     auto copy = start();
+    QVERIFY(copy->firstLine(QStringLiteral("window ")).startsWith(QStringLiteral("window visible=1")));
+    // The settings are written once the window is on the screen, and the copy ends 300 ms later:
+    // a write that waits on the lock's place waits for good, or for Qt's stale time of 30 s.
+    QElapsedTimer shown;
+    shown.start();
     QVERIFY2(copy->waitForFinished(), "the copy waited for the lock");
+    QVERIFY2(shown.elapsed() < 15000, qPrintable(QStringLiteral("%1 ms after the window").arg(shown.elapsed())));
     QCOMPARE(copy->process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(copy->process().exitCode(), 0);
-    QVERIFY(copy->firstLine(QStringLiteral("window ")).startsWith(QStringLiteral("window visible=1")));
     QCOMPARE(lockplace::setAsideKinds(place), QList<unsigned>{lockplace::fileType(kind)});
     const QSettings settings(userConfigPath(), QSettings::IniFormat);
     QCOMPARE(settings.status(), QSettings::NoError);
     QVERIFY(settings.contains(QStringLiteral("Language/selectLanguageIndex")));
+}
+
+void tst_AppInstance::umaskWithoutOwnerWrite_secondCopyFindsTheFirst_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::newRow("umask 0222") << 0222;
+    QTest::newRow("umask 0277") << 0277;
+}
+
+void tst_AppInstance::umaskWithoutOwnerWrite_secondCopyFindsTheFirst()
+{
+    // Under a umask that takes the owner's write bit, the first copy's lock was one its owner may
+    // not write: a second copy set it aside and ran beside the first. The copies run as a user whom
+    // the permission bits bind: as root, without the rights that pass over them.
+    QFETCH(int, mask);
+    QString program = kHelper;
+    QStringList prefix;
+    if (::geteuid() == 0) {
+        program = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        QVERIFY2(!program.isEmpty(), "setpriv (util-linux) is needed to run the copies without root's rights");
+        prefix = QStringList{QStringLiteral("--bounding-set=-dac_override,-dac_read_search"), kHelper};
+    }
+    // The first copy starts hidden to the tray.
+    setUserValue(QStringLiteral("AutoStart/isAutoStart"), true);
+    const mode_t before = ::umask(mode_t(mask));
+    auto first = start(prefix + QStringList{QStringLiteral("--AutoUp")}, program);
+    ::umask(before);
+    QVERIFY(first->waitForLine(QStringLiteral("window visible=0 minimized=0")));
+    const QString lock = runtimeFolder() + QLatin1Char('/') + kHelperName + QStringLiteral(".lock");
+    struct stat st {
+    };
+    QVERIFY(::lstat(QFile::encodeName(lock).constData(), &st) == 0);
+    QCOMPARE(int(st.st_mode & (S_IRUSR | S_IWUSR)), int(S_IRUSR | S_IWUSR));
+
+    ::umask(mode_t(mask));
+    auto second = start(prefix, program);
+    ::umask(before);
+    QVERIFY(second->waitForFinished());
+    QCOMPARE(second->process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->process().exitCode(), 1);
+    QVERIFY(first->waitForLine(QStringLiteral("window visible=1 minimized=0")));
+    QCOMPARE(first->process().state(), QProcess::Running);
+    QCOMPARE(lockplace::setAsideKinds(lock), QList<unsigned>());
 }
 
 QTEST_GUILESS_MAIN(tst_AppInstance)

@@ -13,6 +13,8 @@
 #include "FileBytes.h"
 #include "FirstEnumeration.h"
 #include "HomeFolders.h"
+#include "InstanceLock.h"
+#include "LockPlace.h"
 #include "ProfileFiles.h"
 #include "StartFolderRestored.h"
 #include "UserSettings.h"
@@ -27,6 +29,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 class tst_MainWindowFiles : public QObject
 {
@@ -46,6 +50,8 @@ private slots:
     void unreadableSettingsFile_isSetAsideAndNamed();
     void settingsFileNearItsBound_setAsideAndNamed_data();
     void settingsFileNearItsBound_setAsideAndNamed();
+    void lockPlaceSetAside_isNamed_data();
+    void lockPlaceSetAside_isNamed();
 
 private:
     std::unique_ptr<DMainWidget> makeWindow();
@@ -311,6 +317,47 @@ void tst_MainWindowFiles::noHome_isSaid()
     QCOMPARE(shown, notice);
     QCOMPARE(QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+void tst_MainWindowFiles::lockPlaceSetAside_isNamed_data()
+{
+    // What stood at the single-instance lock (taken before the window) or at the lock Qt takes for
+    // the start's write of the settings.
+    QTest::addColumn<QString>("lock");
+    QTest::newRow("instance lock") << QStringLiteral("instance");
+    QTest::newRow("settings lock") << QStringLiteral("settings");
+}
+
+void tst_MainWindowFiles::lockPlaceSetAside_isNamed()
+{
+    QFETCH(QString, lock);
+    const QString name = QStringLiteral("zelka-notice-test");
+    const QString place = lock == QLatin1String("instance") ? InstanceLock::lockPath(name)
+                                                            : UserSettings::filePath() + QStringLiteral(".lock");
+    QVERIFY(::mkfifo(QFile::encodeName(place).constData(), 0600) == 0);
+    InstanceLock instance(name);
+    if (lock == QLatin1String("instance"))
+        QVERIFY(instance.acquire());
+    const auto window = makeWindow();
+    window->show();
+    auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
+    QVERIFY(notice);
+    const auto asideName = [&place] {
+        for (const LockPlace::SetAside &file : LockPlace::setAsideFiles()) {
+            if (file.path == place)
+                return QFileInfo(file.asidePath).fileName();
+        }
+        return QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!asideName().isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        notice->text().contains(QFileInfo(place).fileName()) && notice->text().contains(asideName()), 15000);
+    struct stat st {
+    };
+    QVERIFY(
+        ::lstat(QFile::encodeName(QFileInfo(place).absolutePath() + QLatin1Char('/') + asideName()).constData(), &st)
+            == 0
+        && S_ISFIFO(st.st_mode));
 }
 
 QTEST_MAIN(tst_MainWindowFiles)

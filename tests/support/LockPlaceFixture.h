@@ -27,7 +27,8 @@ namespace lockplace {
 inline QStringList kinds()
 {
     return {QStringLiteral("dangling link"), QStringLiteral("link to itself"), QStringLiteral("link to a fresh file"),
-            QStringLiteral("FIFO"),          QStringLiteral("folder"),         QStringLiteral("socket")};
+            QStringLiteral("FIFO"),          QStringLiteral("folder"),         QStringLiteral("socket"),
+            QStringLiteral("garbage")};
 }
 
 // The file a "link to a fresh file" leads to: a file of the user's just written (so QLockFile would
@@ -59,6 +60,12 @@ inline bool plant(const QString &path, const QString &kind)
     }
     if (kind == QLatin1String("FIFO"))
         return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == QLatin1String("garbage")) {
+        // A few bytes written just now that read as no lock: QLockFile would wait for its stale time.
+        QFile file(path);
+        const QByteArray bytes = "\x01\x02garbage\n\xff";
+        return file.open(QIODevice::NewOnly) && file.write(bytes) == bytes.size();
+    }
     if (kind == QLatin1String("folder"))
         return ::mkdir(name.constData(), 0700) == 0;
     if (kind == QLatin1String("socket")) {

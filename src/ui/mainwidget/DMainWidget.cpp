@@ -21,6 +21,7 @@
 #include "FirstShowAction.h"
 #include "FramelessWindowHelper.h"
 #include "HomeFolders.h"
+#include "LockPlace.h"
 #include "LogCategories.h"
 #include "MainHidInterFace.h"
 #include "ReportDescriptorReader.h"
@@ -400,6 +401,10 @@ void DMainWidget::nameSetAsideSettingsFiles()
             tr("The file %1 is too large for the new settings; it was kept as %2 and a new one was made.")
                 .arg(shortFileName(file.path), QFileInfo(file.asidePath).fileName()));
     }
+    // What stood at the place of a lock (the single-instance lock's, taken before this window) and
+    // was set aside; the settings file's lock is among the settings files as well, and named once.
+    for (const LockPlace::SetAside &file : LockPlace::setAsideFiles())
+        xmlStore->noteUnreadable(file.path, QStringLiteral("it was ") + file.what, file.asidePath);
     noticeRefusedFiles();
 }
 

@@ -172,8 +172,6 @@ bool DevicePageOnboard::mayWrite(const QByteArray &path, const QString &refusal)
 QString DevicePageOnboard::recordsRefusal(OnboardDownload::PlanError error)
 {
     switch (error) {
-    case OnboardDownload::PlanError::NoKeys:
-        return DDevicePage::tr("a layer holds no key");
     case OnboardDownload::PlanError::RecordForNoKey:
         return DDevicePage::tr("a key record is for a key this keyboard does not have");
     case OnboardDownload::PlanError::BadPlayMode:
@@ -326,8 +324,7 @@ void DevicePageOnboard::startDownload()
             return;
         }
     }
-    // The plan refuses what the keyboard cannot take, a layer without a record for any key of the
-    // layout (a keyboard without keys) among it.
+    // The plan refuses what the keyboard cannot take; a layer without a record goes out as zeros.
     const OnboardDownload::Snapshot snapshot = f.downloadSnapshot(keyCodes, p->m_curOnboardConfigIndex);
     if (!m_download->plan(snapshot)) {
         const QString failed = DDevicePage::tr("Download config failed, Please try again");
@@ -339,7 +336,6 @@ void DevicePageOnboard::startDownload()
         case OnboardDownload::PlanError::BadPlayMode:
             p->showNotice(SaveFailureText::withReason(failed, recordsRefusal(m_download->planError())));
             break;
-        case OnboardDownload::PlanError::NoKeys:
         case OnboardDownload::PlanError::None:
             p->showNotice(failed);
             break;

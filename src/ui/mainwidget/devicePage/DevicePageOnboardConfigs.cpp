@@ -134,9 +134,6 @@ void DevicePageOnboardConfigs::importConfig()
         case OnboardConfigFiles::ImportError::NoConfiguration:
             why = DDevicePage::tr("the file holds no on-board configuration");
             break;
-        case OnboardConfigFiles::ImportError::NoKeys:
-            why = DevicePageOnboard::recordsRefusal(OnboardDownload::PlanError::NoKeys);
-            break;
         case OnboardConfigFiles::ImportError::RecordForNoKey:
             why = DevicePageOnboard::recordsRefusal(OnboardDownload::PlanError::RecordForNoKey);
             break;

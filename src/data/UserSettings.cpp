@@ -5,7 +5,7 @@
 #include "IniSettingsText.h"
 #include "LockPlace.h"
 #include "LogCategories.h"
-#include "OwnerWritableLocks.h"
+#include "OwnerWritableFiles.h"
 #include "RegularFile.h"
 #include "ReplacedFile.h"
 #include "SaveFileCommit.h"
@@ -455,7 +455,7 @@ public:
         const quint64 writesBefore = writeCount();
         {
             // The lock Qt makes for the write: its owner's to read and write whatever the umask.
-            const OwnerWritableLocks ownerWritable;
+            const OwnerWritableFiles ownerWritable;
             sync();
         }
         m_changed = false;
@@ -468,7 +468,7 @@ protected:
         if (event->type() != QEvent::UpdateRequest)
             return QSettings::event(event);
         if (mayOpen()) {
-            const OwnerWritableLocks ownerWritable;
+            const OwnerWritableFiles ownerWritable;
             QSettings::event(event);
             m_changed = false;
         }

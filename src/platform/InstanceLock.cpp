@@ -3,7 +3,7 @@
 
 #include "LockPlace.h"
 #include "LogCategories.h"
-#include "OwnerWritableLocks.h"
+#include "OwnerWritableFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,7 +101,7 @@ bool InstanceLock::acquire()
 bool InstanceLock::tryLock()
 {
     // Its owner may read and write it whatever the umask: a later copy finds a lock it can handle.
-    const OwnerWritableLocks ownerWritable;
+    const OwnerWritableFiles ownerWritable;
     return m_lock.tryLock(0);
 }
 

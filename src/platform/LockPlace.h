@@ -20,7 +20,7 @@
 // aside is looked at again.
 //
 // The locks the program takes are made with the owner's read and write bits whatever the umask
-// (OwnerWritableLocks around the call that makes one).
+// (OwnerWritableFiles around the call that makes one).
 
 #include <QList>
 #include <QString>

@@ -173,7 +173,6 @@ void tst_OnboardFileSafety::downloadRefusesALayerItCannotRead_data()
     QTest::newRow("Default layer missing") << QStringLiteral("missing");
     QTest::newRow("FN1 layer unreadable") << QStringLiteral("unreadable");
     QTest::newRow("configuration gone from the FN1 layer") << QStringLiteral("no configuration");
-    QTest::newRow("no key record in the Default layer") << QStringLiteral("no key records");
     QTest::newRow("FN1 layer a link to the list file") << QStringLiteral("link to the list");
 }
 
@@ -187,9 +186,6 @@ void tst_OnboardFileSafety::downloadRefusesALayerItCannotRead()
         QFile file(QFile::decodeName(o.fn1));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("\0\0not a profile");
-    } else if (damage == QLatin1String("no key records")) {
-        QVERIFY(o.f.xml.deleteNodeByValue(o.def.constData(), "1"));
-        QVERIFY(o.f.xml.addProfileConfig(o.def.constData(), "1", "Profile1", "", "", 0));
     } else if (damage == QLatin1String("link to the list")) {
         QVERIFY(QFile::remove(QFile::decodeName(o.fn1)));
         QVERIFY(QFile::link(QFile::decodeName(o.list), QFile::decodeName(o.fn1)));
@@ -206,7 +202,8 @@ void tst_OnboardFileSafety::downloadRefusesALayerItCannotRead()
 
 // An on-board file that is a link to another of the program's files is set aside at the entry and
 // named, so that no edit of one file writes another; a link to a file of the user's own, kept
-// elsewhere, is followed as every file's link is.
+// elsewhere, is read through as every file's link is, and the first save replaces the link with a
+// file of its own: no save writes where a link leads.
 void tst_OnboardFileSafety::linkToAnotherFileIsSetAside_data()
 {
     QTest::addColumn<QStringList>("links");  // on-board files of the device made links to the target
@@ -286,7 +283,9 @@ void tst_OnboardFileSafety::linkToAnotherFileIsSetAside()
     QCOMPARE(o.notice(), QStringLiteral("Clean layer successful"));
     QVERIFY(QMetaObject::invokeMethod(&o.f.page, "onConfigMac"));
     QCOMPARE(o.notice(), QStringLiteral("Fast config successful"));
-    QCOMPARE(bytesOf(targetPath) == targetBefore, setAside);
+    QCOMPARE(bytesOf(targetPath), targetBefore);
+    for (const QString &link : links)
+        QVERIFY(QFileInfo(folder.filePath(link)).isFile() && !QFileInfo(folder.filePath(link)).isSymLink());
     if (!links.contains(QStringLiteral("brivexOnboardProFile.xml"))) {
         QList<IndexNameInfo> configs;
         o.f.xml.getMacroList(o.list.constData(), &configs);

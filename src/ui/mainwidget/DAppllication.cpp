@@ -6,6 +6,7 @@
 #include "DLoginWidget.h"
 #include "InstanceLock.h"
 #include "LogCategories.h"
+#include "OwnerWritableFiles.h"
 #include "QtLinguist.h"
 #include "QuitSignalNotifier.h"
 
@@ -181,6 +182,8 @@ void DAppllication::startLocalServer()
 {
     m_server = new QLocalServer(this);
     connect(m_server, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
+    // A later copy of this user connects to it whatever the umask.
+    const OwnerWritableFiles ownerWritable;
     if (m_server->listen(m_serverName))
         return;
     if (m_server->serverError() == QAbstractSocket::AddressInUseError) {

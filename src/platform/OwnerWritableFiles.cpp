@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OwnerWritableLocks.h"
+#include "OwnerWritableFiles.h"
 
 #include <mutex>
 
@@ -13,7 +13,7 @@ mode_t s_umask = 0;  // the umask before the first holder, guarded by s_mutex
 
 }  // namespace
 
-OwnerWritableLocks::OwnerWritableLocks()
+OwnerWritableFiles::OwnerWritableFiles()
 {
     const std::lock_guard<std::mutex> locker(s_mutex);
     if (s_holders++ == 0) {
@@ -22,7 +22,7 @@ OwnerWritableLocks::OwnerWritableLocks()
     }
 }
 
-OwnerWritableLocks::~OwnerWritableLocks()
+OwnerWritableFiles::~OwnerWritableFiles()
 {
     const std::lock_guard<std::mutex> locker(s_mutex);
     if (--s_holders == 0)

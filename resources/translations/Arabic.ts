@@ -875,10 +875,6 @@
         <translation>الماوس لم يُحمَّل بعد: لم يُرسل رقمه التسلسلي بعد.</translation>
     </message>
     <message>
-        <source>a layer holds no key</source>
-        <translation>توجد طبقة لا تحتوي على أي مفتاح</translation>
-    </message>
-    <message>
         <source>a key record is for a key this keyboard does not have</source>
         <translation>يوجد سجل مفتاح لمفتاح لا تملكه لوحة المفاتيح هذه</translation>
     </message>

@@ -875,10 +875,6 @@
         <translation>The mouse is not loaded yet: it has not given its serial number.</translation>
     </message>
     <message>
-        <source>a layer holds no key</source>
-        <translation>a layer holds no key</translation>
-    </message>
-    <message>
         <source>a key record is for a key this keyboard does not have</source>
         <translation>a key record is for a key this keyboard does not have</translation>
     </message>

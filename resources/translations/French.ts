@@ -875,10 +875,6 @@
         <translation>La souris n&apos;est pas encore chargée : elle n&apos;a pas encore donné son numéro de série.</translation>
     </message>
     <message>
-        <source>a layer holds no key</source>
-        <translation>une couche ne contient aucune touche</translation>
-    </message>
-    <message>
         <source>a key record is for a key this keyboard does not have</source>
         <translation>un enregistrement de touche concerne une touche que ce clavier n&apos;a pas</translation>
     </message>

@@ -875,10 +875,6 @@
         <translation>Die Maus ist noch nicht geladen: Sie hat ihre Seriennummer noch nicht übermittelt.</translation>
     </message>
     <message>
-        <source>a layer holds no key</source>
-        <translation>eine Ebene enthält keine Taste</translation>
-    </message>
-    <message>
         <source>a key record is for a key this keyboard does not have</source>
         <translation>ein Tasteneintrag gilt für eine Taste, die diese Tastatur nicht hat</translation>
     </message>

@@ -875,10 +875,6 @@
         <translation>Il mouse non è ancora caricato: non ha ancora fornito il suo numero di serie.</translation>
     </message>
     <message>
-        <source>a layer holds no key</source>
-        <translation>un livello non contiene alcun tasto</translation>
-    </message>
-    <message>
         <source>a key record is for a key this keyboard does not have</source>
         <translation>un record di tasto riguarda un tasto che questa tastiera non ha</translation>
     </message>

@@ -875,10 +875,6 @@
         <translation>マウスはまだ読み込まれていません。シリアル番号をまだ取得していません。</translation>
     </message>
     <message>
-        <source>a layer holds no key</source>
-        <translation>キーが 1 つもないレイヤーがあります</translation>
-    </message>
-    <message>
         <source>a key record is for a key this keyboard does not have</source>
         <translation>このキーボードにないキーのキー設定があります</translation>
     </message>

@@ -875,10 +875,6 @@
         <translation>마우스가 아직 로드되지 않았습니다. 아직 일련번호를 알려 주지 않았습니다.</translation>
     </message>
     <message>
-        <source>a layer holds no key</source>
-        <translation>키가 하나도 없는 레이어가 있습니다</translation>
-    </message>
-    <message>
         <source>a key record is for a key this keyboard does not have</source>
         <translation>이 키보드에 없는 키에 대한 키 기록이 있습니다</translation>
     </message>

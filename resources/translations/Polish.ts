@@ -875,10 +875,6 @@
         <translation>Mysz nie jest jeszcze wczytana: nie podała jeszcze swojego numeru seryjnego.</translation>
     </message>
     <message>
-        <source>a layer holds no key</source>
-        <translation>warstwa nie zawiera żadnego klawisza</translation>
-    </message>
-    <message>
         <source>a key record is for a key this keyboard does not have</source>
         <translation>wpis klawisza dotyczy klawisza, którego ta klawiatura nie ma</translation>
     </message>

@@ -875,10 +875,6 @@
         <translation>O rato ainda não está carregado: ainda não forneceu o seu número de série.</translation>
     </message>
     <message>
-        <source>a layer holds no key</source>
-        <translation>uma camada não contém nenhuma tecla</translation>
-    </message>
-    <message>
         <source>a key record is for a key this keyboard does not have</source>
         <translation>um registo de tecla é para uma tecla que este teclado não tem</translation>
     </message>

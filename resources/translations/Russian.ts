@@ -875,10 +875,6 @@
         <translation>Мышь ещё не загружена: она пока не сообщила свой серийный номер.</translation>
     </message>
     <message>
-        <source>a layer holds no key</source>
-        <translation>в слое нет ни одной клавиши</translation>
-    </message>
-    <message>
         <source>a key record is for a key this keyboard does not have</source>
         <translation>запись клавиши относится к клавише, которой нет у этой клавиатуры</translation>
     </message>

@@ -875,10 +875,6 @@
         <translation>El ratón aún no está cargado: todavía no ha dado su número de serie.</translation>
     </message>
     <message>
-        <source>a layer holds no key</source>
-        <translation>una capa no contiene ninguna tecla</translation>
-    </message>
-    <message>
         <source>a key record is for a key this keyboard does not have</source>
         <translation>un registro de tecla es para una tecla que este teclado no tiene</translation>
     </message>

@@ -875,10 +875,6 @@
         <translation>Мишу ще не завантажено: вона поки не повідомила свій серійний номер.</translation>
     </message>
     <message>
-        <source>a layer holds no key</source>
-        <translation>у шарі немає жодної клавіші</translation>
-    </message>
-    <message>
         <source>a key record is for a key this keyboard does not have</source>
         <translation>запис клавіші стосується клавіші, якої немає в цій клавіатурі</translation>
     </message>

@@ -875,10 +875,6 @@
         <translation>鼠标尚未加载：它还未提供序列号。</translation>
     </message>
     <message>
-        <source>a layer holds no key</source>
-        <translation>有按键层不含任何按键</translation>
-    </message>
-    <message>
         <source>a key record is for a key this keyboard does not have</source>
         <translation>有按键记录对应的按键是此键盘没有的</translation>
     </message>

@@ -875,10 +875,6 @@
         <translation>滑鼠尚未載入：它還未提供序號。</translation>
     </message>
     <message>
-        <source>a layer holds no key</source>
-        <translation>有按鍵層不含任何按鍵</translation>
-    </message>
-    <message>
         <source>a key record is for a key this keyboard does not have</source>
         <translation>有按鍵記錄對應的按鍵是此鍵盤沒有的</translation>
     </message>

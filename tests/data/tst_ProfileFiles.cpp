@@ -67,8 +67,8 @@ private slots:
     void existingFileIsNotRewritten();
     void unreadableFileIsSetAsideAndReplaced();
     void fileWithoutReadPermissionStaysInPlace();
-    void linkedFile_savedThroughOrLeftAlone_data();
-    void linkedFile_savedThroughOrLeftAlone();
+    void linkedFile_readThroughSavedInItsPlace_data();
+    void linkedFile_readThroughSavedInItsPlace();
     void fileWithoutProfileGetsProfile1();
     void indexNamingNoProfileFallsBackToLowest();
     void unwritableFolderFails();
@@ -296,14 +296,14 @@ void tst_ProfileFiles::fileWithoutReadPermissionStaysInPlace()
     QCOMPARE(ProfileFiles::prepare(&xml, path, 0, QStringLiteral("ZK87A"), false), ProfileFiles::Outcome::Existing);
 }
 
-void tst_ProfileFiles::linkedFile_savedThroughOrLeftAlone_data()
+void tst_ProfileFiles::linkedFile_readThroughSavedInItsPlace_data()
 {
     QTest::addColumn<bool>("targetThere");
     QTest::newRow("link to a file kept elsewhere") << true;
     QTest::newRow("link to a drive not mounted yet") << false;
 }
 
-void tst_ProfileFiles::linkedFile_savedThroughOrLeftAlone()
+void tst_ProfileFiles::linkedFile_readThroughSavedInItsPlace()
 {
     QFETCH(bool, targetThere);
     QTemporaryDir dir;
@@ -318,25 +318,29 @@ void tst_ProfileFiles::linkedFile_savedThroughOrLeftAlone()
     QVERIFY(QFile::link(target, path));
     const QByteArray local = QFile::encodeName(path);
 
+    const QByteArray targetBefore = targetThere ? xmltest::readFile(QFile::encodeName(target)) : QByteArray();
     const ProfileFiles::Outcome outcome = ProfileFiles::prepare(&xml, path, 0, QStringLiteral("ZK87A"), false);
     const bool renamed = xml.setProfileInfo(local.constData(), "1", "Renamed", "", "");
     const bool added = xml.addProfileConfig(local.constData(), "2", "P2", "", "", 0);
 
-    // The link stays a link to the same place, and no temporary file is left on either side.
-    QVERIFY(QFileInfo(path).isSymLink());
-    QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+    // A link to a file is read through, and its first save replaces the link with a file of its
+    // own; a link that leads nowhere stays as it is. No temporary file is left on either side.
+    QCOMPARE(QFileInfo(path).isSymLink(), !targetThere);
+    if (!targetThere)
+        QCOMPARE(QFileInfo(path).symLinkTarget(), target);
     QCOMPARE(QDir(QFileInfo(path).absolutePath())
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{"brivexProFile.xml"});
     QCOMPARE(QDir(synced.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              targetThere ? QStringList{"brivexProFile.xml"} : QStringList());
     if (targetThere) {
-        // Saved through the link into the file it leads to.
+        // Saved in the link's place; the file it led to is as it was.
         QCOMPARE(outcome, ProfileFiles::Outcome::Existing);
         QVERIFY(renamed && added);
+        QCOMPARE(xmltest::readFile(QFile::encodeName(target)), targetBefore);
         xmlInterface fresh;
         QList<IndexNameInfo> profiles;
-        fresh.getProfileList(QFile::encodeName(target).constData(), &profiles);
+        fresh.getProfileList(local.constData(), &profiles);
         QCOMPARE(profiles.size(), 2);
         QCOMPARE(QByteArray(profiles.first().name), QByteArray("Renamed"));
         QVERIFY(xml.refusedFiles().isEmpty());

@@ -390,7 +390,11 @@ void DDevicePage::showNotice(const QString &text)
 
 void DDevicePage::nameSetAsideFile(const QString &text, const QString &path, const QString &asidePath)
 {
-    if (m_xml && isVisible())
+    // A page not in front leaves the file to the main window, whose notice shows on every page:
+    // named twice, the two notices would show at once when the page comes to the front.
+    if (!isVisible())
+        return;
+    if (m_xml)
         m_xml->markNamed(path, asidePath);
     queueFileNotice(text);
 }

@@ -227,10 +227,10 @@ QString DevicePageLoad::unloadedText(int deviceType, bool serialMissing)
                          : DDevicePage::tr("The keyboard is not loaded yet: it has not given its serial number.");
 }
 
-void DevicePageLoad::showUnloaded(bool serialMissing)
+void DevicePageLoad::showUnloaded(int deviceType, bool serialMissing)
 {
     Ui::DDevicePage *ui = p->ui.get();
-    const int type = p->m_curHidStructInfo.deviceType;
+    const int type = deviceType;
     // Nothing of the device shown before stays: not its profile's name, its work mode or its panels.
     delete p->m_onboardPage;
     p->m_onboardPage = nullptr;

@@ -390,11 +390,7 @@ void DDevicePage::showNotice(const QString &text)
 
 void DDevicePage::nameSetAsideFile(const QString &text, const QString &path, const QString &asidePath)
 {
-    // A page not in front leaves the file to the main window, whose notice shows on every page:
-    // named twice, the two notices would show at once when the page comes to the front.
-    if (!isVisible())
-        return;
-    if (m_xml)
+    if (m_xml && isVisible())
         m_xml->markNamed(path, asidePath);
     queueFileNotice(text);
 }

@@ -111,7 +111,9 @@ void DevicePageLoad::loadDevice(DDeviceKeyboardLink *link, const QString &hidNam
     QString aside;
     const ProfileFiles::Outcome outcome =
         ProfileFiles::prepare(p->m_xml, profilePath, type, hidName, data->getLightSynchronize(), &aside);
-    if (outcome == ProfileFiles::Outcome::Replaced)
+    // A page loaded behind another one leaves the file set aside to the main window, whose notice
+    // shows on every page: named here too, both notices would show at once when this page comes up.
+    if (outcome == ProfileFiles::Outcome::Replaced && p->isVisible())
         p->nameSetAsideFile(
             DDevicePage::tr("The profile file could not be read; it was kept as %1 and a new one was made.")
                 .arg(QFileInfo(aside).fileName()),

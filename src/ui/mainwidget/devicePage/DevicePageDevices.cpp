@@ -189,7 +189,7 @@ bool DevicePageDevices::setHidStructInfoList(const QList<hidStructInfo> &list)
             openDeviceLink(info);
         }
     }
-    if (!p->m_listDeviceItem.isEmpty() && !p->m_isDeviceListInit && !m_pendingSwitchPath.isEmpty()) {
+    if (!p->m_listDeviceItem.isEmpty() && !p->m_isDeviceListInit && p->m_mapDeviceItem.contains(m_pendingSwitchPath)) {
         // The user asked for a device while the list was being built: that one is shown, with
         // no other shown on the way.
         p->m_isDeviceListInit = true;

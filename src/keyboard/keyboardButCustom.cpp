@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyboardButCustom.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QRegion>
@@ -166,9 +167,11 @@ void keyboardButCustom::setDragMark(bool mark)
 
 void keyboardButCustom::enterEvent(QEvent *event)
 {
-    m_hovered = true;
-    emit sigCustomButMouseEnter();
-    update();
+    if (isEnabled()) {
+        m_hovered = true;
+        emit sigCustomButMouseEnter();
+        update();
+    }
     QToolButton::enterEvent(event);
 }
 
@@ -178,6 +181,17 @@ void keyboardButCustom::leaveEvent(QEvent *event)
     emit sigCustomButMouseLeave();
     update();
     QToolButton::leaveEvent(event);
+}
+
+void keyboardButCustom::changeEvent(QEvent *event)
+{
+    // Disabled under the pointer: its outline and card go at once.
+    if (event->type() == QEvent::EnabledChange && !isEnabled() && m_hovered) {
+        m_hovered = false;
+        emit sigCustomButMouseLeave();
+        update();
+    }
+    QToolButton::changeEvent(event);
 }
 
 void keyboardButCustom::updateShapeMask()

@@ -69,8 +69,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // A key that is disabled (its device is not loaded) does not answer the pointer: no
+    // outline and no hover card.
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void drawKey(QPainter &painter, const QColor &fill, const QColor &pen);

@@ -9,8 +9,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPauseAnimation>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QSequentialAnimationGroup>
 #include <QTextLayout>
 
 #include <cmath>
@@ -64,18 +66,28 @@ CbNotice::CbNotice(QWidget *parent)
     setGraphicsEffect(m_opacityEffect);
     m_opacityEffect->setOpacity(1.0);
 
-    m_animation = new QPropertyAnimation(m_opacityEffect, "opacity", this);
-    m_animation->setEasingCurve(QEasingCurve::Linear);
-    connect(m_animation, &QPropertyAnimation::finished, this, &CbNotice::onHideAnimotionFinish);
+    // A pause asks for no frames: Qt waits for its end with one timer, so a notice that stands
+    // still wakes nobody until it fades.
+    m_animation = new QSequentialAnimationGroup(this);
+    m_hold = new QPauseAnimation;
+    m_fade = new QPropertyAnimation(m_opacityEffect, "opacity");
+    m_fade->setEasingCurve(QEasingCurve::Linear);
+    m_fade->setStartValue(1.0);
+    m_fade->setEndValue(0.0);
+    m_animation->addAnimation(m_hold);  // the group owns its animations
+    m_animation->addAnimation(m_fade);
+    connect(m_animation, &QSequentialAnimationGroup::finished, this, &CbNotice::onHideAnimotionFinish);
 
     hide();
 }
 
 CbNotice::~CbNotice()
 {
-    // The animation goes first: it animates the effect.
+    // The animations go first: the fade animates the effect.
     delete m_animation;
     m_animation = nullptr;
+    m_hold = nullptr;
+    m_fade = nullptr;
 }
 
 void CbNotice::setTextPixelSize(int px)
@@ -238,11 +250,8 @@ void CbNotice::startShowing()
     raise();
     activateWindow();
     m_opacityEffect->setOpacity(1.0);
-    // The effect clamps the opacity at 1, so the notice stays opaque while the value falls
-    // from (fade + hold) / 1000 to 1, then fades out over the fade time.
-    m_animation->setStartValue(double(m_fadeTime + m_holdTime) / 1000.0);
-    m_animation->setEndValue(0.0);
-    m_animation->setDuration(m_fadeTime + m_holdTime);
+    m_hold->setDuration(m_holdTime);
+    m_fade->setDuration(m_fadeTime);
     m_animation->start(QAbstractAnimation::KeepWhenStopped);
     update();
 }

@@ -9,11 +9,14 @@
 #include <QWidget>
 
 class QGraphicsOpacityEffect;
+class QPauseAnimation;
 class QPropertyAnimation;
+class QSequentialAnimationGroup;
 class QTextLayout;
 
 // A toast: a rounded, half-transparent pill with one message that stays fully visible
-// for a moment, then fades out and hides itself.
+// for a moment, then fades out and hides itself. Only the fade is animated: while the notice
+// stands still, its one timer is the end of its hold.
 class CbNotice : public QWidget, public CbNoticeInterface
 {
     Q_OBJECT
@@ -83,6 +86,9 @@ private:
     QString m_text;
     bool m_lasting = false;
     QMargins m_inset;
-    QPropertyAnimation *m_animation = nullptr;
+    // The hold, then the fade: one animation whose time tests and callers can set.
+    QSequentialAnimationGroup *m_animation = nullptr;
+    QPauseAnimation *m_hold = nullptr;
+    QPropertyAnimation *m_fade = nullptr;
     QGraphicsOpacityEffect *m_opacityEffect = nullptr;
 };

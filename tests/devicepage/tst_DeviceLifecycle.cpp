@@ -384,6 +384,8 @@ void tst_DeviceLifecycle::corruptProfileIsKeptAside()
     }
     const emu::DeviceId kb = emu::plug(keyboard(serialOf('a')));
     PageFixture f;
+    // The page in front names the device's file itself (one not shown leaves it to the window).
+    f.page.show();
     f.result({deviceRecord(kb, "ZK87A", 0)}, true);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(emu::configurationPath(kb)), kLoadTimeoutMs);
     const QStringList aside = QDir(folder).entryList({QStringLiteral("brivexProFile.xml.unreadable-*")});

@@ -5,6 +5,7 @@
 // readable in every theme, says why and what to do; switching to a loaded device and back, a
 // serial number that comes late, or the device plugged in again gives the loaded page.
 
+#include "ArrowWidget.h"
 #include "Contrast.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
@@ -13,7 +14,10 @@
 #include "DHomePage.h"
 #include "DMainWidget.h"
 #include "DMousePage.h"
+#include "EmulatedStartOptions.h"
 #include "Emulator.h"
+#include "FirstEnumeration.h"
+#include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "LinkHandClock.h"
 #include "QtLinguist.h"
@@ -22,9 +26,12 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMetaEnum>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -32,6 +39,7 @@ namespace {
 using namespace std::chrono_literals;
 // Generous: on a loaded machine a load can take seconds; a wait ends as soon as it is met.
 constexpr int kTimeoutMs = 30000;
+constexpr int kKeyA = 4;  // the key code of A
 
 // How a device answers the serial-number inquiry; Absent: not plugged in.
 enum Serial { Absent, Answers, Missing };
@@ -173,6 +181,24 @@ struct Window {
         QVERIFY(view);
         QVERIFY(!view->isEnabled());
         QVERIFY(!page->sendToCurrentDevice(QByteArray(64, 0), false));
+        if (deviceType == 0)
+            verifyKeysDoNotAnswer();
+    }
+    // The pointer over a key of the picture: no hover card, no outline.
+    void verifyKeysDoNotAnswer() const
+    {
+        auto *view = page->findChild<keyboardPage *>();
+        QVERIFY(view);
+        keyboardButCustom *key = view->getKeyButtonMap().value(kKeyA);
+        QVERIFY(key);
+        const QImage before = key->grab().toImage();
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(key, &enter);
+        const ArrowWidget *card = view->keyTipPopup();
+        QVERIFY2(!card || !card->isVisible(), "a hover card shows");
+        QVERIFY2(key->grab().toImage() == before, "the key is outlined");
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(key, &leave);
     }
     // The loaded page: its kind's tabs, all of them usable, the profile's name, the view to click
     // and no note.
@@ -192,6 +218,41 @@ struct Window {
         }
         QVERIFY(deviceView(deviceType)->isEnabled());
     }
+};
+
+// What the device page shows at each of its paints, checked as it paints: the faults found, each
+// once.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(std::function<QString(const DDevicePage *)> check)
+        : m_check(std::move(check))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    QStringList faults;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        for (const QWidget *w = static_cast<QWidget *>(watched); w; w = w->parentWidget()) {
+            if (const auto *page = qobject_cast<const DDevicePage *>(w)) {
+                ++paints;
+                const QString fault = m_check(page);
+                if (!fault.isEmpty() && !faults.contains(fault))
+                    faults << fault;
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<QString(const DDevicePage *)> m_check;
 };
 
 // The text colour against the panel colour of a picture of the note: the panel is the colour
@@ -232,6 +293,7 @@ private slots:
     void switchingShowsTheCurrentDevicesPage_data();
     void switchingShowsTheCurrentDevicesPage();
     void lateSerialLoadsThePage();
+    void lateSerialPageFromItsFirstFrame();
     void pluggedInAgainLoadsThePage();
     void noteFollowsThemeAndLanguage();
 
@@ -305,6 +367,89 @@ void tst_UnloadedDevicePage::lateSerialLoadsThePage()
     emu::deliverLateAnswers(w.devices.value(0));
     QVERIFY(w.settled(0, Answers));
     w.verifyLoaded(0);
+}
+
+// The keyboard's page opened at once while its serial number comes late, beside a mouse that
+// answers: at every paint the page shows the keyboard's own name and only what a keyboard not
+// loaded yet allows, never another device or the form's own texts; once loaded it looks as a load
+// on time does (the Performance tab, the key panel closed).
+void tst_UnloadedDevicePage::lateSerialPageFromItsFirstFrame()
+{
+    LinkHandClock linkTime;
+    Window w;
+    w.plug(0, Answers, std::chrono::hours(1));
+    w.plug(1, Answers);
+    const QString keyboard = w.path(0);
+    QString productName;
+    QString likeName;
+    PaintWatch watch([&](const DDevicePage *page) -> QString {
+        const auto child = [page](const char *name) { return page->findChild<QWidget *>(QLatin1String(name)); };
+        const auto shown = [&](const char *name) { return child(name) && child(name)->isVisible(); };
+        const auto text = [&](const char *name) { return static_cast<QLabel *>(child(name))->text(); };
+        const bool loaded = !page->profileXmlPath().isEmpty();
+        if (!page->currentHidPath().isEmpty() && page->currentHidPath() != keyboard)
+            return QStringLiteral("another device is current: ") + page->currentHidPath();
+        if (!shown("page_KeyboardShow"))
+            return {};
+        if (shown("label_ProductName") && text("label_ProductName") != productName)
+            return QStringLiteral("product name \"%1\"").arg(text("label_ProductName"));
+        if (shown("label_DeviceName") && text("label_DeviceName") != likeName)
+            return QStringLiteral("device name \"%1\"").arg(text("label_DeviceName"));
+        if (shown("pushButton_MousePerformance") || shown("pushButton_MouseDpiConfig"))
+            return QStringLiteral("a mouse's tab");
+        if (shown("frame_NotLoaded") && text("label_NotLoaded").isEmpty())
+            return QStringLiteral("an empty note");
+        if (!loaded && !shown("frame_NotLoaded"))
+            return QStringLiteral("not loaded, without its note");
+        if (!loaded && shown("label_currentProfileName"))
+            return QStringLiteral("profile name \"%1\" while not loaded").arg(text("label_currentProfileName"));
+        if (!loaded && shown("frame_HidDeviceTypeChang"))
+            return QStringLiteral("the mode row while not loaded");
+        return {};
+    });
+
+    // The window's first enumeration; the keyboard's card is clicked as soon as the page has a
+    // link for it, while the page still builds its list.
+    DMainWidget::StartOptions options = emulatedStartOptions();
+    options.trayAvailable = [] { return false; };
+    w.window = std::make_unique<DMainWidget>(options);
+    w.window->move(0, 0);
+    w.window->resize(1280, 715);
+    w.window->show();
+    QTimer click;
+    click.setInterval(5);
+    connect(&click, &QTimer::timeout, this, [&] {
+        w.page = w.window->findChild<DDevicePage *>();
+        if (!w.page || !w.page->linkedHidPaths().contains(keyboard))
+            return;
+        for (const DDeviceListItem *row : w.page->findChildren<DDeviceListItem *>()) {
+            if (row->getHidPath() == keyboard) {
+                productName = row->getProductName();
+                likeName = row->getLikeName();
+            }
+        }
+        click.stop();
+        emit w.window->findChild<DHomePage *>()->sigHomePage(keyboard);
+    });
+    click.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!click.isActive(), kTimeoutMs);
+    QVERIFY(!likeName.isEmpty());
+    QVERIFY(firstEnumeration::applied(*w.window));
+    QTRY_VERIFY_WITH_TIMEOUT(w.page->currentHidPath() == keyboard && w.note()->isVisible(), kTimeoutMs);
+    QVERIFY(emu::waitForCommand(w.devices.value(0), 0x15, std::chrono::milliseconds(kTimeoutMs)));
+    linkTime.advance(3500ms);
+    emu::deliverLateAnswers(w.devices.value(0));
+    QVERIFY(w.settled(0, Answers));
+    w.verifyLoaded(0);
+    // The loaded page painted too.
+    const int paints = watch.paints;
+    w.page->update();
+    QTRY_VERIFY_WITH_TIMEOUT(watch.paints > paints, kTimeoutMs);
+    QVERIFY2(watch.faults.isEmpty(), qPrintable(watch.faults.join(QStringLiteral("; "))));
+    QVERIFY(w.child("frame_Custom")->isHidden());
+    QCOMPARE(w.child<QStackedWidget>("stackedWidget_Tool")->currentWidget(), w.child("page_Performance"));
+    QVERIFY(w.child<QAbstractButton>("pushButton_Performance")->isChecked());
+    QVERIFY(w.child<QAbstractButton>("pushButton_Custom")->isChecked());
 }
 
 // A keyboard without a serial number plugged in again, now giving it: the loaded page.

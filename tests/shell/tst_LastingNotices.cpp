@@ -24,9 +24,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSequentialAnimationGroup>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QtTest>
@@ -53,7 +53,7 @@ QString themeName(int theme)
 // again each time.
 void holdStill(CbNotice *notice)
 {
-    auto *animation = notice->findChild<QPropertyAnimation *>();
+    auto *animation = notice->findChild<QSequentialAnimationGroup *>();
     if (!animation)
         QFAIL("the notice has no fade");
     animation->pause();
@@ -210,7 +210,7 @@ void tst_LastingNotices::checkReadable(DMainWidget *window, CbNotice *notice, co
 
     // The notice's own clock, moved by hand: fully visible past the short notices' time and for as
     // long as its length asks, then gone at the end of its fade.
-    auto *animation = notice->findChild<QPropertyAnimation *>();
+    auto *animation = notice->findChild<QSequentialAnimationGroup *>();
     QVERIFY(animation);
     animation->pause();
     const int readUntil = qMax(kShortNoticeMs + 100, kLeastMsPerCharacter * int(notice->text().size()));
@@ -263,7 +263,7 @@ void tst_LastingNotices::aShortNoticeLetsTheFileNoticeBack()
     const QString named = notice->text();
     QVERIFY(QMetaObject::invokeMethod(k.page, "onConfigMac"));
     QCOMPARE(notice->text(), QStringLiteral("Fast config successful"));
-    auto *animation = notice->findChild<QPropertyAnimation *>();
+    auto *animation = notice->findChild<QSequentialAnimationGroup *>();
     animation->pause();
     animation->setCurrentTime(animation->duration());
     QCOMPARE(notice->text(), named);

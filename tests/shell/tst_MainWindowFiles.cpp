@@ -32,6 +32,14 @@
 
 #include <sys/stat.h>
 
+namespace {
+
+// How the window starts: on the screen, into the tray (the auto-start entry's start), or
+// minimised (that start without a tray host).
+enum Start { Shown, IntoTray, Minimised };
+
+}  // namespace
+
 class tst_MainWindowFiles : public QObject
 {
     Q_OBJECT
@@ -52,6 +60,8 @@ private slots:
     void settingsFileNearItsBound_setAsideAndNamed();
     void lockPlaceSetAside_isNamed_data();
     void lockPlaceSetAside_isNamed();
+    void unreadableProfileFile_isNamedOnce_data();
+    void unreadableProfileFile_isNamedOnce();
 
 private:
     std::unique_ptr<DMainWidget> makeWindow();
@@ -182,14 +192,19 @@ void tst_MainWindowFiles::unwritableTemporaryFolder_stillFindsTheDevices()
 void tst_MainWindowFiles::unreadableSettingsFile_isSetAsideAndNamed_data()
 {
     QTest::addColumn<QString>("page");
-    QTest::newRow("home page in front") << QStringLiteral("page_Home");
+    QTest::addColumn<int>("start");  // how the window starts: shown, into the tray, minimised
+    QTest::newRow("home page in front") << QStringLiteral("page_Home") << int(Shown);
     // The device page names only the device's own files; the main window names the rest.
-    QTest::newRow("device page in front") << QStringLiteral("page_Device");
+    QTest::newRow("device page in front") << QStringLiteral("page_Device") << int(Shown);
+    // A start by the auto-start entry: the file is named once the user brings the window up.
+    QTest::newRow("start into the tray") << QStringLiteral("page_Home") << int(IntoTray);
+    QTest::newRow("start minimised, no tray host") << QStringLiteral("page_Home") << int(Minimised);
 }
 
 void tst_MainWindowFiles::unreadableSettingsFile_isSetAsideAndNamed()
 {
     QFETCH(QString, page);
+    QFETCH(int, start);
     // A list that claims 0x7fffffff elements, in a group the program never reads.
     const QString settings = UserSettings::filePath();
     const QByteArray hostile = "[Theme]\nselectThemeIndex=2\n[Old]\nlist=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\n";
@@ -202,11 +217,26 @@ void tst_MainWindowFiles::unreadableSettingsFile_isSetAsideAndNamed()
     auto window = std::make_unique<DMainWidget>(emulatedStartOptions());
     auto *pages = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Main"));
     pages->setCurrentWidget(window->findChild<QWidget *>(page));
+    // As the application starts it: shown, then hidden or minimised at once.
     window->show();
+    if (start == IntoTray)
+        window->hide();
+    else if (start == Minimised)
+        window->showMinimized();
     auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
     QVERIFY(notice);
     // This run's file, after those an earlier window of the test process set aside.
     const UserSettings::SetAsideFile kept = UserSettings::setAsideFiles().last();
+    if (start != Shown) {
+        // The start goes on unseen (its files are named before its first enumeration), and keeps
+        // the notice: none counts its reading time down while the window is away.
+        QVERIFY(firstEnumeration::applied(*window));
+        QVERIFY(notice->isHidden());
+        if (start == IntoTray)
+            window->show();
+        else
+            window->showNormal();
+    }
     QTRY_VERIFY_WITH_TIMEOUT(notice->text().contains(QStringLiteral("BrivexConfig.ini"))
                                  && notice->text().contains(QFileInfo(kept.asidePath).fileName()),
                              15000);
@@ -358,6 +388,55 @@ void tst_MainWindowFiles::lockPlaceSetAside_isNamed()
         ::lstat(QFile::encodeName(QFileInfo(place).absolutePath() + QLatin1Char('/') + asideName()).constData(), &st)
             == 0
         && S_ISFIFO(st.st_mode));
+}
+
+void tst_MainWindowFiles::unreadableProfileFile_isNamedOnce_data()
+{
+    QTest::addColumn<QString>("page");
+    // Loaded behind the home page: the window names it, and the device page opened then does not
+    // name it again.
+    QTest::newRow("device page opened after the load") << QStringLiteral("page_Home");
+    // The device page in front names it itself, and the window does not.
+    QTest::newRow("device page in front") << QStringLiteral("page_Device");
+}
+
+// A keyboard's profile file that does not parse is set aside at the device page's load and named
+// by one notice, whichever page was in front.
+void tst_MainWindowFiles::unreadableProfileFile_isNamedOnce()
+{
+    QFETCH(QString, page);
+    emu::DeviceSpec spec = emu::keyboardSpec(QStringLiteral("ZK87A"));
+    spec.serial = QByteArray(32, page == QLatin1String("page_Home") ? 'p' : 'q');  // a folder of its own
+    const QString folder =
+        DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/ZK87A/") + QString::fromLatin1(spec.serial);
+    QVERIFY(QDir().mkpath(folder));
+    {
+        QFile file(folder + QStringLiteral("/brivexProFile.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<Parameters profileIndex=\"1\"><config");
+    }
+    const QString keyboard = emu::configurationPath(emu::plug(spec));
+    auto window = std::make_unique<DMainWidget>(emulatedStartOptions());
+    auto *pages = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Main"));
+    pages->setCurrentWidget(window->findChild<QWidget *>(page));
+    window->show();
+    QVERIFY(firstEnumeration::applied(*window));
+    emit window->findChild<DHomePage *>()->sigHomePage(keyboard);
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder).entryList({QStringLiteral("brivexProFile.xml.unreadable-*")}).isEmpty(),
+                             15000);
+    const QString aside = QDir(folder).entryList({QStringLiteral("brivexProFile.xml.unreadable-*")}).first();
+    const auto naming = [&] {
+        QStringList shown;
+        for (const CbNotice *notice : window->findChildren<CbNotice *>()) {
+            if (notice->isVisible() && notice->text().contains(aside))
+                shown << notice->parentWidget()->objectName();
+        }
+        return shown;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!naming().isEmpty(), 15000);
+    // The window's own naming of the files met so far has run: nothing more comes.
+    QCoreApplication::processEvents();
+    QCOMPARE(naming().size(), 1);
 }
 
 QTEST_MAIN(tst_MainWindowFiles)

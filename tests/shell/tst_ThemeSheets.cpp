@@ -281,6 +281,7 @@ private slots:
     void everyPageEveryTheme();
     void everyListEveryTheme_data();
     void everyListEveryTheme();
+    void onboardDownloadLabelEveryTheme();
 
 private:
     // Checks the window as it shows now; where names what shows, for the messages.
@@ -553,6 +554,48 @@ void tst_ThemeSheets::everyListEveryTheme()
     QCOMPARE(opened, (QStringList{"comboBox_Language", "comboBox_Macro", "comboBox_OnboardProfile", "comboBox_Profile",
                                   "comboBox_Theme"}));
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
+}
+
+// The on-board download's label after a download that succeeded ("Write Over") reads where it
+// lies, in every theme, with and without the background picture.
+void tst_ThemeSheets::onboardDownloadLabelEveryTheme()
+{
+    const QString keyboard = emu::configurationPath(emu::plug(emu::keyboardSpec()));
+    std::unique_ptr<DMainWidget> window;
+    const QString shown = showSmallestMainWindow(window);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    emit window->findChild<DHomePage *>()->sigHomePage(keyboard);
+    DDevicePage *page = window->findChild<DDevicePage *>();
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT(page->currentHidPath() == keyboard && !page->profileXmlPath().isEmpty(), kWaitMs);
+    const auto button = [&](const char *name) { return window->findChild<QAbstractButton *>(QLatin1String(name)); };
+    QVERIFY(button("pushButton_OnboardMode") && button("toolButton_OnboardDownload"));
+    button("pushButton_OnboardMode")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(button("toolButton_OnboardDownload")->isVisible(), kWaitMs);
+    button("toolButton_OnboardDownload")->click();
+    auto *label = window->findChild<QLabel *>(QStringLiteral("label_LogMsg"));
+    QVERIFY(label);
+    QTRY_VERIFY_WITH_TIMEOUT(label->text() == QStringLiteral("Write Over") && label->isVisible(), kWaitMs);
+
+    const char *const names[kThemes] = {"Dark", "Light", "Blue", "Pink", "Other"};
+    DDataManager *data = DDataManager::getInstance();
+    QStringList unreadable;
+    for (const bool picture : {false, true}) {
+        for (int theme = 0; theme < kThemes; ++theme) {
+            data->setBgImageIsUsing(picture);
+            data->loadThemeConfig(theme);
+            window->onChangAppTheme(theme);
+            QTRY_VERIFY_WITH_TIMEOUT(label->isVisible(), kWaitMs);
+            QCOMPARE(label->text(), QStringLiteral("Write Over"));
+            QString colours;
+            const double ratio = drawnContrast(window.get(), label, &colours);
+            if (ratio < 4.5)
+                unreadable << QStringLiteral("%1%2: %3, %4:1")
+                                  .arg(QLatin1String(names[theme]), picture ? " with picture" : "", colours)
+                                  .arg(ratio, 0, 'f', 2);
+        }
+    }
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_ThemeSheets)

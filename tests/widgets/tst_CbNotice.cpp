@@ -2,13 +2,15 @@
 #include "CbNotice.h"
 #include "Contrast.h"
 
+#include <QAnimationDriver>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QMouseEvent>
-#include <QPropertyAnimation>
+#include <QSequentialAnimationGroup>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 
 namespace {
 
@@ -22,9 +24,51 @@ protected:
     void mousePressEvent(QMouseEvent *) override { ++presses; }
 };
 
-QPropertyAnimation *animationOf(CbNotice &notice)
+// Qt's animations ask their driver for frames only while an animation that changes something
+// runs; a pause alone is waited for with one timer. This driver gives frames as Qt's own does,
+// every 16 ms, and counts them.
+class FrameDriver : public QAnimationDriver
 {
-    return notice.findChild<QPropertyAnimation *>();
+public:
+    FrameDriver()
+    {
+        m_ticks.setInterval(16);
+        QObject::connect(&m_ticks, &QTimer::timeout, this, [this] {
+            ++frames;
+            advance();
+        });
+        install();
+    }
+    ~FrameDriver() override { uninstall(); }
+    int frames = 0;
+
+protected:
+    void start() override
+    {
+        QAnimationDriver::start();
+        m_ticks.start();
+    }
+    void stop() override
+    {
+        m_ticks.stop();
+        QAnimationDriver::stop();
+    }
+
+private:
+    QTimer m_ticks;
+};
+
+// What was just started has asked the animation timer for what it needs: Qt hands a start on
+// over two rounds of posted events.
+void settleAnimations()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::sendPostedEvents();
+}
+
+QSequentialAnimationGroup *animationOf(CbNotice &notice)
+{
+    return notice.findChild<QSequentialAnimationGroup *>();
 }
 
 qreal opacityOf(CbNotice &notice)
@@ -77,6 +121,8 @@ private slots:
     void lastingStaysAsLongAsItsTextTakesToRead();
     void lastingReadsOnItsBackground_data();
     void lastingReadsOnItsBackground();
+    void onlyItsGoingAsksForFrames_data();
+    void onlyItsGoingAsksForFrames();
 };
 
 void TestCbNotice::sizeAndPosition_data()
@@ -147,7 +193,7 @@ void TestCbNotice::holdThenFade()
     QSignalSpy finished(&notice, &CbNotice::sigFinished);
     notice.showText(QStringLiteral("Saved"));
 
-    QPropertyAnimation *animation = animationOf(notice);
+    QSequentialAnimationGroup *animation = animationOf(notice);
     QVERIFY(animation);
     QCOMPARE(animation->duration(), 2300);
     animation->pause();
@@ -175,7 +221,7 @@ void TestCbNotice::newMessageRestartsTheCycle()
     page.show();
     CbNotice notice(&page);
     notice.showTextAt(QStringLiteral("First"), QPoint(100, 100));
-    QPropertyAnimation *animation = animationOf(notice);
+    QSequentialAnimationGroup *animation = animationOf(notice);
     animation->pause();
     animation->setCurrentTime(1800);
     QVERIFY(opacityOf(notice) < 0.6);
@@ -334,7 +380,7 @@ void TestCbNotice::lastingStaysAsLongAsItsTextTakesToRead()
     const QString text = QString(150, QLatin1Char('a'));
     notice.showLastingText(text);
     QCOMPARE(notice.holdTime(), latin);
-    QPropertyAnimation *animation = animationOf(notice);
+    QSequentialAnimationGroup *animation = animationOf(notice);
     QCOMPARE(animation->duration(), latin + 1000);
     animation->pause();
     for (const int at : {0, 2300, latin - 1}) {
@@ -382,6 +428,48 @@ void TestCbNotice::lastingReadsOnItsBackground()
     image.fill(Qt::white);
     notice.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     QCOMPARE(QColor(image.pixel(notice.width() / 2, 4)), QColor(background.rgb()));
+}
+
+void TestCbNotice::onlyItsGoingAsksForFrames_data()
+{
+    QTest::addColumn<bool>("lasting");
+    QTest::newRow("short") << false;
+    QTest::newRow("lasting") << true;
+}
+
+// A notice that stands still asks for no frames (the program stays idle while it is read, for up
+// to a minute); its fade asks for them until it has gone, and then nothing does.
+void TestCbNotice::onlyItsGoingAsksForFrames()
+{
+    QFETCH(bool, lasting);
+    FrameDriver driver;
+    QWidget page;
+    page.resize(600, 300);
+    CbNotice notice(&page);
+    QSignalSpy finished(&notice, &CbNotice::sigFinished);
+    if (lasting)
+        notice.showLastingText(QStringLiteral("The profile file could not be written."));
+    else
+        notice.showText(QStringLiteral("Saved"));
+    settleAnimations();
+    QSequentialAnimationGroup *animation = animationOf(notice);
+    QCOMPARE(animation->state(), QAbstractAnimation::Running);
+    QVERIFY(!driver.isRunning());
+    QCOMPARE(driver.frames, 0);
+
+    // A lasting notice's reading time is passed by hand; a short one's goes by.
+    if (lasting) {
+        animation->pause();
+        animation->setCurrentTime(notice.holdTime());
+        animation->resume();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(driver.isRunning(), 10000);
+    QVERIFY(!notice.isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(notice.isHidden(), 10000);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(driver.frames > 0);
+    settleAnimations();
+    QVERIFY(!driver.isRunning());
 }
 
 QTEST_MAIN(TestCbNotice)

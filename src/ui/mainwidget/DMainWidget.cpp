@@ -435,7 +435,9 @@ void DMainWidget::noticeRefusedFiles()
 // the whole stays for as long as it takes to read.
 void DMainWidget::showNextFileNotice()
 {
-    if (pendingFileNotices.isEmpty())
+    // A window that is not on the screen (a start into the tray, or minimised) keeps them until it
+    // shows: a notice would count its reading time down unseen.
+    if (pendingFileNotices.isEmpty() || !fileNotice || !isVisible() || isMinimized())
         return;
     QStringList texts;
     texts.swap(pendingFileNotices);
@@ -574,7 +576,11 @@ bool DMainWidget::event(QEvent *event)
         pagesScheduled = true;
         QTimer::singleShot(0, this, &DMainWidget::buildPagesAfterFirstPaint);
     }
-    return QWidget::event(event);
+    const bool result = QWidget::event(event);
+    // A window back on the screen shows the notices it kept meanwhile.
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)
+        showNextFileNotice();
+    return result;
 }
 
 void DMainWidget::buildPagesAfterFirstPaint()

@@ -189,7 +189,13 @@ bool DevicePageDevices::setHidStructInfoList(const QList<hidStructInfo> &list)
             openDeviceLink(info);
         }
     }
-    if (!p->m_listDeviceItem.isEmpty() && !p->m_isDeviceListInit) {
+    if (!p->m_listDeviceItem.isEmpty() && !p->m_isDeviceListInit && p->m_mapDeviceItem.contains(m_pendingSwitchPath)) {
+        // The user asked for a device while the list was being built: that one is shown, with
+        // no other shown on the way.
+        p->m_isDeviceListInit = true;
+        const QString path = std::exchange(m_pendingSwitchPath, {});
+        switchTo(path, m_pendingSwitchFrom);
+    } else if (!p->m_listDeviceItem.isEmpty() && !p->m_isDeviceListInit) {
         p->m_isDeviceListInit = true;
         p->m_curDeviceItem = p->m_listDeviceItem.first();
         loadFirstDevice();
@@ -381,9 +387,10 @@ void DevicePageDevices::checkLateLinks()
             qCInfo(lcUi) << "the device's serial number came late; loading it now:" << path;
             p->m_curHidInterface = link->getHidInterface();
             onInitLoadHid(QString::fromLatin1(p->m_curHidStructInfo.hidName), 3);
-            // The key view was handed the file of no device when it became current.
-            if (p->m_curDeviceLink == link)
-                handKeyViewProfile();
+            // The page ends as a load on time ends it (the key view was handed the file of no
+            // device when the device became current).
+            if (p->m_curDeviceLink == link && p->m_curDeviceItem)
+                finishShowing(p->m_curDeviceItem);
         } else {
             waiting = true;
         }
@@ -412,20 +419,21 @@ void DevicePageDevices::tellSerialNumberMissing()
                       : DDevicePage::tr("The keyboard did not give its serial number. Please plug it in again."));
 }
 
-void DevicePageDevices::setUnloaded(Unloaded state)
+void DevicePageDevices::setUnloaded(Unloaded state, int deviceType)
 {
     m_unloaded = state;
+    m_unloadedType = deviceType < 0 ? p->m_curHidStructInfo.deviceType : deviceType;
     if (state == Unloaded::No)
         DevicePageLoad(p).endUnloaded();
     else
-        DevicePageLoad(p).showUnloaded(state == Unloaded::SerialMissing);
+        DevicePageLoad(p).showUnloaded(m_unloadedType, state == Unloaded::SerialMissing);
 }
 
 void DevicePageDevices::retranslate()
 {
     if (m_unloaded != Unloaded::No)
         p->ui->label_NotLoaded->setText(
-            DevicePageLoad::unloadedText(p->m_curHidStructInfo.deviceType, m_unloaded == Unloaded::SerialMissing));
+            DevicePageLoad::unloadedText(m_unloadedType, m_unloaded == Unloaded::SerialMissing));
 }
 
 QMap<QString, DDeviceKeyboardLink *> DevicePageDevices::deviceLinkMap() const
@@ -615,6 +623,10 @@ void DevicePageDevices::switchTo(const QString &hidPath, int connectFrom)
     if (m_busy > 0) {
         m_pendingSwitchPath = hidPath;
         m_pendingSwitchFrom = connectFrom;
+        // The page shows no device yet (its list is being built): meanwhile it shows the one
+        // asked for, as not loaded yet.
+        if (!p->m_curDeviceLink)
+            showAwaited(hidPath);
         return;
     }
     DDeviceListItem *row = p->m_mapDeviceItem.value(hidPath, nullptr);
@@ -633,6 +645,8 @@ void DevicePageDevices::switchTo(const QString &hidPath, int connectFrom)
         p->m_curKeyButton->setSelected(false, true);
         p->m_curKeyButton = nullptr;
     }
+    // The device's own name from the start: its load may wait for it.
+    showHeader(row);
     p->ui->stackedWidget_KeyboardArea->setCurrentWidget(p->ui->page_KeyboardShow);
     openDeviceView(p->m_mapLinkedInfo.value(hidPath));
     p->m_curDeviceItem = row;
@@ -641,18 +655,40 @@ void DevicePageDevices::switchTo(const QString &hidPath, int connectFrom)
     onInitLoadHid(row->getHidName(), connectFrom);
     if (p->m_curDeviceItem != row)
         return;  // the device left while its file was loaded
+    finishShowing(row);
+}
+
+void DevicePageDevices::finishShowing(DDeviceListItem *row)
+{
     handKeyViewProfile();
     // The key panel was opened for a key of the device before: it closes and forgets that key.
     p->m_keys->resetKeyPanel();
     p->on_pushButton_CloseKeyCustom_clicked();
     p->ui->pushButton_Custom->setChecked(true);
-    p->ui->label_ProductName->setText(row->getProductName());
-    p->ui->label_ProductName->setVisible(!row->getProductName().isEmpty());
-    p->ui->label_DeviceName->setText(row->getLikeName());
-    if (type == 0)
+    showHeader(row);
+    if (row->getDeviceType() == 0)
         p->m_lightDealMain->setPreviewEnabled(true);
     else
         p->m_mouseLightDealMain->setPreviewEnabled(true);
+}
+
+void DevicePageDevices::showHeader(const DDeviceListItem *row)
+{
+    p->ui->label_ProductName->setText(row->getProductName());
+    p->ui->label_ProductName->setVisible(!row->getProductName().isEmpty());
+    p->ui->label_DeviceName->setText(row->getLikeName());
+}
+
+void DevicePageDevices::showAwaited(const QString &hidPath)
+{
+    const DDeviceListItem *row = p->m_mapDeviceItem.value(hidPath, nullptr);
+    if (!row)
+        return;
+    for (DDeviceListItem *item : qAsConst(p->m_listDeviceItem))
+        item->setSelected(item == row);
+    showHeader(row);
+    p->ui->stackedWidget_KeyboardArea->setCurrentWidget(p->ui->page_KeyboardShow);
+    setUnloaded(Unloaded::WaitingForSerial, row->getDeviceType());
 }
 
 void DevicePageDevices::handKeyViewProfile()

@@ -66,6 +66,13 @@ private:
     void reconcile();
     void removeDevice(const QString &hidPath);
     void switchTo(const QString &hidPath, int connectFrom);
+    // The end of a device's load, on time or late: the key view reads the device's file, the
+    // key panel is closed and the page shows the device's name.
+    void finishShowing(DDeviceListItem *row);
+    void showHeader(const DDeviceListItem *row);
+    // The device asked for while none is shown yet, until it can be switched to: its name and
+    // the page of a device not loaded yet.
+    void showAwaited(const QString &hidPath);
     // The key view reads the hover cards' assignments from the file the load settled on.
     void handKeyViewProfile();
     void releaseViews(bool keyboardViews, bool mouseViews);
@@ -82,7 +89,7 @@ private:
     // Whether the current device is loaded; while it is not, the page says why and offers
     // nothing that needs a loaded device.
     enum class Unloaded { No, WaitingForSerial, SerialMissing };
-    void setUnloaded(Unloaded state);
+    void setUnloaded(Unloaded state, int deviceType = -1);  // -1: the current device's type
     void runPending();
     static bool sameDevice(const hidStructInfo &a, const hidStructInfo &b);
 
@@ -93,6 +100,7 @@ private:
     int m_pendingSwitchFrom = 1;
     QString m_lateLoadPath;  // current device whose serial number has not come yet
     Unloaded m_unloaded = Unloaded::No;
+    int m_unloadedType = 0;  // the kind of the device the page says is not loaded
     QTimer *m_lateTimer = nullptr;
     QSet<QString> m_replugged;  // paths whose devices left and came back
     QStringList m_seenModels;   // in the order first seen

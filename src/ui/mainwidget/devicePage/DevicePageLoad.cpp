@@ -111,7 +111,9 @@ void DevicePageLoad::loadDevice(DDeviceKeyboardLink *link, const QString &hidNam
     QString aside;
     const ProfileFiles::Outcome outcome =
         ProfileFiles::prepare(p->m_xml, profilePath, type, hidName, data->getLightSynchronize(), &aside);
-    if (outcome == ProfileFiles::Outcome::Replaced)
+    // A page loaded behind another one leaves the file set aside to the main window, whose notice
+    // shows on every page: named here too, both notices would show at once when this page comes up.
+    if (outcome == ProfileFiles::Outcome::Replaced && p->isVisible())
         p->nameSetAsideFile(
             DDevicePage::tr("The profile file could not be read; it was kept as %1 and a new one was made.")
                 .arg(QFileInfo(aside).fileName()),
@@ -227,10 +229,10 @@ QString DevicePageLoad::unloadedText(int deviceType, bool serialMissing)
                          : DDevicePage::tr("The keyboard is not loaded yet: it has not given its serial number.");
 }
 
-void DevicePageLoad::showUnloaded(bool serialMissing)
+void DevicePageLoad::showUnloaded(int deviceType, bool serialMissing)
 {
     Ui::DDevicePage *ui = p->ui.get();
-    const int type = p->m_curHidStructInfo.deviceType;
+    const int type = deviceType;
     // Nothing of the device shown before stays: not its profile's name, its work mode or its panels.
     delete p->m_onboardPage;
     p->m_onboardPage = nullptr;

@@ -25,7 +25,7 @@ public:
     // tool tabs, says in its note why nothing else is there, and offers nothing that would act
     // on a loaded device: no profile, panel, mode, lighting or tool page, and no key or button
     // of the picture to click.
-    void showUnloaded(bool serialMissing);
+    void showUnloaded(int deviceType, bool serialMissing);
     // A device is loaded, or none is current: the note goes and the controls are there again
     // (the load shows the rest as the device's kind has it).
     void endUnloaded();

@@ -209,6 +209,14 @@ void DevicePageTheme::applySheets(const ThemeColorConfig &theme)
             .arg(colour(theme.AllBgColor), colour(popupAccent(theme, theme.TextCheckedColor)),
                  colour(popupText(theme))));
     ui->label_NotLoaded->setFont(boldAt(11));
+    // The on-board download's state keeps the form's light colour where it reads on the page;
+    // on a light page it takes the theme's text colour.
+    const QString downloadState = QStringLiteral("247,255,238");
+    const QString downloadStateColour = contrast(rgbOf(downloadState), rgbOf(theme.AllBgColor)) >= 4.5
+                                            ? downloadState
+                                            : readableColour(theme.TextDefaultColor, theme.AllBgColor);
+    ui->label_LogMsg->setStyleSheet(QStringLiteral("QLabel#label_LogMsg{color: %1; font: %2;}")
+                                        .arg(colour(downloadStateColour), boldFont(12, theme.TextFont)));
     ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{color: %1;}").arg(colour(theme.TextCheckedColor)));
     ui->label_Tip->setFont(boldAt(22));
 }

@@ -190,11 +190,6 @@ void tst_FullDiskSaves::pastTheLimit_writeFailsAndProgramsStartedGetTheDefault()
     QCOMPARE(written, ssize_t(-1));
     QCOMPARE(error, EFBIG);
 
-    struct sigaction action {
-    };
-    QCOMPARE(::sigaction(SIGXFSZ, nullptr, &action), 0);
-    QVERIFY(action.sa_handler != SIG_IGN && action.sa_handler != SIG_DFL);
-
     QProcess child;
     child.start(QStringLiteral("cat"), {QStringLiteral("/proc/self/status")});
     QVERIFY(child.waitForFinished(60000));
@@ -209,6 +204,11 @@ void tst_FullDiskSaves::pastTheLimit_writeFailsAndProgramsStartedGetTheDefault()
     const qulonglong mask = ignored.toULongLong(&ok, 16);
     QVERIFY2(ok, ignored.constData());
     QVERIFY2(!(mask & (1ULL << (SIGXFSZ - 1))), ignored.constData());
+    // This process has the handler.
+    struct sigaction action {
+    };
+    QCOMPARE(::sigaction(SIGXFSZ, nullptr, &action), 0);
+    QVERIFY(action.sa_handler != SIG_IGN && action.sa_handler != SIG_DFL);
 }
 
 ZELKA_DATA_TEST_MAIN(tst_FullDiskSaves)

@@ -11,8 +11,15 @@
 #include "SaveFailureText.h"
 #include "UserSettings.h"
 
+#include <QProcess>
+
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 class tst_FullDiskSaves : public QObject
 {
@@ -22,6 +29,8 @@ private slots:
     void flushFails_oldFileWhole();
     void failureText_data();
     void failureText();
+    void watchSeesOnlyItsOwnSave();
+    void pastTheLimit_writeFailsAndProgramsStartedGetTheDefault();
 };
 
 namespace {
@@ -134,10 +143,72 @@ void tst_FullDiskSaves::failureText()
 {
     QFETCH(int, systemError);
     QFETCH(QString, notice);
+    // Another save failed before this one began: not this save's reason.
+    SaveFailure::note(systemError == ENOSPC ? EROFS : ENOSPC);
     const SaveFailure::Watch failure;
     if (systemError != 0)
         SaveFailure::note(systemError);
     QCOMPARE(SaveFailureText::withReason(QStringLiteral("Set config failed"), failure.reason()), notice);
+}
+
+// A watch tells the last failure noted in its thread after it was made: not one before it, not one
+// of another thread.
+void tst_FullDiskSaves::watchSeesOnlyItsOwnSave()
+{
+    const SaveFailure::Watch first;
+    QCOMPARE(first.reason(), SaveFailure::Reason::None);
+    SaveFailure::note(ENOSPC);
+    const SaveFailure::Watch second;
+    QCOMPARE(second.reason(), SaveFailure::Reason::None);
+    QCOMPARE(first.reason(), SaveFailure::Reason::DiskFull);
+
+    std::thread other([] { SaveFailure::note(EROFS); });
+    other.join();
+    QCOMPARE(second.reason(), SaveFailure::Reason::None);
+
+    SaveFailure::note(EFBIG);
+    QCOMPARE(second.reason(), SaveFailure::Reason::FileTooLarge);
+    QCOMPARE(first.reason(), SaveFailure::Reason::FileTooLarge);
+}
+
+// Past the file size limit a write fails and the process goes on; the signal is caught by a handler,
+// not ignored, so a program started from this one (a launched application) has its default again.
+void tst_FullDiskSaves::pastTheLimit_writeFailsAndProgramsStartedGetTheDefault()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("grows")));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    int error = 0;
+    const ssize_t written = withFileSizeLimit(0, [fd, &error] {
+        const ssize_t n = ::write(fd, "x", 1);
+        error = errno;
+        return n;
+    });
+    ::close(fd);
+    QCOMPARE(written, ssize_t(-1));
+    QCOMPARE(error, EFBIG);
+
+    QProcess child;
+    child.start(QStringLiteral("cat"), {QStringLiteral("/proc/self/status")});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+    const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
+    QByteArray ignored;
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("SigIgn:"))
+            ignored = line.mid(7).trimmed();
+    }
+    bool ok = false;
+    const qulonglong mask = ignored.toULongLong(&ok, 16);
+    QVERIFY2(ok, ignored.constData());
+    QVERIFY2(!(mask & (1ULL << (SIGXFSZ - 1))), ignored.constData());
+    // This process has the handler.
+    struct sigaction action {
+    };
+    QCOMPARE(::sigaction(SIGXFSZ, nullptr, &action), 0);
+    QVERIFY(action.sa_handler != SIG_IGN && action.sa_handler != SIG_DFL);
 }
 
 ZELKA_DATA_TEST_MAIN(tst_FullDiskSaves)

@@ -475,25 +475,31 @@ void tst_UserSettings::writePastTheLimit_ownKeysWrittenAnew_data()
     // it, the program's own keys are written into a fresh file and the file read is set aside;
     // where the program's own values are too large, nothing is written.
     // A firmware update record the program made is small: a large one is left out with the file.
-    QTest::addColumn<QByteArray>("group");  // of the keys that fill the file
+    QTest::addColumn<QByteArray>("record");  // a small firmware update record before them
+    QTest::addColumn<QByteArray>("group");   // of the keys that fill the file
     QTest::addColumn<QString>("ownValue");
     QTest::addColumn<bool>("written");
-    QTest::newRow("others' keys fill the file") << QByteArray("Junk") << QStringLiteral("V_1.04.15") << true;
+    const QByteArray record = "[" + QByteArray(UserSettingsKey::FirmwareJobGroup) + "]\nversion=V_1.05.01\n\n";
+    QTest::newRow("others' keys fill the file")
+        << QByteArray() << QByteArray("Junk") << QStringLiteral("V_1.04.15") << true;
+    QTest::newRow("others' keys fill the file beside a small firmware update record")
+        << record << QByteArray("Junk") << QStringLiteral("V_1.04.15") << true;
     QTest::newRow("an own value past the bound")
-        << QByteArray("Junk") << QString(SettingsFileCheck::kMaxFileSize, QLatin1Char('v')) << false;
+        << QByteArray() << QByteArray("Junk") << QString(SettingsFileCheck::kMaxFileSize, QLatin1Char('v')) << false;
     QTest::newRow("the firmware update record fills the file")
-        << QByteArray(UserSettingsKey::FirmwareJobGroup) << QStringLiteral("V_1.04.15") << true;
+        << QByteArray() << QByteArray(UserSettingsKey::FirmwareJobGroup) << QStringLiteral("V_1.04.15") << true;
 }
 
 void tst_UserSettings::writePastTheLimit_ownKeysWrittenAnew()
 {
+    QFETCH(QByteArray, record);
     QFETCH(QByteArray, group);
     QFETCH(QString, ownValue);
     QFETCH(bool, written);
     FreshDataHome home;
     const QString path = UserSettings::filePath();
     const QByteArray tail = "\n\n[Theme]\nselectThemeIndex=3\n";
-    QByteArray content = "[" + group + "]\npad=";
+    QByteArray content = record + "[" + group + "]\npad=";
     content += QByteArray(SettingsFileCheck::kMaxFileSize - 16 - content.size() - tail.size(), 'a') + tail;
     QVERIFY(writeFixture(path, content));
     const int before = UserSettings::setAsideFiles().size();
@@ -524,7 +530,13 @@ void tst_UserSettings::writePastTheLimit_ownKeysWrittenAnew()
     QVERIFY2(setAside.last().asidePath.startsWith(path + QStringLiteral(".too-large-")),
              qPrintable(setAside.last().asidePath));
     QCOMPARE(readAll(setAside.last().asidePath), content);
-    QVERIFY(!readAll(path).contains(group));
+    // The file's own bytes: a settings object of this process could still show what was left out.
+    const QByteArray fresh = readAll(path);
+    QVERIFY2(!fresh.contains(group), fresh.left(200).constData());
+    QVERIFY2(fresh.contains("selectThemeIndex=3") && fresh.contains(ownValue.toUtf8()), fresh.left(200).constData());
+    // A small record of the program's own is kept with its keys; a large one went with the file.
+    if (!record.isEmpty())
+        QVERIFY2(fresh.contains(record.trimmed()), fresh.constData());
     QCOMPARE(next.themeIndex(), 3);
     QCOMPARE(next.value(UserSettingsKey::MainWindowId).toInt(), 123456789);
     QCOMPARE(next.value(UserSettingsKey::OldVersion).toString(), ownValue);

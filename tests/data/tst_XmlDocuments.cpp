@@ -7,6 +7,7 @@
 #include "xmlInterface.h"
 #include "XmlTestSupport.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -464,8 +465,8 @@ void tst_XmlDocuments::concurrentReaders_seeWholeFiles()
 
     std::atomic<bool> stop{false};
     std::atomic<int> bad{0};
-    std::atomic<int> reads{0};
-    auto reader = [&](xmlInterface *store) {
+    std::atomic<int> reads[3] = {{0}, {0}, {0}};
+    auto reader = [&](xmlInterface *store, std::atomic<int> *count) {
         while (!stop.load()) {
             const int index = store->getProfileIndex(path);
             CustomKeyInfo key;
@@ -473,21 +474,34 @@ void tst_XmlDocuments::concurrentReaders_seeWholeFiles()
             store->getKeyMapItems(path, "1", "4", &key);
             if ((index != 22 && index != 1234567) || qstrcmp(key.keyCode, "4") != 0 || qstrlen(key.Value) != 2000)
                 ++bad;
-            ++reads;
+            ++*count;
         }
     };
     xmlInterface own;  // a second store reads the file from disk with its own cache
     std::vector<std::thread> threads;
-    threads.emplace_back(reader, &xml);
-    threads.emplace_back(reader, &xml);
-    threads.emplace_back(reader, &own);
+    threads.emplace_back(reader, &xml, &reads[0]);
+    threads.emplace_back(reader, &xml, &reads[1]);
+    threads.emplace_back(reader, &own, &reads[2]);
 
-    for (int i = 0; i < 200; ++i)
+    // Every fortieth write waits until each reader has read again, so the reads fall among the
+    // writes however the threads are scheduled.
+    int seen[3] = {0, 0, 0};
+    for (int i = 0; i < 200; ++i) {
+        if (i % 40 == 0) {
+            const QDeadlineTimer deadline(30000);
+            for (int r = 0; r < 3; ++r) {
+                while (reads[r].load() == seen[r] && !deadline.hasExpired())
+                    std::this_thread::yield();
+                seen[r] = reads[r].load();
+            }
+        }
         xml.setProfileIndex(path, (i % 2) ? 22 : 1234567);
+    }
     stop = true;
     for (std::thread &t : threads)
         t.join();
-    QVERIFY(reads.load() > 0);
+    for (const std::atomic<int> &count : reads)
+        QVERIFY2(count.load() >= 5, qPrintable(QString::number(count.load())));
     QCOMPARE(bad.load(), 0);
     QCOMPARE(xml.getProfileIndex(path), 22);
 }

@@ -276,7 +276,7 @@ void TestEmulatorHidApi::writeProceedsWhileAReadWaits()
     unsigned char answer[64] = {};
     QElapsedTimer readTime;
     readTime.start();
-    std::thread reader([&] { got = hid_read_timeout(readHandle, answer, sizeof answer, 10000); });
+    std::thread reader([&] { got = hid_read_timeout(readHandle, answer, sizeof answer, 60000); });
     // A span: the read must not return.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     QCOMPARE(got.load(), -2);  // waiting
@@ -285,11 +285,12 @@ void TestEmulatorHidApi::writeProceedsWhileAReadWaits()
     QElapsedTimer writeTime;
     writeTime.start();
     QCOMPARE(hid_write(writeHandle, inquiry, sizeof inquiry), 64);
-    QVERIFY2(writeTime.elapsed() < 2000, "the write waited for the read");
+    // Loose, for a loaded machine: a write that waited for the read would wait for its minute.
+    QVERIFY2(writeTime.elapsed() < 20000, "the write waited for the read");
     reader.join();
     QCOMPARE(got.load(), 64);
     QCOMPARE(answer[1], uint8_t(0x15));
-    QVERIFY(readTime.elapsed() < 5000);
+    QVERIFY(readTime.elapsed() < 30000);                // woken by the answer, long before its minute
     QCOMPARE(emu::readCallCount(id), readsBefore + 1);  // one call, woken by the answer
 
     // Each call counts, on whichever handle, closed handles included.

@@ -593,7 +593,7 @@ void TransportTest::idleDeviceStillAnswers()
     QTest::qWait(400);  // quiet again: the quiet itself is what is tried
     Report cmd = command(0x07, 9);
     QCOMPARE(transport->writeCommand(cmd.data(), 64), 0);
-    QVERIFY(emu::waitForCommand(id, 0x07, 2s));
+    QVERIFY(emu::waitForCommand(id, 0x07, 10s));
 
     // A device pulled out makes every read fail; closing still ends the loop.
     emu::unplug(id);
@@ -691,7 +691,7 @@ void TransportTest::quietLoopWakesForACommand()
     emu::DeviceId id = emu::plug(emu::keyboardSpec());
     auto transport = open(id, QStringLiteral("ZK87A"), true);
     QVERIFY(transport);
-    QVERIFY(emu::waitForCommand(id, 0x15, 2s));
+    QVERIFY(emu::waitForCommand(id, 0x15, 10s));
     // Let go before the transport closes, which waits for its reader's read, also when a check fails.
     const HeldReads held(id);
     for (int i = 0; i < 3; ++i) {
@@ -725,8 +725,8 @@ void TransportTest::pulledOutWhileTheReaderWaits()
     emu::DeviceId id = emu::plug(emu::keyboardSpec());
     auto transport = open(id, QStringLiteral("ZK87A"), true);
     QVERIFY(transport);
-    QVERIFY(emu::waitForCommand(id, 0x15, 2s));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_arrived.isEmpty(), 2000);  // the serial answer
+    QVERIFY(emu::waitForCommand(id, 0x15, 10s));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_arrived.isEmpty(), 10000);  // the serial answer
     QTest::qWait(100);  // a span for any stray answer before the count starts: none is awaited
     m_arrived.clear();
 

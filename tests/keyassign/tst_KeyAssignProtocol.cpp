@@ -4,7 +4,12 @@
 
 #include "KeyAssignTestSupport.h"
 
+#include "DChangeKeyPage.h"
+#include "DChangProfilePage.h"
 #include "DHotKeyPage.h"
+#include "DKeyCombinationPage.h"
+#include "DKeyDisablePage.h"
+#include "DKeyWithAppPage.h"
 #include "DKeyWithTextPage.h"
 #include "DMacroCmdPage.h"
 #include "DMouseKeyPage.h"
@@ -96,6 +101,56 @@ void okOf(QWidget *page)
     click(page, "pushButton_OK");
 }
 
+QMap<int, QString> entryKeyNames()
+{
+    return {{4, QStringLiteral("A")}, {5, QStringLiteral("B")}, {224, QStringLiteral("L_CTRL")}};
+}
+
+// The pages that save on the common road, each with a complete choice, and the two that ask the
+// write check themselves before it (macro, Default).
+struct CheckedPage {
+    const char *name;
+    Make make;
+    Act choose;
+};
+
+QList<CheckedPage> checkedPages()
+{
+    QList<CheckedPage> pages;
+    for (const PageKind &k : pageKinds())
+        pages.append({k.name, k.make, k.choose});
+    pages.append({"switch profile", [] { return new DChangProfilePage; },
+                  [](QWidget *p) { child<QComboBox>(p, "comboBox_Profile")->setCurrentIndex(1); }});
+    pages.append({"remap",
+                  [] {
+                      auto *page = new DChangeKeyPage;
+                      page->setKeyNameMap(entryKeyNames());
+                      return page;
+                  },
+                  [](QWidget *p) { static_cast<DChangeKeyPage *>(p)->inputKeyDec(5); }});
+    pages.append({"combination",
+                  [] {
+                      auto *page = new DKeyCombinationPage;
+                      page->setKeyNameMap(entryKeyNames());
+                      return page;
+                  },
+                  [](QWidget *p) {
+                      static_cast<DKeyCombinationPage *>(p)->inputKeyDec(224);
+                      static_cast<DKeyCombinationPage *>(p)->inputKeyDec(4);
+                  }});
+    pages.append({"disable", [] { return new DKeyDisablePage; }, [](QWidget *) {}});
+    pages.append({"launch",
+                  [] {
+                      auto *page = new DKeyWithAppPage;
+                      page->setFileChooser([](QWidget *, const QString &, const QString &, const QString &) {
+                          return QCoreApplication::applicationFilePath();
+                      });
+                      return page;
+                  },
+                  [](QWidget *p) { click(p, "pushButton_selectAppPath"); }});
+    return pages;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Make)
@@ -119,6 +174,8 @@ private slots:
     void otherKindOpensTheDefault();
     void missingProfileFailsAndLeavesTheFile_data() { everyPage(); }
     void missingProfileFailsAndLeavesTheFile();
+    void refusedWriteCheckWritesNothing_data();
+    void refusedWriteCheckWritesNothing();
 
 private:
     static void everyPage();
@@ -284,6 +341,51 @@ void tst_KeyAssignProtocol::missingProfileFailsAndLeavesTheFile()
     QCOMPARE(s.update.count(), 0);
     QCOMPARE(s.saved.count(), 0);
     QCOMPARE(s.failed.count(), 1);
+}
+
+void tst_KeyAssignProtocol::refusedWriteCheckWritesNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    const QList<CheckedPage> pages = checkedPages();
+    for (int i = 0; i < pages.size(); ++i)
+        QTest::newRow(pages[i].name) << i;
+}
+
+// The write check (the on-board files' look, say) refuses: a complete choice writes nothing and
+// signals nothing. Let through, the same choice is saved.
+void tst_KeyAssignProtocol::refusedWriteCheckWritesNothing()
+{
+    QFETCH(int, kind);
+    const CheckedPage k = checkedPages().at(kind);
+    Fixture f;
+    // Profile 3 for the switch page; key 4 holds a shortcut, which no row's choice saves again.
+    QVERIFY(f.xml.addProfileConfig(f.profile, "3", "Three", "", "", 0));
+    f.store(1, "4:9:5");
+    std::unique_ptr<DKeyAssignPage> page(k.make());
+    f.prepare(page.get(), 4);
+    k.choose(page.get());
+    bool allowed = false;
+    QList<QByteArray> asked;
+    page->setWriteCheck([&](const QByteArray &file) {
+        asked << file;
+        return allowed;
+    });
+    const QByteArray before = f.readAll();
+    Signals s(page.get());
+    okOf(page.get());
+    QVERIFY(!asked.isEmpty());
+    for (const QByteArray &file : asked)
+        QCOMPARE(file, f.profile);
+    QCOMPARE(f.readAll(), before);
+    QCOMPARE(s.total(), 0);
+
+    // An entry page takes its entry with the OK: it is entered again.
+    allowed = true;
+    k.choose(page.get());
+    okOf(page.get());
+    QCOMPARE(s.saved.count(), 1);
+    QCOMPARE(s.failed.count(), 0);
+    QVERIFY(f.readAll() != before);
 }
 
 QTEST_MAIN(tst_KeyAssignProtocol)

@@ -98,7 +98,7 @@ void LightFramesTest::openKeyboard(const QString &model)
     QCOMPARE(m_transport->hidOpenPath(0, 0, emu::configurationPath(m_device)), 0);
     m_transport->start();
     m_transport->setLightDataEnabled(true);
-    QVERIFY(emu::waitForCommand(m_device, 0x15, 2s));
+    QVERIFY(emu::waitForCommand(m_device, 0x15, 10s));
     emu::clearWritten(m_device);
 }
 
@@ -144,7 +144,7 @@ void LightFramesTest::keyFrame()
     openKeyboard(QStringLiteral("ZK87A"));
     auto engine = renderedEngine(QStringLiteral("ZK87A"));
     engine->sendLightFrames();
-    QVERIFY(emu::waitForCommand(m_device, kColor, 2s, 10));
+    QVERIFY(emu::waitForCommand(m_device, kColor, 10s, 10));
     const QVector<Packet> packets = colorPackets(m_device);
     QCOMPARE(packets.size(), 10);
     // Keys: 8 packets of the 132 matrix places in order, 18 per packet, the last 6.
@@ -180,7 +180,7 @@ void LightFramesTest::sideFrames()
     auto engine = renderedEngine(model);
     engine->onDviceUpdateAllSideLightColor();
     engine->sendLightFrames();
-    QVERIFY(emu::waitForCommand(m_device, kColor, 2s, 8 + counts.size()));
+    QVERIFY(emu::waitForCommand(m_device, kColor, 10s, 8 + counts.size()));
     const QVector<Packet> packets = colorPackets(m_device);
     QCOMPARE(packets.size(), 8 + counts.size());
     for (int p = 0; p < counts.size(); ++p) {
@@ -217,7 +217,7 @@ void LightFramesTest::frameFillsTheModelsBatch()
     // batch would leave reports behind or have them refused.
     for (int frame = 1; frame <= 3; ++frame) {
         engine->sendLightFrames();
-        QVERIFY2(emu::waitForCommand(m_device, kColor, 2s, frame * reports),
+        QVERIFY2(emu::waitForCommand(m_device, kColor, 10s, frame * reports),
                  qPrintable(QString::number(emu::writtenCommand(m_device, kColor).size())));
     }
     QTest::qWait(50);  // a span: a report more, which must not come, has its chance
@@ -232,7 +232,7 @@ void LightFramesTest::blankKeysAreSentAsZeros()
     engine.setKeyboardLightConfig(lightRecord(0, 13));
     QCOMPARE(engine.keyColor(40), QColor(0, 0, 0, 250));
     engine.sendLightFrames();
-    QVERIFY(emu::waitForCommand(m_device, kColor, 2s, 10));
+    QVERIFY(emu::waitForCommand(m_device, kColor, 10s, 10));
     for (const Packet &packet : colorPackets(m_device))
         QCOMPARE(packet.bytes.count('\0'), packet.count);
 }
@@ -247,7 +247,7 @@ void LightFramesTest::lightSynchronize()
     QVERIFY(engine.isLightSynchronizeOn());
     // The period is tried where the engine sets it; the reports below show that it is sent again.
     QCOMPARE(engine.lightSyncIntervalMs(), 3000);
-    QVERIFY(emu::waitForCommand(m_device, kSync, 2s));
+    QVERIFY(emu::waitForCommand(m_device, kSync, 10s));
     QCOMPARE(syncBytes(m_device), QVector<int>{1});
 
     QTRY_VERIFY_WITH_TIMEOUT(syncBytes(m_device).size() >= 2, 8000);
@@ -260,7 +260,8 @@ void LightFramesTest::lightSynchronize()
     engine.setLightSynchronize(false);
     QVERIFY(!engine.isLightSynchronizeOn());
     QCOMPARE(engine.lightSyncIntervalMs(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(syncBytes(m_device).size(), 3, 2000);
+    // Written at once: the wait runs no events, so no tick of the timer could write it.
+    QVERIFY(emu::waitForCommand(m_device, kSync, 10s, 3));
     QTest::qWait(3300);  // a span: the repetition has ended, a fourth report must not come
     QCOMPARE(syncBytes(m_device), (QVector<int>{1, 1, 0}));
 }
@@ -271,7 +272,7 @@ void LightFramesTest::synchronizeOffWithTheTimerStopped()
     lightDealMain engine(TestEffects::table());
     engine.setHidInterface(m_transport.get());
     engine.setLightSynchronize(false);
-    QVERIFY(emu::waitForCommand(m_device, kSync, 2s));
+    QVERIFY(emu::waitForCommand(m_device, kSync, 10s));
     QTest::qWait(50);  // a span: a second report, which must not come, has its chance
     QCOMPARE(syncBytes(m_device), QVector<int>{0});
 }

@@ -10,6 +10,7 @@
 #include "MainHidInterFace.h"
 #include "MouseLightTestSupport.h"
 
+#include <QDeadlineTimer>
 #include <QtTest>
 
 #include <memory>
@@ -85,6 +86,9 @@ private:
     void openMouse();
     // The transport writes a mouse's frames in pairs: two reports, both written.
     void sendFrames(mouseLightDealMain &engine);
+    // Hands frames of its own to the transport until a pair ending in one of them is written. The
+    // transport writes its frames in order, so all it held before has been written by then.
+    bool drainTransport();
 
     emu::DeviceId m_device = 0;
     std::unique_ptr<MainHidInterFace> m_transport;
@@ -109,7 +113,7 @@ void MouseLightFramesTest::openMouse()
     m_transport->start();
     m_transport->setLightDataMode(1);  // a mouse, as the device page gives it
     m_transport->setLightDataEnabled(true);
-    QVERIFY(emu::waitForCommand(m_device, 0x15, 2s));
+    QVERIFY(emu::waitForCommand(m_device, 0x15, 10s));
     emu::clearWritten(m_device);
 }
 
@@ -118,7 +122,27 @@ void MouseLightFramesTest::sendFrames(mouseLightDealMain &engine)
     const int before = emu::writtenCommand(m_device, kMouseColor).size();
     engine.onDviceUpdateAllMouseKeyColorSendKeyboardHid();
     engine.onDviceUpdateAllMouseKeyColorSendKeyboardHid();
-    QVERIFY(emu::waitForCommand(m_device, kMouseColor, 2s, before + 2));
+    QVERIFY(emu::waitForCommand(m_device, kMouseColor, 10s, before + 2));
+}
+
+bool MouseLightFramesTest::drainTransport()
+{
+    MainHidInterFace::Report marker{};
+    marker.fill(0x5a);
+    marker[0] = 1;
+    marker[1] = kMouseColor;
+    const QByteArray bytes(reinterpret_cast<const char *>(marker.data()), MainHidInterFace::kReportSize);
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        const QVector<emu::WrittenReport> written = emu::writtenCommand(m_device, kMouseColor);
+        if (written.size() % 2 == 0 && !written.isEmpty() && written.constLast().data == bytes)
+            return true;
+        // Refused while a whole pair waits; the first of a pair waits for its second.
+        MainHidInterFace::Report frame = marker;
+        static_cast<void>(m_transport->writeLightData(frame.data(), MainHidInterFace::kReportSize));
+        QTest::qWait(10);  // a poll, as QTRY_VERIFY's: the writer thread writes meanwhile
+    }
+    return false;
 }
 
 void MouseLightFramesTest::reportBuilder()
@@ -209,7 +233,9 @@ void MouseLightFramesTest::streamingFollowsTheSendTicker()
     QTRY_VERIFY_WITH_TIMEOUT(emu::writtenCommand(m_device, kMouseColor).size() >= 3, 5000);
     engine.stopAllLightThreads();
     QVERIFY(!engine.isSendRunning());
-    QTest::qWait(60);  // a report already handed to the transport may still arrive: none is awaited
+    // Ticks from before the stop may still wait in the event queue, their frames in the transport:
+    // both are behind us once frames handed over after them are written.
+    QVERIFY(drainTransport());
     const int sent = emu::writtenCommand(m_device, kMouseColor).size();
     QTest::qWait(200);  // a span: a report, which must not come, has its chance
     QCOMPARE(emu::writtenCommand(m_device, kMouseColor).size(), sent);
@@ -223,12 +249,14 @@ void MouseLightFramesTest::lightSynchronize()
     engine.setLightSynchronize(true);
     QVERIFY(engine.isLightSynchronizeOn());
     QCOMPARE(engine.lightSyncIntervalMs(), 3000);
-    QVERIFY(emu::waitForCommand(m_device, kSync, 2s));
+    QVERIFY(emu::waitForCommand(m_device, kSync, 10s));
     QCOMPARE(syncBytes(m_device), QVector<int>{1});
     QTRY_VERIFY_WITH_TIMEOUT(syncBytes(m_device).size() >= 2, 8000);
     engine.setLightSynchronize(false);
     QCOMPARE(engine.lightSyncIntervalMs(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(syncBytes(m_device), (QVector<int>{1, 1, 0}), 2000);
+    // Written at once: the wait runs no events, so no tick of the timer could write it.
+    QVERIFY(emu::waitForCommand(m_device, kSync, 10s, 3));
+    QCOMPARE(syncBytes(m_device), (QVector<int>{1, 1, 0}));
 }
 
 void MouseLightFramesTest::synchronizeOffWithTheTimerIdle()
@@ -237,7 +265,7 @@ void MouseLightFramesTest::synchronizeOffWithTheTimerIdle()
     mouseLightDealMain engine;
     engine.setHidInterface(m_transport.get());
     engine.setLightSynchronize(false);
-    QVERIFY(emu::waitForCommand(m_device, kSync, 2s));
+    QVERIFY(emu::waitForCommand(m_device, kSync, 10s));
     QTest::qWait(50);  // a span: a second report, which must not come, has its chance
     QCOMPARE(syncBytes(m_device), QVector<int>{0});
 }

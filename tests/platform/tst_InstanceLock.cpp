@@ -2,6 +2,7 @@
 // The instance lock against what a crash, another host or a hostile hand leaves in its place, and
 // where the lock and the socket go when there is no runtime folder.
 
+#include "ImmutableFolder.h"
 #include "InstanceLock.h"
 #include "LockPlace.h"
 #include "LockPlaceFixture.h"
@@ -114,6 +115,7 @@ private slots:
     void umaskWithoutOwnerBits_lockStaysOwnerWritable_data();
     void umaskWithoutOwnerBits_lockStaysOwnerWritable();
     void ownLiveLockWithoutOwnerWrite_keepsTheLock();
+    void staleLockThatCannotBeRemoved_runsUnguarded();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -460,6 +462,38 @@ void tst_InstanceLock::ownLiveLockWithoutOwnerWrite_keepsTheLock()
     }
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+void tst_InstanceLock::staleLockThatCannotBeRemoved_runsUnguarded()
+{
+    // A stale lock in a folder where nothing can be removed: the lock goes to the cache folder (a
+    // runtime folder that cannot be written is not used), which is then made immutable.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_root->filePath(QStringLiteral("no-runtime"))));
+    const QString cache = m_root->filePath(QStringLiteral("cache"));
+    QVERIFY(QDir().mkpath(cache));
+    const QString path = InstanceLock::lockPath(kName);
+    QCOMPARE(QFileInfo(path).absolutePath(), cache);
+    QVERIFY(lockplace::plantStaleLock(path));
+    const QByteArray planted = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    bool acquired = false;
+    {
+        const ImmutableFolder frozen(cache);
+        if (!frozen.ok())
+            QSKIP("the immutable attribute cannot be set here");
+        InstanceLock lock(kName);
+        acquired = lock.acquire();
+    }
+    // The program runs, without the guard, and says so; it does not claim the lock was removed.
+    QVERIFY(acquired);
+    const QString log = m_messages.join(QLatin1Char('\n'));
+    QVERIFY2(log.contains(QStringLiteral("cannot be removed; running without the guard")), qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("; removed")), qPrintable(log));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), planted);
 }
 
 QTEST_GUILESS_MAIN(tst_InstanceLock)

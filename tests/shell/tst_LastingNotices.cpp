@@ -17,6 +17,7 @@
 #include "HomeFolders.h"
 #include "KeyboardInMainWindow.h"
 #include "QtLinguist.h"
+#include "SettingsFileCheck.h"
 #include "SmallestMainWindow.h"
 #include "StartFolderRestored.h"
 #include "UserSettings.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSequentialAnimationGroup>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QtTest>
@@ -148,6 +150,7 @@ private slots:
     void startNotices_data();
     void startNotices();
     void startNoticesTogether();
+    void tooLargeSettingsFileNamed();
 
 private:
     // The keyboard's page in the window, its on-board Default layer made a link to its list and
@@ -392,6 +395,38 @@ void tst_LastingNotices::startNoticesTogether()
     QCOMPARE(lines.filter(kept).size(), 1);
     QVERIFY(lines.size() > lines.filter(QStringLiteral("BrivexConfig.ini")).size());
     checkReadable(window.get(), notice, {});
+}
+
+// A settings file just under its bound that the start's values push past it: kept aside, a new one
+// made, and the notice says it in these words.
+void tst_LastingNotices::tooLargeSettingsFileNamed()
+{
+    const QString path = UserSettings::filePath();
+    const QByteArray tail = "\n\n[Theme]\nselectThemeIndex=0\n";
+    QByteArray content = "[AnotherTool]\npad=";
+    content += QByteArray(SettingsFileCheck::kMaxFileSize - 16 - content.size() - tail.size(), 'a') + tail;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), qint64(content.size()));
+    }
+    const int before = UserSettings::setAsideFiles().size();
+    std::unique_ptr<DMainWidget> window;
+    const QString failed = showSmallestMainWindow(window, kLoadTimeoutMs);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
+    QVERIFY(notice);
+    QTRY_VERIFY_WITH_TIMEOUT(UserSettings::setAsideFiles().size() > before, kLoadTimeoutMs);
+    const UserSettings::SetAsideFile file = UserSettings::setAsideFiles().last();
+    QVERIFY(file.unwritable);
+    const QString kept = QFileInfo(file.asidePath).fileName();
+    QVERIFY2(kept.startsWith(QStringLiteral("BrivexConfig.ini.too-large-")), qPrintable(kept));
+    const QString name = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).relativeFilePath(path);
+    const QString expected =
+        QStringLiteral("The file %1 is too large for the new settings; it was kept as %2 and a new one was made.")
+            .arg(QDir::toNativeSeparators(name), kept);
+    QTRY_VERIFY2_WITH_TIMEOUT(notice->isVisible() && notice->text().split(QLatin1Char('\n')).contains(expected),
+                              qPrintable(notice->text()), kLoadTimeoutMs);
 }
 
 QTEST_MAIN(tst_LastingNotices)

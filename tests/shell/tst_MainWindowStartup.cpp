@@ -224,7 +224,7 @@ void tst_MainWindowStartup::startUpLogAndFirstEnumeration()
     const auto window = makeWindow();
 
     // The device was opened and asked for its serial number when the first enumeration's result came.
-    QVERIFY(!emu::writtenCommand(keyboard, 0x15).isEmpty());
+    QVERIFY(emu::waitForCommand(keyboard, 0x15, 10s));  // written by the link's own thread
     QCOMPARE(cardCount(*window), 1);
 
     const QString log = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
@@ -300,7 +300,8 @@ void tst_MainWindowStartup::startWorkFollowsTheFirstPaint()
     for (const char *line : {"[AutoStart]\nisAutoStart=true\n", "[MinimizeToTray]\nisMinimizeToTray=true\n",
                              "[CloseToTray]\nisCloseToTray=true\n", "[MainWinID]\nMainWinIdNum="})
         QVERIFY2(written.contains(line), written.constData());
-    QVERIFY(runs->load() >= 1);
+    // The enumeration runs on its own thread: its count is seen once that thread got to it.
+    QTRY_VERIFY_WITH_TIMEOUT(runs->load() >= 1, kWaitMs);
     QVERIFY(window->findChild<QSystemTrayIcon *>());
     QVERIFY(firstEnumeration::applied(*window));
     QTRY_VERIFY_WITH_TIMEOUT(!window->isEnumerationBusy(), kWaitMs);
@@ -470,7 +471,7 @@ void tst_MainWindowStartup::windowShowsBeforeASlowDeviceAnswers()
     QCOMPARE(cardPaths(*window), QStringList{path});
     QCOMPARE(devicePage(*window)->currentHidPath(), path);
     QVERIFY(devicePage(*window)->deviceLink(path)->getHidInterface()->isHidOpen());
-    QVERIFY(!emu::writtenCommand(keyboard, 0x15).isEmpty());
+    QVERIFY(emu::waitForCommand(keyboard, 0x15, 10s));  // written by the link's own thread
 }
 
 void tst_MainWindowStartup::homePageWaitsForTheFirstResult_data()

@@ -60,6 +60,8 @@ private slots:
     void autoStartWritesAndRemovesEntry();
     void saveFailureReported_data();
     void saveFailureReported();
+    void failedSaveTakesTheTickBack_data();
+    void failedSaveTakesTheTickBack();
     void themeChoiceRestylesAndSignals();
     void languageLoadRetranslates();
     void failedLanguageLoadChangesNothing();
@@ -256,6 +258,65 @@ void tst_SettingsDialog::saveFailureReported()
     qInstallMessageHandler(g_previous);
     QCOMPARE(shown->text(), notice);
     QCOMPARE(g_lines.filter(QStringLiteral("Settings not written")).size(), notice.endsWith("failed") ? 1 : 0);
+}
+
+void tst_SettingsDialog::failedSaveTakesTheTickBack_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("entry");  // the box also writes the auto-start entry
+    QTest::newRow("auto start") << "checkBox_AutoStart" << true;
+    QTest::newRow("minimize to the tray") << "checkBox_Minimize" << false;
+    QTest::newRow("close to the tray") << "checkBox_Close" << false;
+}
+
+// A click whose setting cannot be stored: the box shows what is stored again, and the auto-start
+// entry, which follows a stored setting only, is not written. Once the setting can be stored, the
+// same click ticks the box.
+void tst_SettingsDialog::failedSaveTakesTheTickBack()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, entry);
+    const QString name = QCoreApplication::applicationName();
+    const QString path = userIniPath();
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("AutoStart/isAutoStart"), false);
+        settings.setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), false);
+        settings.setValue(QStringLiteral("CloseToTray/isCloseToTray"), false);
+    }
+    const auto bytes = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray stored = bytes();
+    QVERIFY(stored.contains("isCloseToTray=false"));
+
+    DSettingsDia dialog;
+    auto *checkBox = child<QCheckBox>(&dialog, qPrintable(box));
+    QVERIFY(!checkBox->isChecked());
+    {
+        // The settings folder is a plain file for the click: the setting cannot be stored.
+        const QString folder = QFileInfo(path).path();
+        const QString aside = folder + QStringLiteral(".aside");
+        QVERIFY(QDir().rename(folder, aside));
+        const auto back = qScopeGuard([&] {
+            QFile::remove(folder);
+            QDir().rename(aside, folder);
+        });
+        {
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        checkBox->click();
+        QVERIFY(!checkBox->isChecked());
+        QVERIFY(!AutoStartEntry::isEnabled(name));
+    }
+    QCOMPARE(bytes(), stored);
+
+    checkBox->click();
+    QVERIFY(checkBox->isChecked());
+    QVERIFY(bytes() != stored);
+    QCOMPARE(AutoStartEntry::isEnabled(name), entry);
 }
 
 void tst_SettingsDialog::themeChoiceRestylesAndSignals()

@@ -20,6 +20,7 @@
 namespace {
 
 const QString kDemo = QStringLiteral(ZELKA_DEMO);
+const QString kProgram = QStringLiteral(ZELKA_PROGRAM);
 const int kTimeoutMs = 60000;
 
 // A program started under a file size limit ("ulimit -f"), with the signal that limit sends at its
@@ -60,6 +61,7 @@ private slots:
     void relativeFolders_nothingBelowTheWorkingFolder_data();
     void relativeFolders_nothingBelowTheWorkingFolder();
     void fileSizeLimitBelowTheFile_notEndedFileWhole();
+    void realProgram_fileSizeLimitBelowTheFile_runsOn();
 };
 
 void tst_StartSettingsFile::endRightAfterTheWindowShows_data()
@@ -214,6 +216,51 @@ void tst_StartSettingsFile::fileSizeLimitBelowTheFile_notEndedFileWhole()
     const QStringList leftovers =
         QDir(folder).entryList({QStringLiteral("*BrivexConfig*")}, QDir::Files | QDir::Hidden | QDir::System);
     QCOMPARE(leftovers, QStringList{QStringLiteral("BrivexConfig.ini")});
+}
+
+// The program itself (its own entry, real hidapi, no device here) under the same limit: its start-up
+// write fails whole, it runs on, and it ends in order on SIGTERM.
+void tst_StartSettingsFile::realProgram_fileSizeLimitBelowTheFile_runsOn()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QProcessEnvironment env = isolatedEnvironment(root);
+    QVERIFY(!env.isEmpty());
+    const QString folder = root.filePath(QStringLiteral("data/zelka/UserConfig"));
+    const QString path = folder + QStringLiteral("/BrivexConfig.ini");
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray before = "[Language]\nselectLanguageIndex=3\n\n[Theme]\nselectThemeIndex=1\n\n[AnotherTool]\nnote="
+                              + QByteArray(3 * 1024, 'n') + "\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(before), qint64(before.size()));
+    }
+
+    FileSizeLimitedProcess program(2 * 1024);
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(kProgram, QStringList());
+    QVERIFY(program.waitForStarted(kTimeoutMs));
+    QByteArray output;
+    QElapsedTimer timer;
+    timer.start();
+    while (!output.contains("is not written: File too large") && timer.elapsed() < kTimeoutMs
+           && program.state() == QProcess::Running) {
+        program.waitForReadyRead(20);
+        output += program.readAll();
+    }
+    QVERIFY2(program.state() == QProcess::Running, output.constData());
+    QVERIFY2(output.contains("*** Brivex Runing ***"), output.constData());
+    QVERIFY2(output.contains("is not written: File too large"), output.constData());
+    QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(kTimeoutMs));
+    output += program.readAll();
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit, output.constData());
+    QCOMPARE(program.exitCode(), 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 QTEST_GUILESS_MAIN(tst_StartSettingsFile)

@@ -115,6 +115,8 @@ private slots:
     void hidesByItself();
     void clickHidesAndPassesThrough_data();
     void clickHidesAndPassesThrough();
+    void lastingHidesOnAClick_data();
+    void lastingHidesOnAClick();
     void paintsAPill();
     void lastingWrapsWithinItsParent_data();
     void lastingWrapsWithinItsParent();
@@ -283,6 +285,32 @@ void TestCbNotice::clickHidesAndPassesThrough()
     QCOMPARE(animationOf(notice)->state(), QAbstractAnimation::Running);
     animationOf(notice)->setCurrentTime(2300);
     QCOMPARE(finished.count(), 1);
+}
+
+void TestCbNotice::lastingHidesOnAClick_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("pagePresses");
+    QTest::newRow("far left stops at the notice") << 3 << 0;
+    QTest::newRow("middle reaches the page") << 40 << 1;
+}
+
+// A notice the user has to read whole still goes at a click, long before its reading time is over.
+void TestCbNotice::lastingHidesOnAClick()
+{
+    QFETCH(int, x);
+    QFETCH(int, pagePresses);
+    Page page;
+    page.resize(400, 300);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    CbNotice notice(&page);
+    notice.showLastingText(QStringLiteral("The file BrivexConfig.ini could not be read; it was left as it is."));
+    QVERIFY(notice.isLasting());
+    QVERIFY(notice.isVisible());
+    QTest::mousePress(&notice, Qt::LeftButton, {}, QPoint(x, notice.height() / 2));
+    QCOMPARE(page.presses, pagePresses);
+    QVERIFY(notice.isHidden());
 }
 
 void TestCbNotice::paintsAPill()

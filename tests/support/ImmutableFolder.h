@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A folder nothing can be added to, removed from or renamed in, even by root, for as long as this
+// object lives: the immutable attribute (as chattr +i sets it). ok() is false where the file
+// system or the user cannot set it; the test then skips.
+
+#include <QFile>
+#include <QString>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+class ImmutableFolder
+{
+public:
+    explicit ImmutableFolder(const QString &path)
+        : m_path(QFile::encodeName(path))
+    {
+        m_ok = set(true);
+    }
+    ~ImmutableFolder()
+    {
+        if (m_ok)
+            set(false);
+    }
+    ImmutableFolder(const ImmutableFolder &) = delete;
+    ImmutableFolder &operator=(const ImmutableFolder &) = delete;
+
+    bool ok() const { return m_ok; }
+
+private:
+    bool set(bool on)
+    {
+        const int fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+
+    QByteArray m_path;
+    bool m_ok = false;
+};

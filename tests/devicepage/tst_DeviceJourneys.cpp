@@ -81,7 +81,8 @@ struct JourneyFixture {
     {
         const QString path = ProfileFiles::profilePath(DDataManager::getInstance()->getUserConfigDir(), model,
                                                        QString::fromLatin1(serial));
-        QVERIFY(ProfileFiles::prepare(&xml, path, 0, model, false, nullptr));
+        if (ProfileFiles::prepare(&xml, path, 0, model, false, nullptr) == ProfileFiles::Outcome::Failed)
+            return QString();
         return path;
     }
     bool plug(const QString &model = QStringLiteral("ZK87A"))

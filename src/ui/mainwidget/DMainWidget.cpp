@@ -372,8 +372,9 @@ void DMainWidget::saveStartSettings()
     if (written)
         return;
     qCWarning(lcUi) << "the settings of the start could not be written to" << userSettings->fileName();
-    // Said on the screen once there is one; a window that goes before it has only the log.
-    if (!fileNoticesReady)
+    // Said on the screen once there is one (a window that goes before it has only the log), unless
+    // the start has already said that nothing is saved, for want of a home folder.
+    if (!fileNoticesReady || !noHomeNotice(options.registerAutoStart).isEmpty())
         return;
     const QString why = SaveFailureText::reason(watch.reason());
     if (why.isEmpty())

@@ -52,7 +52,8 @@ struct PageFixture {
 
     explicit PageFixture(bool mouse)
     {
-        xml.createXmlFile(macroPath.constData());
+        if (!xml.createXmlFile(macroPath.constData()))
+            qFatal("the macro library of the bench could not be made");
         page.setMacroXml(macroPath.constData(), &xml);
         emu::DeviceSpec spec = mouse ? emu::mouseSpec() : emu::keyboardSpec(QStringLiteral("ZK87A"));
         spec.serial = QByteArray(32, mouse ? 'm' : 'k');

@@ -77,7 +77,8 @@ void BM_setFeatureThenLookup(benchmark::State &state)
     const QByteArray &path = fixture().path;
     int value = 0;
     for (auto _ : state) {
-        xml.setFeature(path, "10", 1, value ^= 1);
+        if (!xml.setFeature(path, "10", 1, value ^= 1))
+            state.SkipWithError("the change was not written");
         CustomKeyInfo key;
         xml.getKeyMapItems(path, "10", "53", &key);
         benchmark::DoNotOptimize(key);

@@ -890,6 +890,11 @@
         <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
         <translation>تفتقد هذه التهيئة طبقة مفاتيح تعذر إنشاؤها من جديد (%1)؛ لا يمكن تنزيلها.</translation>
     </message>
+    <message>
+        <source>The profile file could not be written: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>تعذرت كتابة ملف التعريف: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1545,6 +1550,15 @@
     <message>
         <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
         <translation>الملف %1 أكبر من أن يستوعب الإعدادات الجديدة؛ تم الاحتفاظ به باسم %2 وإنشاء ملف جديد.</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored.</source>
+        <translation>تعذر حفظ الإعدادات.</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>تعذر حفظ الإعدادات: %1.</translation>
     </message>
 </context>
 <context>

@@ -890,6 +890,11 @@
         <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
         <translation>Il manque à cette configuration une couche de touches qui n&apos;a pas pu être recréée (%1) ; elle ne peut pas être téléchargée.</translation>
     </message>
+    <message>
+        <source>The profile file could not be written: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>Le fichier de profil n&apos;a pas pu être écrit : %1.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1545,6 +1550,15 @@
     <message>
         <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
         <translation>Le fichier %1, trop gros pour les nouveaux réglages, est conservé en %2 et remplacé par un nouveau.</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored.</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés : %1.</translation>
     </message>
 </context>
 <context>

@@ -890,6 +890,11 @@
         <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
         <translation>Dieser Konfiguration fehlt eine Tastenebene, die nicht neu angelegt werden konnte (%1); sie kann nicht übertragen werden.</translation>
     </message>
+    <message>
+        <source>The profile file could not be written: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>Die Profildatei konnte nicht geschrieben werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1545,6 +1550,15 @@
     <message>
         <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
         <translation>Die Datei %1 ist zu groß für die neuen Einstellungen; sie wurde als %2 aufbewahrt und neu angelegt.</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>

@@ -890,6 +890,11 @@
         <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
         <translation>A questa configurazione manca un livello di tasti che non è stato possibile ricreare (%1); non può essere scaricata.</translation>
     </message>
+    <message>
+        <source>The profile file could not be written: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>Impossibile scrivere il file del profilo: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1545,6 +1550,15 @@
     <message>
         <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
         <translation>Il file %1 è troppo grande per le nuove impostazioni; conservato come %2, ne è stato creato uno nuovo.</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored.</source>
+        <translation>Impossibile salvare le impostazioni.</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>Impossibile salvare le impostazioni: %1.</translation>
     </message>
 </context>
 <context>

@@ -890,6 +890,11 @@
         <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
         <translation>이 구성에는 키 레이어가 없으며 다시 만들 수 없었습니다(%1). 다운로드할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The profile file could not be written: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>프로필 파일을 쓸 수 없습니다: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1545,6 +1550,15 @@
     <message>
         <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
         <translation>파일 %1이(가) 너무 커서 새 설정을 담을 수 없습니다. %2(으)로 보관하고 새 파일을 만들었습니다.</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored.</source>
+        <translation>설정을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>설정을 저장할 수 없습니다: %1.</translation>
     </message>
 </context>
 <context>

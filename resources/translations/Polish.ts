@@ -890,6 +890,11 @@
         <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
         <translation>W tej konfiguracji brakuje warstwy klawiszy, której nie udało się utworzyć ponownie (%1); nie można jej przesłać.</translation>
     </message>
+    <message>
+        <source>The profile file could not be written: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>Nie można zapisać pliku profilu: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1545,6 +1550,15 @@
     <message>
         <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
         <translation>Plik %1 jest za duży na nowe ustawienia; zachowano go jako %2 i utworzono nowy.</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored.</source>
+        <translation>Nie można zapisać ustawień.</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>Nie można zapisać ustawień: %1.</translation>
     </message>
 </context>
 <context>

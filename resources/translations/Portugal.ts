@@ -890,6 +890,11 @@
         <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
         <translation>Falta a esta configuração uma camada de teclas que não foi possível criar de novo (%1); não pode ser transferida.</translation>
     </message>
+    <message>
+        <source>The profile file could not be written: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>Não foi possível escrever o ficheiro de perfil: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1545,6 +1550,15 @@
     <message>
         <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
         <translation>O ficheiro %1 é demasiado grande para as novas definições; foi guardado como %2 e foi criado um novo.</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored.</source>
+        <translation>Não foi possível guardar as definições.</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>Não foi possível guardar as definições: %1.</translation>
     </message>
 </context>
 <context>

@@ -890,6 +890,11 @@
         <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
         <translation>A esta configuración le falta una capa de teclas que no se ha podido volver a crear (%1); no se puede descargar.</translation>
     </message>
+    <message>
+        <source>The profile file could not be written: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>No se pudo escribir el archivo de perfil: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1545,6 +1550,15 @@
     <message>
         <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
         <translation>El archivo %1 es demasiado grande para los nuevos ajustes; se guardó como %2 y se creó uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored.</source>
+        <translation>No se pudo guardar la configuración.</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>No se pudo guardar la configuración: %1.</translation>
     </message>
 </context>
 <context>

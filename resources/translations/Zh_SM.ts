@@ -890,6 +890,11 @@
         <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
         <translation>此配置缺少一个按键层，且无法重新创建（%1）；无法下载。</translation>
     </message>
+    <message>
+        <source>The profile file could not be written: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>无法写入配置文件：%1。</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1545,6 +1550,15 @@
     <message>
         <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
         <translation>文件 %1 过大，无法写入新的设置；已另存为 %2，并新建了一个文件。</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored.</source>
+        <translation>无法保存设置。</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>无法保存设置：%1。</translation>
     </message>
 </context>
 <context>

@@ -890,6 +890,11 @@
         <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
         <translation>此設定缺少一個按鍵層，且無法重新建立（%1）；無法下載。</translation>
     </message>
+    <message>
+        <source>The profile file could not be written: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>無法寫入設定檔：%1。</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1545,6 +1550,15 @@
     <message>
         <source>The file %1 is too large for the new settings; it was kept as %2 and a new one was made.</source>
         <translation>檔案 %1 過大，無法寫入新的設定；已另存為 %2，並新建了一個檔案。</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored.</source>
+        <translation>無法儲存設定。</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored: %1.</source>
+        <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
+        <translation>無法儲存設定：%1。</translation>
     </message>
 </context>
 <context>

@@ -196,8 +196,15 @@ bool ProfileFiles::addDefaultCustomLights(xmlInterface *xml, const QByteArray &p
         if (i < 2) {
             ok = xml->addCustomLed(path.constData(), key.constData(), index.constData(), names[i], "Using", i) && ok;
             QList<CustomLedItemInfo> items;
-            if (!readCustomLightDefaults(xml, i, keyCount, &items))
+            switch (readCustomLightDefaults(xml, i, keyCount, &items)) {
+            case DefaultsRead::Read:
+                break;
+            case DefaultsRead::Missing:
                 continue;
+            case DefaultsRead::NotCopied:
+                ok = false;
+                continue;
+            }
             for (const CustomLedItemInfo &item : qAsConst(items))
                 ok = xml->addCustomLedItems(path.constData(), key.constData(), index.constData(), item) && ok;
         } else {
@@ -210,32 +217,38 @@ bool ProfileFiles::addDefaultCustomLights(xmlInterface *xml, const QByteArray &p
     return ok;
 }
 
-bool ProfileFiles::readCustomLightDefaults(xmlInterface *xml, int customLightIndex, int keyCount,
-                                           QList<CustomLedItemInfo> *items)
+ProfileFiles::DefaultsRead ProfileFiles::readCustomLightDefaults(xmlInterface *xml, int customLightIndex, int keyCount,
+                                                                 QList<CustomLedItemInfo> *items)
 {
     const QString fileName = customLightDefaultFile(keyCount);
+    const QString resource = QStringLiteral(":/images/configDir/") + fileName;
+    if (!QFile::exists(resource)) {
+        qCWarning(lcData) << "no custom light defaults for" << keyCount << "keys:" << fileName;
+        return DefaultsRead::Missing;
+    }
     // The store reads files: the resource is copied into a folder of its own for the read.
     QTemporaryDir folder;
     if (!folder.isValid()) {
         qCWarning(lcData) << "no temporary folder for the custom light defaults:" << folder.errorString();
-        return false;
+        return DefaultsRead::NotCopied;
     }
     const QString copy = folder.filePath(fileName);
-    if (!QFile::copy(QStringLiteral(":/images/configDir/") + fileName, copy)) {
-        qCWarning(lcData) << "the custom light defaults could not be copied:" << fileName;
-        return false;
+    QFile source(resource);
+    if (!source.copy(copy)) {
+        qCWarning(lcData) << "the custom light defaults could not be copied:" << fileName << source.errorString();
+        return DefaultsRead::NotCopied;
     }
     const QByteArray copyPath = QFile::encodeName(copy);
     const QByteArray ledIndex = QByteArray::number(customLightIndex);
     xml->getDefaultCustomLedItems(copyPath.constData(), ledIndex.constData(), items);
-    return true;
+    return DefaultsRead::Read;
 }
 
 bool ProfileFiles::loadCustomLightDefaults(xmlInterface *xml, const QByteArray &path, int profileIndex,
                                            int customLightIndex, int keyCount)
 {
     QList<CustomLedItemInfo> items;
-    if (!readCustomLightDefaults(xml, customLightIndex, keyCount, &items))
+    if (readCustomLightDefaults(xml, customLightIndex, keyCount, &items) != DefaultsRead::Read)
         return false;
     const QByteArray ledIndex = QByteArray::number(customLightIndex);
     const QByteArray key = keyText(profileIndex);
@@ -254,10 +267,34 @@ bool ProfileFiles::addProfileDefaults(xmlInterface *xml, const QByteArray &path,
     return addDefaultCustomLights(xml, path, profileIndex, keyCount) && lights;
 }
 
-void ProfileFiles::addDefaultProfile(xmlInterface *xml, const QByteArray &path, int deviceType, const QString &model)
+bool ProfileFiles::buildProfile(xmlInterface *xml, const QByteArray &path, int profileIndex, const QByteArray &name,
+                                int deviceType, const QString &model, int keyCount, bool synchronize)
 {
-    xml->addProfileConfig(path.constData(), "1", "Profile1", "", "", deviceType == 1 ? 1 : 0);
-    addProfileDefaults(xml, path, 1, deviceType, model, models::keyCount(model));
+    const QByteArray key = keyText(profileIndex);
+    return xml->addProfileConfig(path.constData(), key.constData(), name.constData(), "", "", deviceType == 1 ? 1 : 0)
+           && addProfileDefaults(xml, path, profileIndex, deviceType, model, keyCount)
+           && (!synchronize || xml->setSynchronizeStatus(path.constData(), key.constData(), 1));
+}
+
+bool ProfileFiles::addProfile(xmlInterface *xml, const QByteArray &path, int profileIndex, const QByteArray &name,
+                              int deviceType, const QString &model, int keyCount, bool synchronize)
+{
+    if (!xml)
+        return false;
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        qCWarning(lcData) << "no temporary folder to build the new profile in:" << folder.errorString();
+        return false;
+    }
+    const QByteArray build = QFile::encodeName(folder.filePath(QStringLiteral("new.xml")));
+    const bool built = xml->createXmlFile(build.constData())
+                       && buildProfile(xml, build, profileIndex, name, deviceType, model, keyCount, synchronize);
+    if (!built) {
+        qCWarning(lcData) << "the new profile could not be built; the profile file is kept as it was";
+        return false;
+    }
+    const QByteArray key = keyText(profileIndex);
+    return xml->copyProfileWithIndex(path.constData(), profileIndex, build.constData(), key.constData());
 }
 
 bool ProfileFiles::resetProfile(xmlInterface *xml, const QByteArray &path, int profileIndex, int deviceType,
@@ -276,10 +313,8 @@ bool ProfileFiles::resetProfile(xmlInterface *xml, const QByteArray &path, int p
         return false;
     }
     const QByteArray build = QFile::encodeName(folder.filePath(QStringLiteral("reset.xml")));
-    const bool built =
-        xml->createXmlFile(build.constData())
-        && xml->addProfileConfig(build.constData(), key.constData(), name.constData(), "", "", deviceType == 1 ? 1 : 0)
-        && addProfileDefaults(xml, build, profileIndex, deviceType, model, keyCount);
+    const bool built = xml->createXmlFile(build.constData())
+                       && buildProfile(xml, build, profileIndex, name, deviceType, model, keyCount, false);
     if (!built) {
         qCWarning(lcData) << "the reset profile could not be built; the profile is kept as it was";
         return false;
@@ -300,12 +335,14 @@ bool ProfileFiles::writeDefaultFile(xmlInterface *xml, const QByteArray &path, i
     }
     const QString buildPath = folder.filePath(QLatin1String(kProfileFileName));
     const QByteArray build = buildPath.toLocal8Bit();
-    xml->createXmlFile(build.constData());
-    addDefaultProfile(xml, build, deviceType, model);
-    if (synchronize)
-        xml->setSynchronizeStatus(build.constData(), "1", 1);
-    if (!isReadable(buildPath))
+    // Moved in only when every step was written: a file short of a record would parse and be kept.
+    const bool built =
+        xml->createXmlFile(build.constData())
+        && buildProfile(xml, build, 1, "Profile1", deviceType, model, models::keyCount(model), synchronize);
+    if (!built || !isReadable(buildPath)) {
+        qCWarning(lcData) << "the new profile file could not be built in" << folder.path();
         return false;
+    }
     return std::rename(QFile::encodeName(buildPath).constData(), QFile::encodeName(finalPath).constData()) == 0;
 }
 
@@ -359,8 +396,11 @@ ProfileFiles::Outcome ProfileFiles::prepare(xmlInterface *xml, const QString &pa
     return outcome;
 }
 
-int ProfileFiles::currentProfileIndex(xmlInterface *xml, const QString &path, int deviceType, const QString &model)
+int ProfileFiles::currentProfileIndex(xmlInterface *xml, const QString &path, int deviceType, const QString &model,
+                                      bool *notWritten)
 {
+    if (notWritten)
+        *notWritten = false;
     const QByteArray file = path.toLocal8Bit();
     QList<IndexNameInfo> profiles;
     xml->getProfileList(file.constData(), &profiles);
@@ -368,8 +408,15 @@ int ProfileFiles::currentProfileIndex(xmlInterface *xml, const QString &path, in
         if (!isReadable(path))
             return 1;
         qCWarning(lcData) << "the profile file holds no profile; Profile1 is added:" << path;
-        addDefaultProfile(xml, file, deviceType, model);
-        xml->setProfileIndex(file.constData(), 1);
+        if (!addProfile(xml, file, 1, "Profile1", deviceType, model, models::keyCount(model), false)) {
+            qCWarning(lcData) << "Profile1 could not be added; the file is kept as it was:" << path;
+            if (notWritten)
+                *notWritten = true;
+            return 1;
+        }
+        // Best effort: a stored index that names no profile falls back to the lowest, this one.
+        if (!xml->setProfileIndex(file.constData(), 1))
+            qCWarning(lcData) << "the current profile could not be stored as Profile1:" << path;
         return 1;
     }
     const int stored = xml->getProfileIndex(file.constData());

@@ -47,44 +47,63 @@ public:
 
     // The default lighting of a profile (three zones) and, for a mouse, its DPI levels and report
     // rate. Each answers whether the file took every write.
-    static bool addDefaultLightItems(xmlInterface *xml, const QByteArray &path, int profileIndex, const QString &model);
-    static bool addDefaultMouseItems(xmlInterface *xml, const QByteArray &path, int profileIndex);
+    [[nodiscard]] static bool addDefaultLightItems(xmlInterface *xml, const QByteArray &path, int profileIndex,
+                                                   const QString &model);
+    [[nodiscard]] static bool addDefaultMouseItems(xmlInterface *xml, const QByteArray &path, int profileIndex);
     // The custom per-key lightings of a new keyboard profile: "Alphabets" and "WASD+Arrows" in
     // use in slots 0 and 1 with the keys of the default file for the model's key count, and
-    // three empty ones. False when the file did not take a write; defaults that cannot be read
-    // are only logged.
+    // three empty ones. False when the file did not take a write or the default file could not be
+    // copied for the read; a key count the program has no default file for is only logged.
     static QString customLightDefaultFile(int keyCount);
-    static bool addDefaultCustomLights(xmlInterface *xml, const QByteArray &path, int profileIndex, int keyCount);
+    [[nodiscard]] static bool addDefaultCustomLights(xmlInterface *xml, const QByteArray &path, int profileIndex,
+                                                     int keyCount);
     // Appends the keys of custom lighting customLightIndex of the default file to the profile's
     // custom lighting of the same index. False (and a log line) when the default file cannot be
     // read, and false when the profile's file did not take a key.
-    static bool loadCustomLightDefaults(xmlInterface *xml, const QByteArray &path, int profileIndex,
-                                        int customLightIndex, int keyCount);
+    [[nodiscard]] static bool loadCustomLightDefaults(xmlInterface *xml, const QByteArray &path, int profileIndex,
+                                                      int customLightIndex, int keyCount);
 
     // Returns the profile to the defaults of a new one of the device type (0 keyboard, 1 mouse),
     // keeping its index and name and clearing its linked program; it moves to the end of the file.
     // The new profile is built in a file of its own and swapped in by one save, so on any failure
     // (false) the file is as it was.
-    static bool resetProfile(xmlInterface *xml, const QByteArray &path, int profileIndex, int deviceType,
-                             const QString &model, int keyCount);
+    [[nodiscard]] static bool resetProfile(xmlInterface *xml, const QByteArray &path, int profileIndex, int deviceType,
+                                           const QString &model, int keyCount);
 
     // Makes sure the device's profile file exists and parses; a new file holds "Profile1" with the
     // defaults of the device type. The file is built beside its place and moved in whole.
-    static Outcome prepare(xmlInterface *xml, const QString &path, int deviceType, const QString &model,
-                           bool synchronize, QString *asidePath = nullptr);
+    [[nodiscard]] static Outcome prepare(xmlInterface *xml, const QString &path, int deviceType, const QString &model,
+                                         bool synchronize, QString *asidePath = nullptr);
+
+    // Adds profile profileIndex named name with the defaults of a new one of the device type (and
+    // the light synchronization on, with synchronize) at the end of the file. The profile is built
+    // in a file of its own and copied in by one save, so on any failure (false) the file is as it was.
+    [[nodiscard]] static bool addProfile(xmlInterface *xml, const QByteArray &path, int profileIndex,
+                                         const QByteArray &name, int deviceType, const QString &model, int keyCount,
+                                         bool synchronize);
 
     // The profile the file names as current; a file without profiles gets "Profile1" with the
-    // defaults, and an index that names no profile falls back to the lowest one.
-    static int currentProfileIndex(xmlInterface *xml, const QString &path, int deviceType, const QString &model);
+    // defaults (as addProfile; notWritten tells when it could not), and an index that names no
+    // profile falls back to the lowest one.
+    static int currentProfileIndex(xmlInterface *xml, const QString &path, int deviceType, const QString &model,
+                                   bool *notWritten = nullptr);
 
 private:
-    // The keys of custom lighting customLightIndex in the default file; false (and a log line)
-    // when it cannot be read.
-    static bool readCustomLightDefaults(xmlInterface *xml, int customLightIndex, int keyCount,
-                                        QList<CustomLedItemInfo> *items);
-    static bool addProfileDefaults(xmlInterface *xml, const QByteArray &path, int profileIndex, int deviceType,
-                                   const QString &model, int keyCount);
-    static bool writeDefaultFile(xmlInterface *xml, const QByteArray &path, int deviceType, const QString &model,
-                                 bool synchronize);
-    static void addDefaultProfile(xmlInterface *xml, const QByteArray &path, int deviceType, const QString &model);
+    enum class DefaultsRead {
+        Read,
+        Missing,   // the program carries no default file for the key count
+        NotCopied  // the copy the store reads could not be written
+    };
+    // The keys of custom lighting customLightIndex in the default file (a log line when they
+    // cannot be read).
+    static DefaultsRead readCustomLightDefaults(xmlInterface *xml, int customLightIndex, int keyCount,
+                                                QList<CustomLedItemInfo> *items);
+    // Appends profile profileIndex with its defaults to a file being built; false when a write failed.
+    [[nodiscard]] static bool buildProfile(xmlInterface *xml, const QByteArray &path, int profileIndex,
+                                           const QByteArray &name, int deviceType, const QString &model, int keyCount,
+                                           bool synchronize);
+    [[nodiscard]] static bool addProfileDefaults(xmlInterface *xml, const QByteArray &path, int profileIndex,
+                                                 int deviceType, const QString &model, int keyCount);
+    [[nodiscard]] static bool writeDefaultFile(xmlInterface *xml, const QByteArray &path, int deviceType,
+                                               const QString &model, bool synchronize);
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UserSettings.h"
 
+#include "DescriptorWrite.h"
 #include "FileAside.h"
 #include "IniSettingsText.h"
 #include "LockPlace.h"
@@ -8,10 +9,12 @@
 #include "OwnerWritableFiles.h"
 #include "RegularFile.h"
 #include "ReplacedFile.h"
+#include "SaveFailure.h"
 #include "SaveFileCommit.h"
 #include "SettingsFileCheck.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -21,6 +24,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVariantMap>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -413,6 +421,36 @@ bool lockFileMayBeOpened(const QString &path)
     return false;
 }
 
+// Qt failed a sync before it came to the writer: it could not write its lock file or the file it
+// writes in, and keeps no reason. A small file written beside the settings file, as those are,
+// finds the reason the disk gives (a full one, the size limit), which is noted for the notice.
+void noteWhyNotWritten(const QString &path)
+{
+    QByteArray probe = QFile::encodeName(path + QStringLiteral(".probe-XXXXXX"));
+    errno = 0;
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        const int error = errno;
+        qCWarning(lcData).noquote() << "settings file" << path << "is not written: no file can be made beside it ("
+                                    << QString::fromLocal8Bit(std::strerror(error)) << ")";
+        SaveFailure::note(error != 0 ? error : EIO);
+        return;
+    }
+    // About the size of Qt's lock file (process, program and host names).
+    const bool written = DescriptorWrite::writeAll(fd, QByteArray(256, ' '));
+    const int error = written ? 0 : errno;
+    ::close(fd);
+    ::unlink(probe.constData());
+    if (written) {
+        qCWarning(lcData).noquote() << "settings file" << path << "is not written: Qt could not take its lock";
+        SaveFailure::note(SaveFailure::Reason::Unknown);
+        return;
+    }
+    qCWarning(lcData).noquote() << "settings file" << path << "is not written: its lock file cannot be written ("
+                                << QString::fromLocal8Bit(std::strerror(error)) << ")";
+    SaveFailure::note(error != 0 ? error : EIO);
+}
+
 }  // namespace
 
 // The settings on a file that is looked at before Qt opens it, for every read and write: the
@@ -459,7 +497,10 @@ public:
             sync();
         }
         m_changed = false;
-        return keptWritten && reachedTheDisk(writesBefore);
+        const bool reached = reachedTheDisk(writesBefore);
+        if (!reached && writeCount() == writesBefore)
+            noteWhyNotWritten(fileName());
+        return keptWritten && reached;
     }
 
 protected:
@@ -548,9 +589,11 @@ UserSettings::UserSettings(const QString &path)
 UserSettings::~UserSettings()
 {
     // What this object held, or set without a sync, is not lost with it.
-    if (m_held && heldValues().contains(m_path))
-        sync();
-    else if (m_settings->hasChanges())
+    if (m_held && heldValues().contains(m_path)) {
+        // Nobody is left to tell but the log: the writer tells of its own failure.
+        if (!sync())
+            qCWarning(lcData).noquote() << "settings file" << m_path << "did not take the values held for it";
+    } else if (m_settings->hasChanges())
         m_settings->checkedSync();
     tellSetAside();
 }

@@ -83,7 +83,7 @@ public:
     // Writes what was set. False when what was set did not reach the disk in this call (the caller
     // says so in its own words); the values set stay readable from this object, and a later sync
     // writes them.
-    bool sync();
+    [[nodiscard]] bool sync();
 
     // Held, this object's writes wait in memory: readable through every object on the same file,
     // written by the next sync() of any of them (or when this object goes), never by Qt on its

@@ -505,9 +505,10 @@ void DmouseConfigView::onAddColor(int addIndex)
     const int r = m_lastTyped[0];
     const int g = m_lastTyped[1];
     const int b = m_lastTyped[2];
-    m_basicColorArea->addColorItem(addIndex, r, g, b);
-    if (!hasProfile())
+    if (!hasProfile()) {
+        m_basicColorArea->addColorItem(addIndex, r, g, b);
         return;
+    }
     CustomColorInfo colour;
     colour.index = addIndex;
     colour.actionStatus = kUserSwatchAction;
@@ -515,14 +516,24 @@ void DmouseConfigView::onAddColor(int addIndex)
     colour.colorG = g;
     colour.colorB = b;
     colour.transparentNum = kUserSwatchAlpha;
-    m_xml->addCustomColor(m_profilePath.constData(), profileKey().constData(), colour);
+    // Shown only once the profile holds it.
+    if (m_xml->addCustomColor(m_profilePath.constData(), profileKey().constData(), colour)) {
+        m_basicColorArea->addColorItem(addIndex, r, g, b);
+        return;
+    }
+    qCWarning(lcUi) << "DPI view: cannot store the swatch in slot" << addIndex << "in" << m_profilePath;
+    loadProfileConfig();
 }
 
 void DmouseConfigView::onDeleteColor(int delIndex)
 {
-    if (hasProfile())
-        m_xml->deleteCustomColor(m_profilePath.constData(), profileKey().constData(),
-                                 QByteArray::number(delIndex).constData());
+    if (!hasProfile())
+        return;
+    if (m_xml->deleteCustomColor(m_profilePath.constData(), profileKey().constData(),
+                                 QByteArray::number(delIndex).constData()))
+        return;
+    qCWarning(lcUi) << "DPI view: cannot delete the swatch in slot" << delIndex << "from" << m_profilePath;
+    loadProfileConfig();
 }
 
 // ---- Helpers ----

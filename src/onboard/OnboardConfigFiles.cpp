@@ -113,6 +113,37 @@ bool OnboardConfigFiles::createConfig(int index)
     return ok;
 }
 
+bool OnboardConfigFiles::restoreConfig(int index)
+{
+    if (!m_xml || m_defaultPath.isEmpty() || m_fn1Path.isEmpty())
+        return false;
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        qCWarning(lcData) << "on-board restore: no temporary folder:" << folder.errorString();
+        return false;
+    }
+    const QByteArray key = QByteArray::number(index);
+    const QByteArray name = "Profile" + key;
+    const QByteArray build = QFile::encodeName(folder.filePath(QStringLiteral("restored.xml")));
+    if (!m_xml->createXmlFile(build.constData())
+        || !m_xml->addProfileConfig(build.constData(), key.constData(), name.constData(), "", "", 0)
+        || !writeRecords(build, key, firstRecords())) {
+        qCWarning(lcData) << "on-board restore: configuration" << index << "could not be built";
+        return false;
+    }
+    bool ok = true;
+    for (const QByteArray &path : {m_defaultPath, m_fn1Path}) {
+        const bool present = !m_xml->findNodeByValue(path.constData(), key.constData()).isNull();
+        const bool written =
+            present ? m_xml->replaceProfile(path.constData(), build.constData(), key.constData())
+                    : m_xml->copyProfileWithIndex(path.constData(), index, build.constData(), key.constData());
+        if (!written)
+            qCWarning(lcData) << "on-board restore: configuration" << index << "could not be written to" << path;
+        ok = written && ok;
+    }
+    return ok;
+}
+
 bool OnboardConfigFiles::deleteConfig(int index)
 {
     if (!m_xml)
@@ -224,8 +255,11 @@ int OnboardConfigFiles::importConfig(const QByteArray &sourcePath, const QString
         ok = m_xml->addMacroNode(m_listPath.constData(), key.constData(), name.arg(index).toUtf8().constData());
     if (!ok) {
         qCWarning(lcData) << "on-board import failed part-way; removing configuration" << index;
-        for (const QByteArray &path : {m_defaultPath, m_fn1Path, m_listPath})
-            m_xml->deleteNodeByValue(path.constData(), key.constData());
+        for (const QByteArray &path : {m_defaultPath, m_fn1Path, m_listPath}) {
+            // The import has failed whatever this gives: a part left behind is logged.
+            if (!m_xml->deleteNodeByValue(path.constData(), key.constData()))
+                qCWarning(lcData) << "on-board import: configuration" << index << "could not be removed from" << path;
+        }
         return -1;
     }
     why = ImportError::None;

@@ -42,13 +42,17 @@ public:
     // Adds configuration `index` ("Profile<index>") to both layer files with its first records:
     // the Fn record, or for the FN1-preset model the FN1 key and Esc records. True when every
     // write succeeded.
-    bool createConfig(int index);
+    [[nodiscard]] bool createConfig(int index);
+    // Configuration `index` of both layers becomes as new (its first records only). Each layer's is
+    // built in a file of its own and swapped in by one save: a layer whose save failed is as it
+    // was. True when both were written.
+    [[nodiscard]] bool restoreConfig(int index);
     // Removes configuration `index` from the Default file, then from the FN1 file.
-    bool deleteConfig(int index);
+    [[nodiscard]] bool deleteConfig(int index);
 
     // Writes configuration `index` to a new file at `path` (replacing any file there): the Default
     // layer's under its index, the FN1 layer's under index + 1. False when it cannot be written.
-    bool exportConfig(int index, const QByteArray &path);
+    [[nodiscard]] bool exportConfig(int index, const QByteArray &path);
     // Why an import took nothing.
     enum class ImportError {
         None,
@@ -65,7 +69,7 @@ public:
     // could not be downloaded as they are (OnboardDownload::checkRecords against the model's
     // on-board layout). Whatever the editor makes is taken: the number of macro keys is left to the
     // download, which alone refuses what the keyboard cannot hold.
-    int importConfig(const QByteArray &sourcePath, const QString &name, ImportError *error = nullptr);
+    [[nodiscard]] int importConfig(const QByteArray &sourcePath, const QString &name, ImportError *error = nullptr);
     // The highest configuration index of the list and the two layer files; 0 when all are empty.
     int highestIndex() const;
 
@@ -76,7 +80,7 @@ public:
     // False, with a log line, when the template is missing, does not parse or holds no
     // configuration, when the layer is neither 0 nor 1, or when a write failed; the layer then
     // keeps its configuration.
-    bool applyTemplate(int layer, int index, int layout);
+    [[nodiscard]] bool applyTemplate(int layer, int index, int layout);
 
     // The records of configuration `index` in a layer's file, in file order; records that cannot
     // be found again (placeholders) are left out. Empty for layers other than 0 and 1.
@@ -109,9 +113,9 @@ private:
     // The records a layer of a new configuration starts with: the Fn record, or for the
     // FN1-preset model the FN1 key and Esc records.
     QList<CustomKeyInfo> firstRecords() const;
-    bool writeRecords(const QByteArray &path, const QByteArray &key, const QList<CustomKeyInfo> &records);
-    bool writeFn1KeyRecords(const QByteArray &path, const QByteArray &key);
-    bool clearFn1Records(const QByteArray &path, const QByteArray &key);
+    [[nodiscard]] bool writeRecords(const QByteArray &path, const QByteArray &key, const QList<CustomKeyInfo> &records);
+    [[nodiscard]] bool writeFn1KeyRecords(const QByteArray &path, const QByteArray &key);
+    [[nodiscard]] bool clearFn1Records(const QByteArray &path, const QByteArray &key);
 
     xmlInterface *m_xml = nullptr;
     QString m_model;

@@ -54,7 +54,7 @@ public:
     OnboardFilesSetup(xmlInterface *xml, const QString &model, const QByteArray &listPath,
                       const QByteArray &defaultPath, const QByteArray &fn1Path);
 
-    Outcome prepare();
+    [[nodiscard]] Outcome prepare();
     // The one look for planted links, which prepare() takes and every on-board write and download
     // takes before it touches the files: those of the three files (their paths as given) that are
     // symbolic links to another of the program's files, each logged. Empty when none is.
@@ -63,7 +63,7 @@ public:
     // first kMaxConfigs that an entry left as it was, or a layer file that is not there): Existing
     // when both layers hold it, Repaired when the missing part was made, Failed (logged) when a
     // layer file that is there cannot be read or the configuration could not be made.
-    Outcome completeConfig(int index);
+    [[nodiscard]] Outcome completeConfig(int index);
     // The files the last prepare() set aside, in the order it did.
     QList<SetAsideFile> setAsideFiles() const { return m_setAside; }
 
@@ -77,10 +77,11 @@ private:
     // Builds the files as a first entry makes them: a list naming NewConfig1 (with newList), and
     // in both layers the configurations `indexes` with their first records, the QWERTY template in
     // the Default layer of those in `templated`. False (logged) when they could not be made.
-    bool build(Built *built, bool newList, const QList<int> &indexes, const QList<int> &templated);
-    bool setAside(const QByteArray &path, SetAsideFile::Reason reason);
+    [[nodiscard]] bool build(Built *built, bool newList, const QList<int> &indexes, const QList<int> &templated);
+    [[nodiscard]] bool setAside(const QByteArray &path, SetAsideFile::Reason reason);
     // Moves the built file to path; with a reason, the file there is set aside first.
-    bool putInPlace(const QByteArray &built, const QByteArray &path, bool setAsideFirst, SetAsideFile::Reason reason);
+    [[nodiscard]] bool putInPlace(const QByteArray &built, const QByteArray &path, bool setAsideFirst,
+                                  SetAsideFile::Reason reason);
 
     xmlInterface *m_xml;
     QString m_model;

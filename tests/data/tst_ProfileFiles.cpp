@@ -45,11 +45,11 @@ QByteArray fileWithChangedProfile2(xmlInterface &xml, const QTemporaryDir &dir, 
     if (ProfileFiles::prepare(&xml, name, deviceType, model, false) != ProfileFiles::Outcome::Created)
         return QByteArray();
     const QByteArray path = QFile::encodeName(name);
-    xml.addProfileConfig(path.constData(), "2", "Mine", "/usr/bin/game", "", deviceType);
-    xml.addKeyMapItem(path.constData(), "2", "4", "A", "7", "1", "0", "1");
-    xml.addProfileConfig(path.constData(), "3", "Third", "", "", deviceType);
-    xml.setProfileIndex(path.constData(), 2);
-    return path;
+    const bool written = xml.addProfileConfig(path.constData(), "2", "Mine", "/usr/bin/game", "", deviceType)
+                         && xml.addKeyMapItem(path.constData(), "2", "4", "A", "7", "1", "0", "1")
+                         && xml.addProfileConfig(path.constData(), "3", "Third", "", "", deviceType)
+                         && xml.setProfileIndex(path.constData(), 2);
+    return written ? path : QByteArray();
 }
 
 }  // namespace
@@ -72,6 +72,9 @@ private slots:
     void fileWithoutProfileGetsProfile1();
     void indexNamingNoProfileFallsBackToLowest();
     void unwritableFolderFails();
+    void newFileIsWholeOrNotThere_data();
+    void newFileIsWholeOrNotThere();
+    void profile1ThatCannotBeWrittenLeavesTheFile();
     void resetProfile_data();
     void resetProfile();
     void failedResetKeepsTheFile_data();
@@ -189,8 +192,8 @@ void tst_ProfileFiles::existingFileIsNotRewritten()
     const QString path = ProfileFiles::profilePath(dir.path(), QStringLiteral("ZK87A"), QStringLiteral("SN1"));
     QCOMPARE(ProfileFiles::prepare(&xml, path, 0, QStringLiteral("ZK87A"), false), ProfileFiles::Outcome::Created);
     const QByteArray local = QFile::encodeName(path);
-    xml.addProfileConfig(local.constData(), "2", "Second", "", "", 0);
-    xml.setProfileIndex(local.constData(), 2);
+    QVERIFY(xml.addProfileConfig(local.constData(), "2", "Second", "", "", 0));
+    QVERIFY(xml.setProfileIndex(local.constData(), 2));
     const QByteArray before = xmltest::readFile(local);
     QCOMPARE(ProfileFiles::prepare(&xml, path, 0, QStringLiteral("ZK87A"), true), ProfileFiles::Outcome::Existing);
     QCOMPARE(ProfileFiles::currentProfileIndex(&xml, path, 0, QStringLiteral("ZK87A")), 2);
@@ -217,7 +220,7 @@ void tst_ProfileFiles::unreadableFileIsSetAsideAndReplaced()
     QVERIFY(ProfileFiles::isReadable(path));
     // A change now lands in the file.
     const QByteArray local = QFile::encodeName(path);
-    xml.setLightUsingIndex(local.constData(), "1", 0, 7);
+    QVERIFY(xml.setLightUsingIndex(local.constData(), "1", 0, 7));
     QCOMPARE(xml.getLightUsingIndex(local.constData(), "1", 0), 7);
 }
 
@@ -397,6 +400,56 @@ void tst_ProfileFiles::resetProfile()
     const QByteArray before = xmltest::readFile(path);
     QVERIFY(!ProfileFiles::resetProfile(&xml, path, 5, deviceType, model, models::keyCount(model)));
     QCOMPARE(xmltest::readFile(path), before);
+}
+
+void tst_ProfileFiles::newFileIsWholeOrNotThere_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("percent");  // the size limit, in hundredths of the whole file
+    for (int percent : {10, 50, 95}) {
+        QTest::addRow("keyboard, %d%%", percent) << 0 << QStringLiteral("ZK87A") << percent;
+        QTest::addRow("mouse, %d%%", percent) << 1 << QStringLiteral("ZM1") << percent;
+    }
+}
+
+void tst_ProfileFiles::newFileIsWholeOrNotThere()
+{
+    QFETCH(int, deviceType);
+    QFETCH(QString, model);
+    QFETCH(int, percent);
+    QTemporaryDir dir;
+    xmlInterface xml;
+    const QString whole = ProfileFiles::profilePath(dir.path(), model, QStringLiteral("SN1"));
+    QCOMPARE(ProfileFiles::prepare(&xml, whole, deviceType, model, false), ProfileFiles::Outcome::Created);
+    const qint64 size = xmltest::readFile(QFile::encodeName(whole)).size();
+
+    const QString path = ProfileFiles::profilePath(dir.path(), model, QStringLiteral("SN2"));
+    const ProfileFiles::Outcome outcome = withFileSizeLimit(static_cast<rlim_t>(size * percent / 100), [&] {
+        return ProfileFiles::prepare(&xml, path, deviceType, model, false);
+    });
+    QCOMPARE(outcome, ProfileFiles::Outcome::Failed);
+    QVERIFY(!QFileInfo::exists(path));
+    // Nothing is left beside it either, and a start with room makes the whole file.
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+    QCOMPARE(ProfileFiles::prepare(&xml, path, deviceType, model, false), ProfileFiles::Outcome::Created);
+    QCOMPARE(xmltest::readFile(QFile::encodeName(path)), xmltest::readFile(QFile::encodeName(whole)));
+}
+
+void tst_ProfileFiles::profile1ThatCannotBeWrittenLeavesTheFile()
+{
+    QTemporaryDir dir;
+    xmlInterface xml;
+    const QByteArray empty = "<?xml version=\"1.0\"?><Parameters profileIndex=\"4\" />";
+    const QByteArray path = xmltest::writeFile(dir, QStringLiteral("brivexProFile.xml"), empty);
+    const QString name = QFile::decodeName(path);
+    bool notWritten = false;
+    const int index = withFileSizeLimit(
+        2048, [&] { return ProfileFiles::currentProfileIndex(&xml, name, 0, QStringLiteral("ZK87A"), &notWritten); });
+    QCOMPARE(index, 1);
+    QVERIFY(notWritten);
+    QCOMPARE(xmltest::readFile(path), empty);
 }
 
 void tst_ProfileFiles::failedResetKeepsTheFile_data()

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// A write cast to void here is one whose outcome the case checks in what the file holds after it.
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -68,15 +70,15 @@ void tst_XmlDocuments::createXmlFile_writesFreshDocument()
     const QByteArray fresh = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
                              "<Parameters profileIndex=\"1\" />\n";
     const QByteArray path = pathIn(*m_dir, "fresh.xml");
-    xml.createXmlFile(path);
+    (void)(xml.createXmlFile(path));
     QCOMPARE(readFile(path), fresh);
 
     // An existing file, even a broken one, is replaced by a fresh document.
     writeFile(*m_dir, "old.xml", profileFile("<config index=\"1\" name=\"a\" />"));
-    xml.createXmlFile(pathIn(*m_dir, "old.xml"));
+    (void)(xml.createXmlFile(pathIn(*m_dir, "old.xml")));
     QCOMPARE(readFile(pathIn(*m_dir, "old.xml")), fresh);
     writeFile(*m_dir, "broken.xml", "<Parameters><con");
-    xml.createXmlFile(pathIn(*m_dir, "broken.xml"));
+    (void)(xml.createXmlFile(pathIn(*m_dir, "broken.xml")));
     QCOMPARE(readFile(pathIn(*m_dir, "broken.xml")), fresh);
 }
 
@@ -87,17 +89,17 @@ void tst_XmlDocuments::missingFile_readersKeepDefaults_writersMakeNoFile()
     const QByteArray existing = writeFile(
         *m_dir, "existing.xml", profileFile("<config index=\"1\" name=\"p\"><macro /><bindMacro /></config>"));
 
-    xml.setProfileIndex(path, 4);
-    xml.addProfileConfig(path, "1", "p", "", "", 0);
-    xml.deleteNodeByValue(path, "1");
-    xml.renameNode(path, "1", "n");
-    xml.addKeyMapItem(path, "1", "4", "A", "0", "1", "0", "5");
-    xml.addMacroNode(path, "1", "m");
-    xml.setFunctionSetting(path, "1", "1", "1", "1", "1");
-    xml.setDpiUsingIndex(path, "1", 3);
+    QVERIFY(!xml.setProfileIndex(path, 4));
+    (void)(xml.addProfileConfig(path, "1", "p", "", "", 0));
+    (void)(xml.deleteNodeByValue(path, "1"));
+    (void)(xml.renameNode(path, "1", "n"));
+    (void)(xml.addKeyMapItem(path, "1", "4", "A", "0", "1", "0", "5"));
+    (void)(xml.addMacroNode(path, "1", "m"));
+    (void)(xml.setFunctionSetting(path, "1", "1", "1", "1", "1"));
+    (void)(xml.setDpiUsingIndex(path, "1", 3));
     QCOMPARE(xml.exportProfile(existing, path, "1", false), 0);
     QCOMPARE(xml.importProfile(path, existing, "1"), 0);
-    xml.copyProfileWithIndex(path, 7, existing, "1");
+    (void)(xml.copyProfileWithIndex(path, 7, existing, "1"));
     QVERIFY(!exists(path));
 
     QCOMPARE(xml.getProfileIndex(path), 1);
@@ -152,14 +154,14 @@ void tst_XmlDocuments::brokenFile_readsAsMissingAndIsNeverWritten()
     QVERIFY(xml.findNodeByValue(path, "1").isNull());
     QCOMPARE(xml.exportProfile(path, good, "1", false), 0);
 
-    xml.setProfileIndex(path, 2);
-    xml.addProfileConfig(path, "2", "New", "", "", 0);
-    xml.deleteNodeByValue(path, "1");
-    xml.addKeyMapItem(path, "1", "5", "B", "0", "1", "0", "6");
-    xml.setFunctionSetting(path, "1", "0", "0", "0", "0");
-    xml.addMacroNode(path, "9", "m");
+    QVERIFY(!xml.setProfileIndex(path, 2));
+    (void)(xml.addProfileConfig(path, "2", "New", "", "", 0));
+    (void)(xml.deleteNodeByValue(path, "1"));
+    (void)(xml.addKeyMapItem(path, "1", "5", "B", "0", "1", "0", "6"));
+    (void)(xml.setFunctionSetting(path, "1", "0", "0", "0", "0"));
+    (void)(xml.addMacroNode(path, "9", "m"));
     QCOMPARE(xml.importProfile(path, good, "1"), 0);
-    xml.copyProfileWithIndex(path, 3, good, "1");
+    (void)(xml.copyProfileWithIndex(path, 3, good, "1"));
 
     QCOMPARE(readFile(path), content);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 2);  // no stray temporary file
@@ -182,7 +184,7 @@ void tst_XmlDocuments::unwritablePath_leavesNothingBehind()
     const QByteArray path = pathIn(*m_dir, relative);
 
     xmlInterface xml;
-    xml.createXmlFile(path);
+    (void)(xml.createXmlFile(path));
     QCOMPARE(xml.exportProfile(source, path, "1", false), 0);
     QCOMPARE(xml.getProfileIndex(path), 1);
 
@@ -205,8 +207,8 @@ void tst_XmlDocuments::readOnlyFile_staysAsItWas()
             noGrowth = std::make_unique<NoFileGrowth>();
             QVERIFY(noGrowth->isActive());
         }
-        xml.setProfileIndex(path, 9);
-        xml.createXmlFile(path);
+        QVERIFY(!xml.setProfileIndex(path, 9));
+        (void)(xml.createXmlFile(path));
     }
     QCOMPARE(readFile(path), content);
     QCOMPARE(xml.getProfileIndex(path), 1);
@@ -266,8 +268,8 @@ void tst_XmlDocuments::lookupIsByIndex_notByAnyValue()
     xml.getProfileInfo(profiles, "2", &info);
     QCOMPARE(info.name, "Second");
 
-    xml.renameNode(profiles, "2", "Renamed");
-    xml.deleteNodeByValue(profiles, "3");
+    (void)(xml.renameNode(profiles, "2", "Renamed"));
+    (void)(xml.deleteNodeByValue(profiles, "3"));
     QList<IndexNameInfo> list;
     xml.getProfileList(profiles, &list);
     QCOMPARE(list.size(), 2);
@@ -286,7 +288,7 @@ void tst_XmlDocuments::lookupIsByIndex_notByAnyValue()
     xml.getMacroItems(macros, "3", &steps);
     QCOMPARE(steps.size(), 1);
     QCOMPARE(steps[0].mark, "b");
-    xml.deleteNodeByValue(macros, "3");
+    (void)(xml.deleteNodeByValue(macros, "3"));
     QCOMPARE(xml.findNodeByValue(macros, "5").isNull(), false);
     QCOMPARE(xml.findNodeByValue(macros, "3").isNull(), true);
 }
@@ -387,8 +389,8 @@ void tst_XmlDocuments::longTexts_areCutAtCharacterBoundary()
     const QByteArray longName = unit.repeated(count).toUtf8();
     const QByteArray path = pathIn(*m_dir, "long.xml");
     xmlInterface xml;
-    xml.createXmlFile(path);
-    xml.addMacroNode(path, "1", longName);
+    (void)(xml.createXmlFile(path));
+    (void)(xml.addMacroNode(path, "1", longName));
 
     QList<IndexNameInfo> list;
     xml.getMacroList(path, &list);
@@ -409,8 +411,8 @@ void tst_XmlDocuments::changesOnDisk_areSeenAtOnce()
     const QByteArray path = pathIn(*m_dir, "profile.xml");
     const QString file = QFile::decodeName(path);
     xmlInterface xml;
-    xml.createXmlFile(path);
-    xml.setProfileIndex(path, 5);
+    (void)(xml.createXmlFile(path));
+    (void)(xml.setProfileIndex(path, 5));
     QCOMPARE(xml.getProfileIndex(path), 5);
 
     // Replaced by another program through a rename.
@@ -440,7 +442,7 @@ void tst_XmlDocuments::changesOnDisk_areSeenAtOnce()
 
     // Written through another store object.
     xmlInterface other;
-    other.setProfileIndex(path, 8);
+    (void)(other.setProfileIndex(path, 8));
     QCOMPARE(xml.getProfileIndex(path), 8);
 
     // Broken, then removed.
@@ -448,7 +450,7 @@ void tst_XmlDocuments::changesOnDisk_areSeenAtOnce()
     QCOMPARE(xml.getProfileIndex(path), 1);
     QVERIFY(QFile::remove(file));
     QCOMPARE(xml.getProfileIndex(path), 1);
-    xml.setProfileIndex(path, 3);
+    QVERIFY(!xml.setProfileIndex(path, 3));
     QVERIFY(!exists(path));
 }
 
@@ -458,10 +460,10 @@ void tst_XmlDocuments::concurrentReaders_seeWholeFiles()
     // never meet half a file (which would read as the defaults) nor a half-updated cache.
     const QByteArray path = pathIn(*m_dir, "profile.xml");
     xmlInterface xml;
-    xml.createXmlFile(path);
-    xml.addProfileConfig(path, "1", "p", "", "", 0);
-    xml.addKeyMapItem(path, "1", "4", "A", "0", "1", "0", QByteArray(2000, 'v'));
-    xml.setProfileIndex(path, 22);
+    (void)(xml.createXmlFile(path));
+    (void)(xml.addProfileConfig(path, "1", "p", "", "", 0));
+    (void)(xml.addKeyMapItem(path, "1", "4", "A", "0", "1", "0", QByteArray(2000, 'v')));
+    (void)(xml.setProfileIndex(path, 22));
 
     std::atomic<bool> stop{false};
     std::atomic<int> bad{0};
@@ -486,6 +488,7 @@ void tst_XmlDocuments::concurrentReaders_seeWholeFiles()
     // Every fortieth write waits until each reader has read again, so the reads fall among the
     // writes however the threads are scheduled.
     int seen[3] = {0, 0, 0};
+    int written = 0;
     for (int i = 0; i < 200; ++i) {
         if (i % 40 == 0) {
             const QDeadlineTimer deadline(30000);
@@ -495,11 +498,12 @@ void tst_XmlDocuments::concurrentReaders_seeWholeFiles()
                 seen[r] = reads[r].load();
             }
         }
-        xml.setProfileIndex(path, (i % 2) ? 22 : 1234567);
+        written += xml.setProfileIndex(path, (i % 2) ? 22 : 1234567) ? 1 : 0;
     }
     stop = true;
     for (std::thread &t : threads)
         t.join();
+    QCOMPARE(written, 200);
     for (const std::atomic<int> &count : reads)
         QVERIFY2(count.load() >= 5, qPrintable(QString::number(count.load())));
     QCOMPARE(bad.load(), 0);
@@ -520,33 +524,36 @@ void tst_XmlDocuments::writersThatFindNothing_leaveTheFileAsItIs()
         const char *name;
         std::function<void(xmlInterface &, const char *)> write;
     } cases[] = {
-        {"deleteNodeByValue", [](xmlInterface &x, const char *p) { x.deleteNodeByValue(p, "9"); }},
-        {"renameNode", [](xmlInterface &x, const char *p) { x.renameNode(p, "9", "n"); }},
+        {"deleteNodeByValue", [](xmlInterface &x, const char *p) { (void)(x.deleteNodeByValue(p, "9")); }},
+        {"renameNode", [](xmlInterface &x, const char *p) { QVERIFY(!x.renameNode(p, "9", "n")); }},
         {"addKeyMapItem",
-         [](xmlInterface &x, const char *p) { x.addKeyMapItem(p, "1", "4", "A", "0", "1", "0", "v"); }},
-        {"deleteKeyMapItem", [](xmlInterface &x, const char *p) { x.deleteKeyMapItem(p, "1", "4"); }},
-        {"deleteBindMacro", [](xmlInterface &x, const char *p) { x.deleteBindMacro(p, "1", "9"); }},
+         [](xmlInterface &x, const char *p) { QVERIFY(!x.addKeyMapItem(p, "1", "4", "A", "0", "1", "0", "v")); }},
+        {"deleteKeyMapItem", [](xmlInterface &x, const char *p) { QVERIFY(!x.deleteKeyMapItem(p, "1", "4")); }},
+        {"deleteBindMacro", [](xmlInterface &x, const char *p) { (void)(x.deleteBindMacro(p, "1", "9")); }},
         {"addLightItem",
          [](xmlInterface &x, const char *p) {
              colorInfoData d;
              d.ledKeyboardOrSide = 1;
-             x.addLightItem(p, "1", d);
+             QVERIFY(!x.addLightItem(p, "1", d));
          }},
-        {"modifyLightItem", [](xmlInterface &x, const char *p) { x.modifyLightItem(p, "1", 0, 7, colorInfoData()); }},
-        {"setLightUsingIndex", [](xmlInterface &x, const char *p) { x.setLightUsingIndex(p, "1", 2, 1); }},
-        {"deleteCustomColor", [](xmlInterface &x, const char *p) { x.deleteCustomColor(p, "1", "9"); }},
+        {"modifyLightItem",
+         [](xmlInterface &x, const char *p) { QVERIFY(!x.modifyLightItem(p, "1", 0, 7, colorInfoData())); }},
+        {"setLightUsingIndex", [](xmlInterface &x, const char *p) { QVERIFY(!x.setLightUsingIndex(p, "1", 2, 1)); }},
+        {"deleteCustomColor", [](xmlInterface &x, const char *p) { (void)(x.deleteCustomColor(p, "1", "9")); }},
         {"addCustomLedItems",
-         [](xmlInterface &x, const char *p) { x.addCustomLedItems(p, "1", "9", CustomLedItemInfo()); }},
-        {"renameCustomLed", [](xmlInterface &x, const char *p) { x.renameCustomLed(p, "1", "9", "n"); }},
-        {"setCustomLedUsing", [](xmlInterface &x, const char *p) { x.setCustomLedUsing(p, "1", "9", "Using", 0); }},
-        {"deleteCustomLed", [](xmlInterface &x, const char *p) { x.deleteCustomLed(p, "1", "3"); }},
-        {"modifyDpiItem", [](xmlInterface &x, const char *p) { x.modifyDpiItem(p, "1", 9, DpiItemInfo()); }},
-        {"setFeature", [](xmlInterface &x, const char *p) { x.setFeature(p, "1", 2, 1); }},
-        {"addMacroItems", [](xmlInterface &x, const char *p) { x.addMacroItems(p, {}, "1"); }},
+         [](xmlInterface &x, const char *p) { QVERIFY(!x.addCustomLedItems(p, "1", "9", CustomLedItemInfo())); }},
+        {"renameCustomLed", [](xmlInterface &x, const char *p) { QVERIFY(!x.renameCustomLed(p, "1", "9", "n")); }},
+        {"setCustomLedUsing",
+         [](xmlInterface &x, const char *p) { QVERIFY(!x.setCustomLedUsing(p, "1", "9", "Using", 0)); }},
+        {"deleteCustomLed", [](xmlInterface &x, const char *p) { (void)(x.deleteCustomLed(p, "1", "3")); }},
+        {"modifyDpiItem", [](xmlInterface &x, const char *p) { QVERIFY(!x.modifyDpiItem(p, "1", 9, DpiItemInfo())); }},
+        {"setFeature", [](xmlInterface &x, const char *p) { QVERIFY(!x.setFeature(p, "1", 2, 1)); }},
+        {"addMacroItems", [](xmlInterface &x, const char *p) { (void)(x.addMacroItems(p, {}, "1")); }},
         {"deleteMacroItemsContaining",
-         [](xmlInterface &x, const char *p) { x.deleteMacroItemsContaining(p, "1", "zz"); }},
-        {"modifyMacroItem", [&](xmlInterface &x, const char *p) { x.modifyMacroItem(p, "1", "zz", 0, step); }},
-        {"moveMacroItem", [](xmlInterface &x, const char *p) { x.moveMacroItem(p, "1", "zz", 1, 0); }},
+         [](xmlInterface &x, const char *p) { (void)(x.deleteMacroItemsContaining(p, "1", "zz")); }},
+        {"modifyMacroItem",
+         [&](xmlInterface &x, const char *p) { QVERIFY(!x.modifyMacroItem(p, "1", "zz", 0, step)); }},
+        {"moveMacroItem", [](xmlInterface &x, const char *p) { QVERIFY(!x.moveMacroItem(p, "1", "zz", 1, 0)); }},
     };
     for (const auto &c : cases) {
         const QByteArray path = writeFile(*m_dir, "profile.xml", content);
@@ -578,13 +585,13 @@ void tst_XmlDocuments::recordFieldsWithoutTerminator_areWrittenToTheirWidth()
 
     const QByteArray path = pathIn(*m_dir, "profile.xml");
     xmlInterface xml;
-    xml.createXmlFile(path);
-    xml.addProfileConfig(path, "1", "P", "", "", 0);
-    xml.addMacroNode(path, "2", "M");
-    xml.addMacroItems(path, {step}, "2");
-    xml.addBindMacro(path, "1", {step}, "5", "B");
-    xml.addCustomLed(path, "1", "3", "L", "Using", 0);
-    xml.addCustomLedItems(path, "1", "3", key);
+    (void)(xml.createXmlFile(path));
+    (void)(xml.addProfileConfig(path, "1", "P", "", "", 0));
+    (void)(xml.addMacroNode(path, "2", "M"));
+    (void)(xml.addMacroItems(path, {step}, "2"));
+    (void)(xml.addBindMacro(path, "1", {step}, "5", "B"));
+    (void)(xml.addCustomLed(path, "1", "3", "L", "Using", 0));
+    (void)(xml.addCustomLedItems(path, "1", "3", key));
 
     auto doc = parse(path);
     QVERIFY(doc);
@@ -598,9 +605,9 @@ void tst_XmlDocuments::recordFieldsWithoutTerminator_areWrittenToTheirWidth()
 
     // An edit of the step in place reads its fields the same way.
     qstrcpy(step.mark, "x");
-    xml.addMacroItems(path, {step}, "2");
+    (void)(xml.addMacroItems(path, {step}, "2"));
     std::memset(step.delay, 'e', sizeof step.delay);
-    xml.modifyMacroItem(path, "2", "x", 0, step);
+    (void)(xml.modifyMacroItem(path, "2", "x", 0, step));
     doc = parse(path);
     QVERIFY(doc);
     const QStringList edited =

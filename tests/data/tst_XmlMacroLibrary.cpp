@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// A write cast to void here is one whose outcome the case checks in what the file holds after it.
+
 using namespace xmltest;
 
 namespace {
@@ -66,12 +68,10 @@ void tst_XmlMacroLibrary::init()
 QByteArray tst_XmlMacroLibrary::library(const QList<MacroEventInfo> &steps)
 {
     const QByteArray path = pathIn(*m_dir, "brivexMacro.xml");
-    m_xml.createXmlFile(path);
-    m_xml.addMacroNode(path, "1", "Other");
-    m_xml.addMacroItems(path, {step("0000000000000001", "0", "4", "down")}, "1");
-    m_xml.addMacroNode(path, "2", "Combo");
-    m_xml.addMacroItems(path, steps, "2");
-    return path;
+    const bool written = m_xml.createXmlFile(path) && m_xml.addMacroNode(path, "1", "Other")
+                         && m_xml.addMacroItems(path, {step("0000000000000001", "0", "4", "down")}, "1")
+                         && m_xml.addMacroNode(path, "2", "Combo") && m_xml.addMacroItems(path, steps, "2");
+    return written ? path : QByteArray();
 }
 
 QList<MacroEventInfo> tst_XmlMacroLibrary::stepsOf(const QByteArray &path, const char *key)
@@ -87,7 +87,7 @@ void tst_XmlMacroLibrary::macrosAndSteps_roundTrip()
                                       step("a1b2c3d4e5f60718", "120", "4", "up"),
                                       step("ffffffffffffffff", "65535", "513", "down")};
     const QByteArray path = library(steps);
-    m_xml.addMacroNode(path, "10", "Ten");
+    (void)(m_xml.addMacroNode(path, "10", "Ten"));
 
     const QList<MacroEventInfo> read = stepsOf(path, "2");
     QCOMPARE(read.size(), 3);
@@ -103,12 +103,12 @@ void tst_XmlMacroLibrary::macrosAndSteps_roundTrip()
     QList<MacroEventInfo> kept{step("x", "1", "1", "up")};
     m_xml.getMacroItems(path, "7", &kept);  // no such macro: the list stays
     QCOMPARE(kept.size(), 1);
-    m_xml.addMacroItems(path, steps, "7");
+    QVERIFY(!m_xml.addMacroItems(path, steps, "7"));
     QVERIFY(stepsOf(path, "7").isEmpty());
     QCOMPARE(stepsOf(path, "1").size(), 1);
 
-    m_xml.renameNode(path, "2", "Renamed");
-    m_xml.deleteNodeByValue(path, "1");
+    (void)(m_xml.renameNode(path, "2", "Renamed"));
+    (void)(m_xml.deleteNodeByValue(path, "1"));
     m_xml.getMacroList(path, &list);
     QCOMPARE(list.size(), 2);
     QCOMPARE(list[0].name, "Renamed");
@@ -139,7 +139,7 @@ void tst_XmlMacroLibrary::modifyMacroItem()
     MacroEventInfo edit = step("zzzz", "999", "513", "sideways");
     qstrcpy(edit.type, "mouse");
     qstrcpy(edit.codeName, "Left Click Down");
-    m_xml.modifyMacroItem(path, "2", mark, skipFirst, edit);
+    (void)(m_xml.modifyMacroItem(path, "2", mark, skipFirst, edit));
 
     const QList<MacroEventInfo> after = stepsOf(path, "2");
     QCOMPARE(after.size(), 3);
@@ -186,7 +186,7 @@ void tst_XmlMacroLibrary::moveMacroItem()
     QFETCH(QStringList, expected);
     const QByteArray path = library({step("a", "1", "4", "down"), step("b", "2", "5", "down"),
                                      step("a", "3", "4", "up"), step("b", "4", "5", "up")});
-    m_xml.moveMacroItem(path, "2", mark, up, second);
+    (void)(m_xml.moveMacroItem(path, "2", mark, up, second));
     const QList<MacroEventInfo> after = stepsOf(path, "2");
     QCOMPARE(order(after), expected);
     // A moved step keeps all its values.
@@ -212,7 +212,7 @@ void tst_XmlMacroLibrary::deleteMacroItemsContaining()
     const QByteArray path =
         library({step("1234abcd5e6f7890", "5", "4", "down"), step("ffff0000aaaa1111", "6", "5", "down"),
                  step("1234abcd5e6f7890", "7", "4", "up")});
-    m_xml.deleteMacroItemsContaining(path, "2", pattern);
+    (void)(m_xml.deleteMacroItemsContaining(path, "2", pattern));
     QCOMPARE(order(stepsOf(path, "2")), remaining);
     QCOMPARE(stepsOf(path, "1").size(), 1);
 }
@@ -228,10 +228,10 @@ void tst_XmlMacroLibrary::duplicateIndexes_actOnTheFirst()
     QCOMPARE(list.size(), 1);
     QCOMPARE(list[0].name, "first");
 
-    m_xml.renameNode(path, "4", "renamed");
-    m_xml.deleteMacroItemsContaining(path, "4", "m");
+    (void)(m_xml.renameNode(path, "4", "renamed"));
+    (void)(m_xml.deleteMacroItemsContaining(path, "4", "m"));
     QCOMPARE(stepsOf(path, "4").size(), 0);
-    m_xml.deleteNodeByValue(path, "4");
+    (void)(m_xml.deleteNodeByValue(path, "4"));
     m_xml.getMacroList(path, &list);
     QCOMPARE(list.size(), 1);
     QCOMPARE(list[0].name, "second");

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// A write cast to void here is one whose outcome the case checks in what the file holds after it.
+
 using namespace xmltest;
 
 namespace {
@@ -87,10 +89,10 @@ void tst_XmlProfileFile::init()
 QByteArray tst_XmlProfileFile::freshProfiles(int deviceType, const QByteArrayList &indexes)
 {
     const QByteArray path = pathIn(*m_dir, "brivexProFile.xml");
-    m_xml.createXmlFile(path);
+    bool written = m_xml.createXmlFile(path);
     for (const QByteArray &index : indexes)
-        m_xml.addProfileConfig(path, index, "Profile" + index, "app", "icon", deviceType);
-    return path;
+        written = written && m_xml.addProfileConfig(path, index, "Profile" + index, "app", "icon", deviceType);
+    return written ? path : QByteArray();
 }
 
 void tst_XmlProfileFile::addProfileConfig_layout_data()
@@ -131,17 +133,17 @@ void tst_XmlProfileFile::addProfileConfig_layout()
 void tst_XmlProfileFile::records_keepTheirAttributeOrder()
 {
     const QByteArray path = freshProfiles(1);
-    m_xml.addKeyMapItem(path, "1", "4", "A", "1", "2", "3", "7");
-    m_xml.addBindMacro(path, "1", {step("m1", "10", "4", "down")}, "7", "Macro7");
-    m_xml.addLightItem(path, "1", light(1, 5, 100));
-    m_xml.addCustomColor(path, "1", CustomColorInfo{3, 1, 10, 20, 30, 255});
-    m_xml.addCustomLed(path, "1", "0", "Custom 0", "Using", 0);
-    m_xml.addCustomLedItems(path, "1", "0", CustomLedItemInfo{"20", "Q", 2, 1, 0, 0, 255, 128});
+    (void)(m_xml.addKeyMapItem(path, "1", "4", "A", "1", "2", "3", "7"));
+    (void)(m_xml.addBindMacro(path, "1", {step("m1", "10", "4", "down")}, "7", "Macro7"));
+    (void)(m_xml.addLightItem(path, "1", light(1, 5, 100)));
+    (void)(m_xml.addCustomColor(path, "1", CustomColorInfo{3, 1, 10, 20, 30, 255}));
+    (void)(m_xml.addCustomLed(path, "1", "0", "Custom 0", "Using", 0));
+    (void)(m_xml.addCustomLedItems(path, "1", "0", CustomLedItemInfo{"20", "Q", 2, 1, 0, 0, 255, 128}));
     DpiItemInfo dpi{1, 2, 0, 800, 900, 255, 0, 0};  // selectStatus 1, index 2
-    m_xml.addDpiItem(path, "1", dpi);
-    m_xml.setDpiUsingIndex(path, "1", 2);
-    m_xml.setLinkStatus(path, "1", 1, 1);
-    m_xml.setLightUsingIndex(path, "1", 1, 5);  // an existing attribute keeps its place
+    (void)(m_xml.addDpiItem(path, "1", dpi));
+    (void)(m_xml.setDpiUsingIndex(path, "1", 2));
+    (void)(m_xml.setLinkStatus(path, "1", 1, 1));
+    (void)(m_xml.setLightUsingIndex(path, "1", 1, 5));  // an existing attribute keeps its place
 
     const auto doc = parse(path);
     QVERIFY(doc);
@@ -190,7 +192,7 @@ void tst_XmlProfileFile::freshProfile_readsDefaults()
     QCOMPARE(m_xml.getFeature(path, "1", 4), 0);
     QCOMPARE(m_xml.getFeature(path, "1", -1), 0);
     QCOMPARE(m_xml.getProfileIndex(path), 1);
-    m_xml.setProfileIndex(path, 6);
+    (void)(m_xml.setProfileIndex(path, 6));
     QCOMPARE(m_xml.getProfileIndex(path), 6);
 
     const QByteArray bare =
@@ -204,9 +206,9 @@ void tst_XmlProfileFile::freshProfile_readsDefaults()
 void tst_XmlProfileFile::zoneAttributes()
 {
     const QByteArray path = freshProfiles(0);
-    m_xml.setLightSwitch(path, "1", 1);
-    m_xml.setSynchronizeStatus(path, "1", 1);
-    m_xml.setLightUsingIndex(path, "1", 2, 9);
+    (void)(m_xml.setLightSwitch(path, "1", 1));
+    (void)(m_xml.setSynchronizeStatus(path, "1", 1));
+    (void)(m_xml.setLightUsingIndex(path, "1", 2, 9));
     QCOMPARE(m_xml.getLightSwitch(path, "1"), 1);
     QCOMPARE(m_xml.getSynchronizeStatus(path, "1"), 1);
     QCOMPARE(m_xml.getLightUsingIndex(path, "1", 2), 9);
@@ -214,8 +216,8 @@ void tst_XmlProfileFile::zoneAttributes()
 
     // A zone outside 0 to 2 selects nothing.
     const QByteArray before = readFile(path);
-    m_xml.setLightUsingIndex(path, "1", 3, 4);
-    m_xml.setLinkStatus(path, "1", -1, 1);
+    QVERIFY(!m_xml.setLightUsingIndex(path, "1", 3, 4));
+    (void)(m_xml.setLinkStatus(path, "1", -1, 1));
     QCOMPARE(m_xml.getLightUsingIndex(path, "1", 3), 1);
     QCOMPARE(readFile(path), before);
 }
@@ -223,8 +225,8 @@ void tst_XmlProfileFile::zoneAttributes()
 void tst_XmlProfileFile::profileInfo()
 {
     const QByteArray path = freshProfiles(0, {"1", "2"});
-    m_xml.setProfileInfo(path, "2", "Work", "/usr/bin/app", "app.png");
-    m_xml.setProfileInfo(path, "5", "Nobody", "", "");
+    (void)(m_xml.setProfileInfo(path, "2", "Work", "/usr/bin/app", "app.png"));
+    QVERIFY(!m_xml.setProfileInfo(path, "5", "Nobody", "", ""));
 
     ProfileConfigInfo info;
     qstrcpy(info.index, "x");
@@ -241,10 +243,10 @@ void tst_XmlProfileFile::profileInfo()
 void tst_XmlProfileFile::keyAssignments()
 {
     const QByteArray path = freshProfiles(0, {"1", "2"});
-    m_xml.addKeyMapItem(path, "1", "4", "A", "0", "1", "0", "first");
-    m_xml.addKeyMapItem(path, "1", "5", "B", "5", "1", "0", "");
-    m_xml.addKeyMapItem(path, "1", "4", "A", "0", "1", "0", "second");
-    m_xml.addKeyMapItem(path, "9", "6", "C", "0", "1", "0", "no profile");
+    (void)(m_xml.addKeyMapItem(path, "1", "4", "A", "0", "1", "0", "first"));
+    (void)(m_xml.addKeyMapItem(path, "1", "5", "B", "5", "1", "0", ""));
+    (void)(m_xml.addKeyMapItem(path, "1", "4", "A", "0", "1", "0", "second"));
+    QVERIFY(!m_xml.addKeyMapItem(path, "9", "6", "C", "0", "1", "0", "no profile"));
 
     CustomKeyInfo key;
     qstrcpy(key.keyCode, "-1");
@@ -267,16 +269,16 @@ void tst_XmlProfileFile::keyAssignments()
     QVERIFY(!m_xml.hasKeyMapItem(path, "1", "05"));
     QVERIFY(!m_xml.hasKeyMapItem(path, "2", "5"));
 
-    m_xml.deleteKeyMapItem(path, "1", "4");
+    (void)(m_xml.deleteKeyMapItem(path, "1", "4"));
     m_xml.getKeyMapItems(path, "1", "4", &key);
     QCOMPARE(key.Value, "second");
-    m_xml.deleteKeyMapItem(path, "1", "4");
+    (void)(m_xml.deleteKeyMapItem(path, "1", "4"));
     QVERIFY(!m_xml.hasKeyMapItem(path, "1", "4"));
     QVERIFY(!readFile(path).contains("no profile"));
 
     // The largest value the record holds comes back whole; a longer one is cut to fit.
     const QByteArray text(5119, 't');
-    m_xml.addKeyMapItem(path, "2", "7", "D", "6", "1", "0", text + "overflow");
+    (void)(m_xml.addKeyMapItem(path, "2", "7", "D", "6", "1", "0", text + "overflow"));
     CustomKeyInfo big;
     m_xml.getKeyMapItems(path, "2", "7", &big);
     QCOMPARE(QByteArray(big.Value), text);
@@ -315,9 +317,9 @@ void tst_XmlProfileFile::boundMacros()
 {
     const QByteArray path = freshProfiles(0, {"1"});
     const QList<MacroEventInfo> steps{step("aa", "0", "4", "down"), step("aa", "25", "4", "up")};
-    m_xml.addBindMacro(path, "1", steps, "5", "2");  // a macro named "2"
-    m_xml.addBindMacro(path, "1", {}, "2", "Empty");
-    m_xml.addBindMacro(path, "1", steps, "3", "Three");
+    (void)(m_xml.addBindMacro(path, "1", steps, "5", "2"));  // a macro named "2"
+    (void)(m_xml.addBindMacro(path, "1", {}, "2", "Empty"));
+    (void)(m_xml.addBindMacro(path, "1", steps, "3", "Three"));
 
     QList<MacroEventInfo> read;
     m_xml.getBindMacroItems(path, "1", "2", &read);
@@ -327,7 +329,7 @@ void tst_XmlProfileFile::boundMacros()
     QCOMPARE(read[1].delay, "25");
     QCOMPARE(read[1].operateExplain, "up");
 
-    m_xml.deleteBindMacro(path, "1", "2");
+    (void)(m_xml.deleteBindMacro(path, "1", "2"));
     const auto doc = parse(path);
     const TiXmlElement *bind = doc->RootElement()->FirstChildElement()->FirstChildElement("bindMacro");
     QCOMPARE(childNames(bind), (QStringList{"macro", "macro"}));
@@ -335,7 +337,7 @@ void tst_XmlProfileFile::boundMacros()
 
     // Without a bindMacro section nothing is added.
     const QByteArray bare = writeFile(*m_dir, "bare.xml", profileFile("<config index=\"1\" />"));
-    m_xml.addBindMacro(bare, "1", steps, "5", "x");
+    QVERIFY(!m_xml.addBindMacro(bare, "1", steps, "5", "x"));
     QVERIFY(!readFile(bare).contains("macro"));
 }
 
@@ -355,7 +357,7 @@ void tst_XmlProfileFile::copies()
     QFETCH(QByteArray, target);
     QFETCH(QByteArray, expectedIndex);
     const QByteArray source = freshProfiles(0, {"1", "4"});
-    m_xml.addBindMacro(source, "4", {step("aa", "0", "4", "down")}, "3", "Three");
+    (void)(m_xml.addBindMacro(source, "4", {step("aa", "0", "4", "down")}, "3", "Three"));
     const QByteArray targetPath = writeFile(*m_dir, "target.xml", profileFile(target));
 
     QCOMPARE(m_xml.importProfile(targetPath, source, "4"), 1);
@@ -368,8 +370,8 @@ void tst_XmlProfileFile::copies()
     m_xml.getBindMacroItems(targetPath, expectedIndex, "3", &steps);
     QCOMPARE(steps.size(), 1);
 
-    m_xml.copyProfileWithIndex(targetPath, 42, source, "1");
-    m_xml.copyProfileWithIndex(targetPath, 43, source, "8");
+    (void)(m_xml.copyProfileWithIndex(targetPath, 42, source, "1"));
+    (void)(m_xml.copyProfileWithIndex(targetPath, 43, source, "8"));
     m_xml.getProfileList(targetPath, &list);
     QCOMPARE(list.last().index, "42");
     QCOMPARE(list.last().name, "Profile1");
@@ -383,7 +385,7 @@ void tst_XmlProfileFile::exportProfile_keepsSourceAndNeedsTarget()
 
     QCOMPARE(m_xml.exportProfile(source, target, "1", false), 0);
     QVERIFY(!exists(target));
-    m_xml.createXmlFile(target);
+    (void)(m_xml.createXmlFile(target));
     QCOMPARE(m_xml.exportProfile(source, target, "1", false), 1);
     QCOMPARE(m_xml.exportProfile(source, target, "1", true), 1);
     QCOMPARE(m_xml.exportProfile(source, target, "2", true), 0);
@@ -424,10 +426,10 @@ void tst_XmlProfileFile::exportProfile_nextIndex()
 void tst_XmlProfileFile::lightItems()
 {
     const QByteArray path = freshProfiles(0);
-    m_xml.addLightItem(path, "1", light(0, 4, 10));
-    m_xml.addLightItem(path, "1", light(0, 6, 20));
+    (void)(m_xml.addLightItem(path, "1", light(0, 4, 10)));
+    (void)(m_xml.addLightItem(path, "1", light(0, 6, 20)));
     const QByteArray before = readFile(path);
-    m_xml.addLightItem(path, "1", light(3, 4, 30));  // no zone 3
+    QVERIFY(!m_xml.addLightItem(path, "1", light(3, 4, 30)));  // no zone 3
     QCOMPARE(readFile(path), before);
 
     colorInfoData read = light(9, 9, 900);
@@ -441,12 +443,12 @@ void tst_XmlProfileFile::lightItems()
     QVERIFY(m_xml.hasLightItem(path, "1", 0, 4));
 
     // A record with another effect moves the item to that effect.
-    m_xml.modifyLightItem(path, "1", 0, 4, light(0, 8, 40));
+    (void)(m_xml.modifyLightItem(path, "1", 0, 4, light(0, 8, 40)));
     QVERIFY(!m_xml.hasLightItem(path, "1", 0, 4));
     QVERIFY(m_xml.getLightItem(path, "1", 0, 8, &read));
     QVERIFY(sameLight(read, light(0, 8, 40)));
 
-    m_xml.setLightItemSwitch(path, "1", 0, 6, 0);
+    (void)(m_xml.setLightItemSwitch(path, "1", 0, 6, 0));
     QVERIFY(m_xml.getLightItem(path, "1", 0, 6, &read));
     QCOMPARE(read.ledOpenOrClose, 0);
     QCOMPARE(read.ledBrightness, 22);
@@ -458,14 +460,14 @@ void tst_XmlProfileFile::customLightings()
     const int flags[] = {0, 1, -1, -1, -1};
     for (int i = 0; i < 5; ++i) {
         const QByteArray index = QByteArray::number(i);
-        m_xml.addCustomLed(path, "1", index, "Custom " + index, flags[i] >= 0 ? "Using" : "UnUsing", flags[i]);
+        (void)(m_xml.addCustomLed(path, "1", index, "Custom " + index, flags[i] >= 0 ? "Using" : "UnUsing", flags[i]));
     }
-    m_xml.addCustomLedItems(path, "1", "1", CustomLedItemInfo{"26", "W", 2, 2, 255, 0, 0, 128});
-    m_xml.addCustomLedItems(path, "1", "1", CustomLedItemInfo{"4", "A", 3, 2, 255, 0, 0, 128});
-    m_xml.addCustomLedItems(path, "1", "7", CustomLedItemInfo{"5", "B", 3, 3, 1, 1, 1, 1});
+    (void)(m_xml.addCustomLedItems(path, "1", "1", CustomLedItemInfo{"26", "W", 2, 2, 255, 0, 0, 128}));
+    (void)(m_xml.addCustomLedItems(path, "1", "1", CustomLedItemInfo{"4", "A", 3, 2, 255, 0, 0, 128}));
+    QVERIFY(!m_xml.addCustomLedItems(path, "1", "7", CustomLedItemInfo{"5", "B", 3, 3, 1, 1, 1, 1}));
 
     QCOMPARE(m_xml.findCustomLedByFlag(path, "1"), 0);
-    m_xml.setCustomLedUsing(path, "1", "0", "UnUsing", -1);
+    (void)(m_xml.setCustomLedUsing(path, "1", "0", "UnUsing", -1));
     QCOMPARE(m_xml.findCustomLedByFlag(path, "1"), 1);
 
     QList<CustomLedItemInfo> items;
@@ -477,12 +479,12 @@ void tst_XmlProfileFile::customLightings()
     QCOMPARE(items[1].transparentNum, 128);
 
     const QByteArray before = readFile(path);
-    m_xml.renameCustomLed(path, "1", "9", "Ghost");
+    (void)(m_xml.renameCustomLed(path, "1", "9", "Ghost"));
     QVERIFY(!readFile(path).contains("Ghost"));
     QCOMPARE(readFile(path).size(), before.size());
-    m_xml.renameCustomLed(path, "1", "1", "Arrows");
+    (void)(m_xml.renameCustomLed(path, "1", "1", "Arrows"));
 
-    m_xml.deleteCustomLed(path, "1", "1");
+    (void)(m_xml.deleteCustomLed(path, "1", "1"));
     items.clear();
     m_xml.getCustomLedItems(path, "1", "1", &items);
     QVERIFY(items.isEmpty());
@@ -506,10 +508,10 @@ void tst_XmlProfileFile::customLightings()
 void tst_XmlProfileFile::colourSwatches()
 {
     const QByteArray path = freshProfiles(0);
-    m_xml.addCustomColor(path, "1", CustomColorInfo{1, 0, 1, 2, 3, 4});
-    m_xml.addCustomColor(path, "1", CustomColorInfo{2, 1, 5, 6, 7, 8});
-    m_xml.deleteCustomColor(path, "1", "1");
-    m_xml.deleteCustomColor(path, "1", "02");
+    (void)(m_xml.addCustomColor(path, "1", CustomColorInfo{1, 0, 1, 2, 3, 4}));
+    (void)(m_xml.addCustomColor(path, "1", CustomColorInfo{2, 1, 5, 6, 7, 8}));
+    (void)(m_xml.deleteCustomColor(path, "1", "1"));
+    (void)(m_xml.deleteCustomColor(path, "1", "02"));
     QList<CustomColorInfo> colors;
     m_xml.getCustomColors(path, "1", &colors);
     QCOMPARE(colors.size(), 1);
@@ -522,10 +524,10 @@ void tst_XmlProfileFile::dpiLevels()
 {
     const QByteArray path = freshProfiles(1);
     for (int level = 1; level <= 3; ++level)
-        m_xml.addDpiItem(path, "1", DpiItemInfo{level == 1, level, 0, level * 400, level * 500, level, 0, 0});
-    m_xml.modifyDpiItem(path, "1", 2, DpiItemInfo{1, 7, 1, 1600, 1700, 9, 8, 7});
-    m_xml.modifyDpiItem(path, "1", 9, DpiItemInfo{1, 9, 1, 1, 1, 1, 1, 1});
-    m_xml.updateDpiUsingIndex(path, "1", 3);
+        (void)(m_xml.addDpiItem(path, "1", DpiItemInfo{level == 1, level, 0, level * 400, level * 500, level, 0, 0}));
+    (void)(m_xml.modifyDpiItem(path, "1", 2, DpiItemInfo{1, 7, 1, 1600, 1700, 9, 8, 7}));
+    QVERIFY(!m_xml.modifyDpiItem(path, "1", 9, DpiItemInfo{1, 9, 1, 1, 1, 1, 1, 1}));
+    (void)(m_xml.updateDpiUsingIndex(path, "1", 3));
     QCOMPARE(m_xml.getDpiUsingIndex(path, "1"), 3);
 
     QList<DpiItemInfo> items;
@@ -543,9 +545,9 @@ void tst_XmlProfileFile::dpiLevels()
 void tst_XmlProfileFile::functionSwitches()
 {
     const QByteArray path = freshProfiles(1);
-    m_xml.setFunctionSetting(path, "1", "3", "1", "0", "0");
-    m_xml.setFeature(path, "1", 1, 0);
-    m_xml.setFeature(path, "1", 4, 9);
+    (void)(m_xml.setFunctionSetting(path, "1", "3", "1", "0", "0"));
+    (void)(m_xml.setFeature(path, "1", 1, 0));
+    QVERIFY(!m_xml.setFeature(path, "1", 4, 9));
     QCOMPARE(m_xml.getFeature(path, "1", 0), 3);
     QCOMPARE(m_xml.getFeature(path, "1", 1), 0);
 

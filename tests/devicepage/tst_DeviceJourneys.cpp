@@ -71,7 +71,7 @@ struct JourneyFixture {
 
     JourneyFixture()
     {
-        xml.createXmlFile(macroPath.constData());
+        QVERIFY(xml.createXmlFile(macroPath.constData()));
         page->setMacroXml(macroPath.constData(), &xml);
         page->setMainWindow(&window);
         window.resize(1280, 800);
@@ -81,7 +81,8 @@ struct JourneyFixture {
     {
         const QString path = ProfileFiles::profilePath(DDataManager::getInstance()->getUserConfigDir(), model,
                                                        QString::fromLatin1(serial));
-        ProfileFiles::prepare(&xml, path, 0, model, false, nullptr);
+        if (ProfileFiles::prepare(&xml, path, 0, model, false, nullptr) == ProfileFiles::Outcome::Failed)
+            return QString();
         return path;
     }
     bool plug(const QString &model = QStringLiteral("ZK87A"))
@@ -159,7 +160,7 @@ void tst_DeviceJourneys::remapAfterOnboardVisitKeepsTheProfile()
 {
     JourneyFixture f;
     QVERIFY(f.plug());
-    f.xml.addProfileConfig(f.path().constData(), "2", "P2", "", "", 0);
+    QVERIFY(f.xml.addProfileConfig(f.path().constData(), "2", "P2", "", "", 0));
     f.clickProfileName();
     profileListItem *second = nullptr;
     for (profileListItem *row : f.page->findChildren<profileListItem *>()) {

@@ -68,7 +68,7 @@ struct KeysFixture {
 
     KeysFixture()
     {
-        xml.createXmlFile(macroPath.constData());
+        QVERIFY(xml.createXmlFile(macroPath.constData()));
         page->setMacroXml(macroPath.constData(), &xml);
         page->setMainWindow(&window);
         window.resize(1200, 800);
@@ -99,8 +99,8 @@ struct KeysFixture {
     }
     void addMacro(const char *index, const char *name, const QList<MacroEventInfo> &steps)
     {
-        xml.addMacroNode(macroPath.constData(), index, name);
-        xml.addMacroItems(macroPath.constData(), steps, index);
+        QVERIFY(xml.addMacroNode(macroPath.constData(), index, name));
+        QVERIFY(xml.addMacroItems(macroPath.constData(), steps, index));
     }
     template <typename T = QWidget>
     T *child(const char *name) const
@@ -116,7 +116,7 @@ struct KeysFixture {
     void store(int keyCode, const char *operateType, const char *value, const char *mode = "1")
     {
         const QByteArray code = QByteArray::number(keyCode);
-        xml.replaceKeyMapItem(path().constData(), "1", code.constData(), "k", operateType, "1", mode, value);
+        QVERIFY(xml.replaceKeyMapItem(path().constData(), "1", code.constData(), "k", operateType, "1", mode, value));
     }
     void clickKey(int keyCode)
     {
@@ -214,7 +214,7 @@ void tst_DeviceKeys::keyboardDispatch()
     f.store(5, "6", "hello");
     f.clickKey(5);
     QCOMPARE(f.shownPage(), QStringLiteral("page_Text"));
-    f.xml.deleteKeyMapItem(f.path().constData(), "1", "4");
+    QVERIFY(f.xml.deleteKeyMapItem(f.path().constData(), "1", "4"));
     if (!operateType.isEmpty())
         f.store(4, operateType.constData(), "1");
     f.clickKey(4);
@@ -288,7 +288,7 @@ void tst_DeviceKeys::marks()
     QMetaObject::invokeMethod(f.page, "onShoudUpdateKeyboard", Q_ARG(int, 4));
     QMetaObject::invokeMethod(f.page, "onShoudUpdateKeyboard", Q_ARG(int, 4));
     QVERIFY(f.button(4)->isAssigned());
-    f.xml.deleteKeyMapItem(f.path().constData(), "1", "4");
+    QVERIFY(f.xml.deleteKeyMapItem(f.path().constData(), "1", "4"));
     QMetaObject::invokeMethod(f.page, "onKeyboardAlreadyLoad", Q_ARG(int, 4));
     QVERIFY(!f.button(4)->isAssigned());
 
@@ -468,7 +468,7 @@ void tst_DeviceKeys::mouseRateAndReset()
     };
 
     // A second profile named as the current one's index.
-    f.xml.addProfileConfig(f.path().constData(), "2", "1", "", "", 1);
+    QVERIFY(f.xml.addProfileConfig(f.path().constData(), "2", "1", "", "", 1));
     f.store(4, "5", "0");
     f.page->applyMouseProfile(1);
     const QStringList assigned = captions();
@@ -655,22 +655,22 @@ void tst_DeviceKeys::macroCopiesAcrossProfiles()
     f.addMacro("7", "M7", steps);
     // Profile 1 and 2 play macro 7; profile 3 does not.
     for (const char *profile : {"2", "3"})
-        f.xml.addProfileConfig(keyboardFile.constData(), profile, profile, "", "", 0);
+        QVERIFY(f.xml.addProfileConfig(keyboardFile.constData(), profile, profile, "", "", 0));
     for (const char *profile : {"1", "2"}) {
-        f.xml.replaceKeyMapItem(keyboardFile.constData(), profile, "4", "A", "1", "1", "1", "7");
-        f.xml.addBindMacro(keyboardFile.constData(), profile, steps, "7", "Macro7");
+        QVERIFY(f.xml.replaceKeyMapItem(keyboardFile.constData(), profile, "4", "A", "1", "1", "1", "7"));
+        QVERIFY(f.xml.addBindMacro(keyboardFile.constData(), profile, steps, "7", "Macro7"));
     }
     // A second device's file in the configuration folder.
     const QString otherDir = DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/ZM1/other");
     QVERIFY(QDir().mkpath(otherDir));
     const QByteArray otherFile = QFile::encodeName(otherDir + QStringLiteral("/brivexProFile.xml"));
-    f.xml.createXmlFile(otherFile.constData());
-    f.xml.addProfileConfig(otherFile.constData(), "1", "P", "", "", 1);
-    f.xml.replaceKeyMapItem(otherFile.constData(), "1", "16", "F", "1", "1", "1", "7");
-    f.xml.addBindMacro(otherFile.constData(), "1", steps, "7", "Macro7");
+    QVERIFY(f.xml.createXmlFile(otherFile.constData()));
+    QVERIFY(f.xml.addProfileConfig(otherFile.constData(), "1", "P", "", "", 1));
+    QVERIFY(f.xml.replaceKeyMapItem(otherFile.constData(), "1", "16", "F", "1", "1", "1", "7"));
+    QVERIFY(f.xml.addBindMacro(otherFile.constData(), "1", steps, "7", "Macro7"));
 
     QList<MacroEventInfo> changed{macroStep(9, true), macroStep(9, false), macroStep(10, true)};
-    f.xml.deleteNodeByValue(f.macroPath.constData(), "7");
+    QVERIFY(f.xml.deleteNodeByValue(f.macroPath.constData(), "7"));
     f.addMacro("7", "M7", changed);
     emit f.page->sigMacroListHaveChangedSendToDevice(QStringLiteral("7"), QStringLiteral("Macro7"));
 

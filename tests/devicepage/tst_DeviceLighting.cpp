@@ -248,9 +248,9 @@ void tst_DeviceLighting::customLightDefaultsByKeyCount()
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("profile.xml")));
     xmlInterface xml;
-    xml.createXmlFile(path.constData());
-    xml.addProfileConfig(path.constData(), "1", "Profile1", "", "", 0);
-    ProfileFiles::addDefaultCustomLights(&xml, path, 1, keyCount);
+    QVERIFY(xml.createXmlFile(path.constData()));
+    QVERIFY(xml.addProfileConfig(path.constData(), "1", "Profile1", "", "", 0));
+    QVERIFY(ProfileFiles::addDefaultCustomLights(&xml, path, 1, keyCount));
     QList<CustomLedInfo> leds;
     xml.getCustomLeds(path.constData(), "1", &leds);
     QCOMPARE(leds.size(), 5);
@@ -305,8 +305,8 @@ void tst_DeviceLighting::usingSlots()
     f.showLightingPage();
     for (int i = 0; i < before.size(); ++i) {
         const QByteArray index = QByteArray::number(i);
-        f.xml.setCustomLedUsing(f.path().constData(), "1", index.constData(), before[i] >= 0 ? "Using" : "UnUsing",
-                                before[i]);
+        QVERIFY(f.xml.setCustomLedUsing(f.path().constData(), "1", index.constData(),
+                                        before[i] >= 0 ? "Using" : "UnUsing", before[i]));
     }
     f.page->reloadCustomLightList();
     const QList<DCustomLightListItem *> rows = f.rows();
@@ -477,7 +477,7 @@ void tst_DeviceLighting::lightSwitch()
     QCOMPARE(int(uchar(f.commands(0x07).last().data.at(6))), usingIndex);
 
     // Without an item for the effect in use nothing happens at all.
-    f.xml.setLightUsingIndex(f.path().constData(), "1", 0, 77);
+    QVERIFY(f.xml.setLightUsingIndex(f.path().constData(), "1", 0, 77));
     QFileInfo before(QFile::decodeName(f.path()));
     const QDateTime modified = before.lastModified();
     QVERIFY(f.startLog());

@@ -257,11 +257,11 @@ void tst_DevicePageTheme::retranslationRereadsMouseButtons()
     QVERIFY(mousePage);
     const QByteArray path = f.page->profileXmlPath();
     // Two assignments, written out of code order.
-    f.xml.addKeyMapItem(path.constData(), "1", "4", "Forward", "4", "1", "0", "4");
-    f.xml.addKeyMapItem(path.constData(), "1", "2", "Right", "5", "1", "0", "0");
+    QVERIFY(f.xml.addKeyMapItem(path.constData(), "1", "4", "Forward", "4", "1", "0", "4"));
+    QVERIFY(f.xml.addKeyMapItem(path.constData(), "1", "2", "Right", "5", "1", "0", "0"));
     f.page->updataAllUI();
     QCOMPARE(f.page->customKeyCodes(), (QList<QString>{"4", "2"}));
-    f.xml.deleteKeyMapItem(path.constData(), "1", "4");
+    QVERIFY(f.xml.deleteKeyMapItem(path.constData(), "1", "4"));
     f.page->updataAllUI();
     QCOMPARE(f.page->customKeyCodes(), QList<QString>{"2"});
 }

@@ -113,10 +113,10 @@ struct ProfileFixture {
         QList<IndexNameInfo> list;
         xml.getProfileList(path().constData(), &list);
         for (const IndexNameInfo &entry : qAsConst(list))
-            xml.deleteNodeByValue(path().constData(), entry.index);
+            QVERIFY(xml.deleteNodeByValue(path().constData(), entry.index));
         for (int index : indexes) {
             const QByteArray key = QByteArray::number(index);
-            xml.addProfileConfig(path().constData(), key.constData(), "P" + key, "", "", 0);
+            QVERIFY(xml.addProfileConfig(path().constData(), key.constData(), "P" + key, "", "", 0));
         }
         page->refreshProfileList(0);
     }
@@ -179,18 +179,19 @@ struct ProfileFixture {
 QString writeProfileFile(xmlInterface &xml, const QString &filePath, const QList<int> &indexes, int deviceType)
 {
     const QByteArray path = QFile::encodeName(filePath);
-    xml.createXmlFile(path.constData());
+    bool written = xml.createXmlFile(path.constData());
     for (int index : indexes) {
         const QByteArray key = QByteArray::number(index);
-        xml.addProfileConfig(path.constData(), key.constData(), "Imported" + key, "", "", deviceType);
+        written =
+            written && xml.addProfileConfig(path.constData(), key.constData(), "Imported" + key, "", "", deviceType);
         if (deviceType == 1) {
             DpiItemInfo dpi{};
             dpi.dpiX = 800;
             dpi.dpiY = 800;
-            xml.addDpiItem(path.constData(), key.constData(), dpi);
+            written = written && xml.addDpiItem(path.constData(), key.constData(), dpi);
         }
     }
-    return filePath;
+    return written ? filePath : QString();
 }
 
 }  // namespace
@@ -215,6 +216,7 @@ private slots:
     void profileCountLimit_data();
     void profileCountLimit();
     void addWithoutTheFileMakesAFirstFile();
+    void addThatCannotBeWrittenWhole_keepsTheFile();
     void addWithTheFileAwayBehindALink_fails();
     void deleting();
     void exports();
@@ -327,6 +329,23 @@ void tst_DeviceProfiles::addWithoutTheFileMakesAFirstFile()
     QCOMPARE(f.notice(), QStringLiteral("Add profile successful"));
 }
 
+void tst_DeviceProfiles::addThatCannotBeWrittenWhole_keepsTheFile()
+{
+    // Room for the start of a profile but not all of it: nothing of it is kept, and the notice says why.
+    ProfileFixture f;
+    QVERIFY(f.load());
+    const QByteArray before = f.fileBytes();
+    const QStringList indexes = f.indexes();
+    {
+        NoFileGrowth limit(static_cast<rlim_t>(before.size() + 2048));
+        QVERIFY(limit.isActive());
+        f.click("on_pushButton_Add_clicked");
+    }
+    QCOMPARE(f.notice(), QStringLiteral("Add profile failed: the file would be larger than the system allows."));
+    QCOMPARE(f.fileBytes(), before);
+    QCOMPARE(f.indexes(), indexes);
+}
+
 void tst_DeviceProfiles::addWithTheFileAwayBehindALink_fails()
 {
     // The file is kept elsewhere (a drive not mounted yet): nothing is added, and it says so.
@@ -360,7 +379,7 @@ void tst_DeviceProfiles::deleting()
     colorInfoData side{};
     side.ledKeyboardOrSide = 1;
     side.ledType = 2;
-    f.xml.addLightItem(f.path().constData(), "1", side);
+    QVERIFY(f.xml.addLightItem(f.path().constData(), "1", side));
     emit f.row("2")->sigDeleteProfile("2", "P2");
     QCOMPARE(f.indexes(), QStringList{"1"});
     QCOMPARE(f.highlighted(), QStringLiteral("1"));
@@ -415,6 +434,16 @@ void tst_DeviceProfiles::exports()
     f.folderAnswer = f.dir.filePath("blocker/sub");
     emit f.row("1")->sigExportProfileChildList("1", "P1");
     QCOMPARE(f.notice(), QStringLiteral("Export profile failed"));
+
+    // A write the system refuses: the notice says why.
+    f.folderAnswer = folder;
+    {
+        NoFileGrowth limit;
+        QVERIFY(limit.isActive());
+        emit f.row("1")->sigExportProfileChildList("1", "Refused");
+    }
+    QCOMPARE(f.notice(), QStringLiteral("Export profile failed: the file would be larger than the system allows."));
+    QVERIFY(!QFile::exists(folder + "/Refused.xml"));
 }
 
 void tst_DeviceProfiles::imports_data()
@@ -471,12 +500,12 @@ void tst_DeviceProfiles::selection()
     QVERIFY(f.load());
     f.setProfiles({1, 2, 3});
     // A profile whose name is another one's index.
-    f.xml.setProfileInfo(f.path().constData(), "3", "2", "/usr/bin/game", "");
+    QVERIFY(f.xml.setProfileInfo(f.path().constData(), "3", "2", "/usr/bin/game", ""));
     f.page->refreshProfileList(0);
     colorInfoData side{};
     side.ledKeyboardOrSide = 1;
     side.ledType = 2;
-    f.xml.addLightItem(f.path().constData(), "3", side);
+    QVERIFY(f.xml.addLightItem(f.path().constData(), "3", side));
 
     emu::clearWritten(f.keyboard);
     emit f.row("3")->sigProfileItemMouseClicked("3", "2");
@@ -517,7 +546,7 @@ void tst_DeviceProfiles::namesArePlainText()
     ProfileFixture f;
     QVERIFY(f.load());
     f.setProfiles({1, 2});
-    f.xml.setProfileInfo(f.path().constData(), "2", "<b>1</b>", "", "");
+    QVERIFY(f.xml.setProfileInfo(f.path().constData(), "2", "<b>1</b>", "", ""));
     f.page->refreshProfileList(0);
     emit f.row("2")->sigProfileItemMouseClicked("2", "<b>1</b>");
     QCOMPARE(f.child<QTextEdit>("textEdit_profileName")->toPlainText(), QStringLiteral("<b>1</b>"));
@@ -576,7 +605,7 @@ void tst_DeviceProfiles::switchByKeyFollowsTheSelection()
     f.setProfiles({1, 2, 3});
     emit f.row("1")->sigProfileItemMouseClicked("1", "P1");
     // Key A (usage 4) of profile 1 switches to profile 2.
-    f.xml.addKeyMapItem(f.path().constData(), "1", "4", "A", "7", "1", "0", "2");
+    QVERIFY(f.xml.addKeyMapItem(f.path().constData(), "1", "4", "A", "7", "1", "0", "2"));
     emu::injectKeys(f.keyboard, 0, {0x04});
     emu::injectKeys(f.keyboard, 0, {});
     QTRY_COMPARE_WITH_TIMEOUT(f.highlighted(), QStringLiteral("2"), kWaitMs);
@@ -607,8 +636,8 @@ void tst_DeviceProfiles::switchByKeyActsOnItsOwnDevice()
     QVERIFY(f.load(true));
     const QByteArray keyboardFile = f.fileOf(f.keyboard);
     QVERIFY(keyboardFile != f.path());
-    f.xml.addProfileConfig(keyboardFile.constData(), "2", "KB2", "", "", 0);
-    f.xml.addProfileConfig(f.path().constData(), "2", "M2", "", "", 1);
+    QVERIFY(f.xml.addProfileConfig(keyboardFile.constData(), "2", "KB2", "", "", 0));
+    QVERIFY(f.xml.addProfileConfig(f.path().constData(), "2", "M2", "", "", 1));
     const QByteArray mouseBefore = f.fileBytes();
     const QString labelBefore = f.label();
 
@@ -626,9 +655,9 @@ void tst_DeviceProfiles::switchByKeyWhileTheLightingShows()
     QVERIFY(f.load());
     f.setProfiles({1, 2});
     for (const char *key : {"1", "2"})
-        f.xml.setLightUsingIndex(f.path().constData(), key, 0, 2);
+        QVERIFY(f.xml.setLightUsingIndex(f.path().constData(), key, 0, 2));
     emit f.row("1")->sigProfileItemMouseClicked("1", "P1");
-    f.xml.addKeyMapItem(f.path().constData(), "1", "4", "A", "7", "1", "0", "2");
+    QVERIFY(f.xml.addKeyMapItem(f.path().constData(), "1", "4", "A", "7", "1", "0", "2"));
     f.child<QAbstractButton>("pushButton_Led")->click();
 
     // Key A switches to profile 2 while the lighting panel shows; the effect then chosen and
@@ -656,8 +685,8 @@ void tst_DeviceProfiles::reset()
     QVERIFY(f.load());
     f.setProfiles({1, 2});
     emit f.row("2")->sigProfileItemMouseClicked("2", "P2");
-    f.xml.setProfileInfo(f.path().constData(), "2", "Mine", "/usr/bin/game", "");
-    f.xml.addKeyMapItem(f.path().constData(), "2", "4", "A", "7", "1", "0", "1");
+    QVERIFY(f.xml.setProfileInfo(f.path().constData(), "2", "Mine", "/usr/bin/game", ""));
+    QVERIFY(f.xml.addKeyMapItem(f.path().constData(), "2", "4", "A", "7", "1", "0", "1"));
     QCOMPARE(f.nameOf("2"), QStringLiteral("Mine"));
 
     // "No": nothing changes.
@@ -714,8 +743,8 @@ void tst_DeviceProfiles::failedResetKeepsTheProfile()
     ProfileFixture f;
     QVERIFY(f.load(mouse));
     const emu::DeviceId device = mouse ? f.mouse : f.keyboard;
-    f.xml.setProfileInfo(f.path().constData(), "1", "Mine", "/usr/bin/game", "");
-    f.xml.addKeyMapItem(f.path().constData(), "1", "4", "A", "7", "1", "0", "1");
+    QVERIFY(f.xml.setProfileInfo(f.path().constData(), "1", "Mine", "/usr/bin/game", ""));
+    QVERIFY(f.xml.addKeyMapItem(f.path().constData(), "1", "4", "A", "7", "1", "0", "1"));
     const QByteArray before = f.fileBytes();
     QVERIFY(before.contains("/usr/bin/game"));
     emu::clearWritten(device);

@@ -76,15 +76,15 @@ void tst_MouseDpiOnDevice::loadAndDpiKey()
                            + QString::fromLatin1(emu::storedSerial(id));
     QVERIFY(QDir().mkpath(folder));
     const QByteArray path = QFile::encodeName(folder + QStringLiteral("/brivexProFile.xml"));
-    xml.createXmlFile(path.constData());
-    xml.addProfileConfig(path.constData(), "1", "Profile 1", "", "", 1);
+    QVERIFY(xml.createXmlFile(path.constData()));
+    QVERIFY(xml.addProfileConfig(path.constData(), "1", "Profile 1", "", "", 1));
     const DpiItemInfo levels[6] = {
         {1, 1, 0, 800, 800, 255, 0, 0},     {1, 2, 0, 1500, 1500, 255, 255, 0}, {1, 3, 0, 2200, 2200, 0, 255, 0},
         {1, 4, 0, 2900, 2900, 0, 255, 255}, {1, 5, 0, 3600, 3600, 0, 0, 255},   {1, 6, 0, 600, 600, 128, 0, 255},
     };
     for (const DpiItemInfo &level : levels)
-        xml.addDpiItem(path.constData(), "1", level);
-    xml.setDpiUsingIndex(path.constData(), "1", 3);
+        QVERIFY(xml.addDpiItem(path.constData(), "1", level));
+    QVERIFY(xml.setDpiUsingIndex(path.constData(), "1", 3));
 
     auto *view = page.findChild<DmouseConfigView *>();
     QVERIFY(view);
@@ -118,7 +118,7 @@ void tst_MouseDpiOnDevice::loadAndDpiKey()
 
     // A level in use outside 1 to 6 (a hand-edited file) is not put on another level: nothing goes.
     for (int bad : {0, 7, 9}) {
-        xml.setDpiUsingIndex(path.constData(), "1", bad);
+        QVERIFY(xml.setDpiUsingIndex(path.constData(), "1", bad));
         emu::clearWritten(id);
         emit view->sigDpiConfigChanged();
         QVERIFY(drain::commandsWritten(link, id));
@@ -153,7 +153,7 @@ void tst_MouseDpiOnDevice::pressesInOneBurst()
     QVERIFY(view);
     const QByteArray path = page.profileXmlPath();
     const QByteArray key = QByteArray::number(xml.getProfileIndex(path.constData()));
-    xml.setDpiUsingIndex(path.constData(), key.constData(), 3);
+    QVERIFY(xml.setDpiUsingIndex(path.constData(), key.constData(), 3));
     view->loadProfileConfig();
     for (DDpiConfigListItem *row : view->rows()) {
         const bool selected = row->getIndex() != 4 && row->getIndex() != 6;

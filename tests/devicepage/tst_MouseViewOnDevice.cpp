@@ -58,7 +58,7 @@ struct MouseFixture {
 
     MouseFixture()
     {
-        xml.createXmlFile(macroPath.constData());
+        QVERIFY(xml.createXmlFile(macroPath.constData()));
         page->setMacroXml(macroPath.constData(), &xml);
         page->setMainWindow(&window);
         window.resize(1200, 800);
@@ -216,8 +216,8 @@ void tst_MouseViewOnDevice::captionOpensItsButton()
     // page that opens tells whose record was read.
     for (int code : {32, 16, 8, 2, 4}) {
         const QByteArray type = code == keyCode ? "8" : "6";
-        f.xml.replaceKeyMapItem(f.page->profileXmlPath().constData(), "1", QByteArray::number(code).constData(), "k",
-                                type.constData(), "1", "1", "/usr/bin/true");
+        QVERIFY(f.xml.replaceKeyMapItem(f.page->profileXmlPath().constData(), "1", QByteArray::number(code).constData(),
+                                        "k", type.constData(), "1", "1", "/usr/bin/true"));
     }
     f.mousePage()->button(index)->click();
     QCOMPARE(f.shownPage(), QStringLiteral("page_OpenApp"));
@@ -345,7 +345,7 @@ void tst_MouseViewOnDevice::storedWaveRunsWhenTheLightingOpens()
     wave.ledSpeed = 3;
     wave.ledModeR = 255;
     wave.ledModeType = 1;
-    f.xml.addLightItem(f.page->profileXmlPath().constData(), "1", wave);
+    QVERIFY(f.xml.addLightItem(f.page->profileXmlPath().constData(), "1", wave));
     QVERIFY(f.xml.setLightUsingIndex(f.page->profileXmlPath().constData(), "1", 0, 2));
     QVERIFY(f.showMouseAgain());
     f.child<QPushButton>("pushButton_Led")->click();

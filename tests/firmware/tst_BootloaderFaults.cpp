@@ -52,7 +52,7 @@ void tst_BootloaderFaults::init()
     QVERIFY(folder->isValid());
     UserSettings settings;
     settings.remove(UserSettingsKey::FirmwareJobGroup);
-    settings.sync();
+    QVERIFY(settings.sync());
 }
 
 void tst_BootloaderFaults::cleanup()

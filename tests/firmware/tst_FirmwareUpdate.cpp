@@ -64,7 +64,7 @@ void tst_FirmwareUpdate::init()
     QVERIFY(folder->isValid());
     UserSettings settings;
     settings.remove(UserSettingsKey::FirmwareJobGroup);
-    settings.sync();
+    QVERIFY(settings.sync());
 }
 
 void tst_FirmwareUpdate::cleanup()

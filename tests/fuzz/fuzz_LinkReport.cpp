@@ -39,8 +39,10 @@ void prepare(OpenedLink &opened, bool mouse)
 {
     if (!opened.open(mouse))
         qFatal("the emulated %s did not open", mouse ? "mouse" : "keyboard");
-    opened.profile.xml.addBindMacro(opened.profile.path.constData(), "1",
-                                    {macroStep("key", "4", "down", 1), macroStep("key", "4", "up", 1)}, "1", "Macro");
+    if (!opened.profile.xml.addBindMacro(opened.profile.path.constData(), "1",
+                                         {macroStep("key", "4", "down", 1), macroStep("key", "4", "up", 1)}, "1",
+                                         "Macro"))
+        qFatal("the bound macro was not written");
     for (const char *binding : kKeyBindings)
         bind(opened.profile, QString::fromLatin1(binding));
     if (mouse) {

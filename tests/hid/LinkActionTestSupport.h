@@ -47,9 +47,9 @@ inline void bind(Profile &profile, const QString &binding)
     const QByteArray value = f.value(2).toUtf8();
     const QByteArray mode = f.value(3, QStringLiteral("0")).toUtf8();
     const QByteArray repeat = f.value(4, QStringLiteral("0")).toUtf8();
-    profile.xml.deleteKeyMapItem(profile.path.constData(), "1", code.constData());
-    profile.xml.addKeyMapItem(profile.path.constData(), "1", code.constData(), "key", type.constData(),
-                              repeat.constData(), mode.constData(), value.constData());
+    mustBeWritten(profile.xml.deleteKeyMapItem(profile.path.constData(), "1", code.constData()));
+    mustBeWritten(profile.xml.addKeyMapItem(profile.path.constData(), "1", code.constData(), "key", type.constData(),
+                                            repeat.constData(), mode.constData(), value.constData()));
 }
 
 // A device of the emulator opened through a link the way the device page does it, with an

@@ -119,6 +119,13 @@ inline QStringList visible(emu::DeviceId id, uint8_t command, int bytes)
     return out;
 }
 
+// A write to a test's profile that must succeed: a test that goes on without it proves nothing.
+inline void mustBeWritten(bool written)
+{
+    if (!written)
+        qFatal("a test profile did not take a write");
+}
+
 // A profile file with profile 1, optional function switches and key assignments.
 struct Profile {
     QTemporaryDir dir;
@@ -128,22 +135,25 @@ struct Profile {
     Profile()
     {
         path = QFile::encodeName(dir.filePath(QStringLiteral("brivexProFile.xml")));
-        xml.createXmlFile(path.constData());
-        xml.addProfileConfig(path.constData(), "1", "Profile 1", "", "", 0);
+        mustBeWritten(xml.createXmlFile(path.constData()));
+        mustBeWritten(xml.addProfileConfig(path.constData(), "1", "Profile 1", "", "", 0));
     }
     // "1010": feature1 to feature4.
     void setSwitches(const QByteArray &switches)
     {
         const QByteArray f[4] = {switches.mid(0, 1), switches.mid(1, 1), switches.mid(2, 1), switches.mid(3, 1)};
-        xml.setFunctionSetting(path.constData(), "1", f[0].constData(), f[1].constData(), f[2].constData(),
-                               f[3].constData());
+        mustBeWritten(xml.setFunctionSetting(path.constData(), "1", f[0].constData(), f[1].constData(),
+                                             f[2].constData(), f[3].constData()));
     }
     void assign(int keyCode, int operateType, const QByteArray &value)
     {
-        xml.addKeyMapItem(path.constData(), "1", QByteArray::number(keyCode).constData(), "key",
-                          QByteArray::number(operateType).constData(), "0", "0", value.constData());
+        mustBeWritten(xml.addKeyMapItem(path.constData(), "1", QByteArray::number(keyCode).constData(), "key",
+                                        QByteArray::number(operateType).constData(), "0", "0", value.constData()));
     }
-    void unassign(int keyCode) { xml.deleteKeyMapItem(path.constData(), "1", QByteArray::number(keyCode).constData()); }
+    void unassign(int keyCode)
+    {
+        mustBeWritten(xml.deleteKeyMapItem(path.constData(), "1", QByteArray::number(keyCode).constData()));
+    }
 };
 
 }  // namespace linktest

@@ -95,8 +95,8 @@ void tst_LinkMacroOutput::pressAndRelease()
 
 void tst_LinkMacroOutput::bindMacro(int macroIndex, const QList<MacroEventInfo> &steps, const char *name)
 {
-    m_kb->profile.xml.addBindMacro(m_kb->profile.path.constData(), "1", steps,
-                                   QByteArray::number(macroIndex).constData(), name);
+    QVERIFY(m_kb->profile.xml.addBindMacro(m_kb->profile.path.constData(), "1", steps,
+                                           QByteArray::number(macroIndex).constData(), name));
 }
 
 void tst_LinkMacroOutput::stepsReachTheDeviceInOrderWithTheirDelays()

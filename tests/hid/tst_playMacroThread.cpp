@@ -90,15 +90,15 @@ void tst_playMacroThread::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_path = QFile::encodeName(m_dir->filePath(QStringLiteral("brivexProFile.xml")));
-    m_xml.createXmlFile(m_path.constData());
-    m_xml.addProfileConfig(m_path.constData(), "1", "Profile 1", "", "", 0);
-    m_xml.addProfileConfig(m_path.constData(), "2", "Profile 2", "", "", 0);
+    QVERIFY(m_xml.createXmlFile(m_path.constData()));
+    QVERIFY(m_xml.addProfileConfig(m_path.constData(), "1", "Profile 1", "", "", 0));
+    QVERIFY(m_xml.addProfileConfig(m_path.constData(), "2", "Profile 2", "", "", 0));
 }
 
 void tst_playMacroThread::bind(int profile, int macroIndex, const QList<MacroEventInfo> &steps, const char *name)
 {
-    m_xml.addBindMacro(m_path.constData(), QByteArray::number(profile).constData(), steps,
-                       QByteArray::number(macroIndex).constData(), name);
+    QVERIFY(m_xml.addBindMacro(m_path.constData(), QByteArray::number(profile).constData(), steps,
+                               QByteArray::number(macroIndex).constData(), name));
 }
 
 void tst_playMacroThread::stepsBecomeSignals_data()

@@ -203,7 +203,7 @@ void tst_ChoicePages::onboardSavesAtTheClick()
     // In PC mode a click only chooses.
     setOnboard(0);
     QVERIFY(!child<QWidget>(page.get(), "frame")->isHidden());
-    f.xml.deleteKeyMapItem(f.profile, "1", "4");
+    QVERIFY(f.xml.deleteKeyMapItem(f.profile, "1", "4"));
     click(page.get(), button);
     QCOMPARE(f.record(4), QStringList());
 }

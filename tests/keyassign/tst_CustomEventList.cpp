@@ -24,17 +24,17 @@ struct Profile {
     Profile()
     {
         path = QFile::encodeName(dir.filePath(QStringLiteral("brivexProFile.xml")));
-        xml.createXmlFile(path.constData());
-        xml.addProfileConfig(path.constData(), "1", "Game", "", "", 0);
-        xml.addProfileConfig(path.constData(), "2", "Office", "", "", 0);
-        xml.addProfileConfig(path.constData(), "3", "Movies", "", "", 0);
+        QVERIFY(xml.createXmlFile(path.constData()));
+        QVERIFY(xml.addProfileConfig(path.constData(), "1", "Game", "", "", 0));
+        QVERIFY(xml.addProfileConfig(path.constData(), "2", "Office", "", "", 0));
+        QVERIFY(xml.addProfileConfig(path.constData(), "3", "Movies", "", "", 0));
     }
     void assign(int code, const QByteArray &name, const char *operateType, const char *mode, const QByteArray &value)
     {
         const QByteArray key = QByteArray::number(code);
-        xml.deleteKeyMapItem(path.constData(), "1", key.constData());
-        xml.addKeyMapItem(path.constData(), "1", key.constData(), name.constData(), operateType, "1", mode,
-                          value.constData());
+        QVERIFY(xml.deleteKeyMapItem(path.constData(), "1", key.constData()));
+        QVERIFY(xml.addKeyMapItem(path.constData(), "1", key.constData(), name.constData(), operateType, "1", mode,
+                                  value.constData()));
     }
 };
 
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(list.at(0)->size(), QSize(206, 32));
 
         // A refresh rebuilds the tiles.
-        profile.xml.deleteKeyMapItem(profile.path.constData(), "1", "58");
+        QVERIFY(profile.xml.deleteKeyMapItem(profile.path.constData(), "1", "58"));
         page.updateCustomEventList(&profile.xml, profile.path.constData(), 1, kNames);
         QCOMPARE(tiles(page).size(), 2);
         QCOMPARE(page.findChildren<DCustomEventWidget *>().size(), 1);

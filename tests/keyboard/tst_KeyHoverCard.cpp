@@ -23,14 +23,15 @@ struct Profile {
     Profile()
     {
         path = QFile::encodeName(dir.filePath(QStringLiteral("brivexProFile.xml")));
-        xml.createXmlFile(path.constData());
-        xml.addProfileConfig(path.constData(), "1", "Game", "", "", 0);
-        xml.addProfileConfig(path.constData(), "2", "Office", "", "", 0);
+        QVERIFY(xml.createXmlFile(path.constData()));
+        QVERIFY(xml.addProfileConfig(path.constData(), "1", "Game", "", "", 0));
+        QVERIFY(xml.addProfileConfig(path.constData(), "2", "Office", "", "", 0));
     }
     void assign(int code, const char *operateType, const char *mode, const QByteArray &value)
     {
         const QByteArray key = QByteArray::number(code);
-        xml.addKeyMapItem(path.constData(), "1", key.constData(), "X", operateType, "1", mode, value.constData());
+        QVERIFY(
+            xml.addKeyMapItem(path.constData(), "1", key.constData(), "X", operateType, "1", mode, value.constData()));
     }
 };
 

@@ -71,9 +71,9 @@ struct Profile {
     explicit Profile(int deviceType)
         : path(QFile::encodeName(dir.filePath(QStringLiteral("profile.xml"))))
     {
-        xml.createXmlFile(path.constData());
-        xml.addProfileConfig(path.constData(), "1", "Profile 1", "", "", deviceType);
-        xml.addProfileConfig(path.constData(), "2", "Profile 2", "", "", deviceType);
+        QVERIFY(xml.createXmlFile(path.constData()));
+        QVERIFY(xml.addProfileConfig(path.constData(), "1", "Profile 1", "", "", deviceType));
+        QVERIFY(xml.addProfileConfig(path.constData(), "2", "Profile 2", "", "", deviceType));
     }
 
     QByteArray bytes() const

@@ -30,11 +30,11 @@ struct Profile {
     Profile()
         : path(QFile::encodeName(dir.filePath(QStringLiteral("profile.xml"))))
     {
-        xml.createXmlFile(path.constData());
-        xml.addProfileConfig(path.constData(), "1", "Profile 1", "", "", 0);
-        xml.addProfileConfig(path.constData(), "2", "Profile 2", "", "", 0);
-        xml.addCustomLed(path.constData(), "1", "1", "Alpha", "Using", 0);
-        xml.addCustomLed(path.constData(), "2", "1", "Beta", "UnUsing", -1);
+        QVERIFY(xml.createXmlFile(path.constData()));
+        QVERIFY(xml.addProfileConfig(path.constData(), "1", "Profile 1", "", "", 0));
+        QVERIFY(xml.addProfileConfig(path.constData(), "2", "Profile 2", "", "", 0));
+        QVERIFY(xml.addCustomLed(path.constData(), "1", "1", "Alpha", "Using", 0));
+        QVERIFY(xml.addCustomLed(path.constData(), "2", "1", "Beta", "UnUsing", -1));
     }
 
     QByteArray bytes() const

@@ -51,13 +51,13 @@ struct MouseProfile {
     MouseProfile()
     {
         path = QFile::encodeName(dir.filePath(QStringLiteral("brivexProFile.xml")));
-        xml.createXmlFile(path.constData());
-        xml.addProfileConfig(path.constData(), "1", "Profile 1", "", "", 1);
+        QVERIFY(xml.createXmlFile(path.constData()));
+        QVERIFY(xml.addProfileConfig(path.constData(), "1", "Profile 1", "", "", 1));
     }
     void setLinks(int scroll, int logo)
     {
-        xml.setLinkStatus(path.constData(), "1", 1, scroll);
-        xml.setLinkStatus(path.constData(), "1", 2, logo);
+        QVERIFY(xml.setLinkStatus(path.constData(), "1", 1, scroll));
+        QVERIFY(xml.setLinkStatus(path.constData(), "1", 2, logo));
     }
     int link(int zone) { return xml.getLinkStatus(path.constData(), "1", zone); }
 };

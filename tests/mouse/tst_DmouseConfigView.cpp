@@ -88,11 +88,11 @@ void tst_DmouseConfigView::cleanup()
 
 void tst_DmouseConfigView::writeDefaultProfile(int usingIndex)
 {
-    m_xml.createXmlFile(m_path.constData());
-    m_xml.addProfileConfig(m_path.constData(), kKey, "Profile 1", "", "", 1);
+    QVERIFY(m_xml.createXmlFile(m_path.constData()));
+    QVERIFY(m_xml.addProfileConfig(m_path.constData(), kKey, "Profile 1", "", "", 1));
     for (const DpiItemInfo &item : kDefaults)
-        m_xml.addDpiItem(m_path.constData(), kKey, item);
-    m_xml.setDpiUsingIndex(m_path.constData(), kKey, usingIndex);
+        QVERIFY(m_xml.addDpiItem(m_path.constData(), kKey, item));
+    QVERIFY(m_xml.setDpiUsingIndex(m_path.constData(), kKey, usingIndex));
 }
 
 void tst_DmouseConfigView::openView()
@@ -272,7 +272,7 @@ void tst_DmouseConfigView::dpiKey()
     for (int level = 1; level <= 6; ++level) {
         DpiItemInfo item = kDefaults[level - 1];
         item.selectStatus = selected.at(level - 1) == QLatin1Char('1') ? 1 : 0;
-        m_xml.modifyDpiItem(m_path.constData(), kKey, level, item);
+        QVERIFY(m_xml.modifyDpiItem(m_path.constData(), kKey, level, item));
     }
     openView();
     m_reports.clear();

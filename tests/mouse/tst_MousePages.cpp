@@ -65,16 +65,16 @@ void tst_MousePages::dpiKeyWalk()
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("brivexProFile.xml")));
     xmlInterface xml;
-    xml.createXmlFile(path.constData());
-    xml.addProfileConfig(path.constData(), "1", "Profile 1", "", "", 1);
+    QVERIFY(xml.createXmlFile(path.constData()));
+    QVERIFY(xml.addProfileConfig(path.constData(), "1", "Profile 1", "", "", 1));
     for (int level = 1; level <= 6; ++level) {
         DpiItemInfo item;
         item.index = level;
         item.selectStatus = selected.at(level - 1) == QLatin1Char('1') ? 1 : 0;
         item.dpiX = item.dpiY = 400 * level;
-        xml.addDpiItem(path.constData(), "1", item);
+        QVERIFY(xml.addDpiItem(path.constData(), "1", item));
     }
-    xml.setDpiUsingIndex(path.constData(), "1", usingIndex);
+    QVERIFY(xml.setDpiUsingIndex(path.constData(), "1", usingIndex));
 
     DmouseConfigView view;
     view.setProfileXml(path.constData(), &xml);
@@ -257,12 +257,12 @@ void tst_MousePages::showKeyInfo()
         QFile::encodeName(DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/brivexMacro.xml"));
     QDir().mkpath(DDataManager::getInstance()->getUserConfigDir());
     xmlInterface xml;
-    xml.createXmlFile(macros.constData());
-    xml.addMacroNode(macros.constData(), "3", "Burst");
+    QVERIFY(xml.createXmlFile(macros.constData()));
+    QVERIFY(xml.addMacroNode(macros.constData(), "3", "Burst"));
     const QByteArray profiles = QFile::encodeName(dir.filePath(QStringLiteral("brivexProFile.xml")));
-    xml.createXmlFile(profiles.constData());
-    xml.addProfileConfig(profiles.constData(), "1", "Game", "", "", 1);
-    xml.addProfileConfig(profiles.constData(), "2", "Work", "", "", 1);
+    QVERIFY(xml.createXmlFile(profiles.constData()));
+    QVERIFY(xml.addProfileConfig(profiles.constData(), "1", "Game", "", "", 1));
+    QVERIFY(xml.addProfileConfig(profiles.constData(), "2", "Work", "", "", 1));
 
     DMousePage page(QStringLiteral("ZM1"));
     page.setKeyNameMap({{4, QStringLiteral("A")}});

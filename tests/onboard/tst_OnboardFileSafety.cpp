@@ -603,6 +603,13 @@ void tst_OnboardFileSafety::failedSaveSaysWhy_data()
         << QStringLiteral("Export profile failed: the file would be larger than the system allows.");
     QTest::newRow("export into a folder under a regular file")
         << QStringLiteral("export, under a file") << QStringLiteral("Export profile failed");
+    // The edits of a configuration: the picture, the combo box and the notice follow the files.
+    const QString operateFailed = QStringLiteral("Operate failed: the file would be larger than the system allows.");
+    QTest::newRow("FN1 key on a full disk") << QStringLiteral("FN1 key, full disk") << operateFailed;
+    QTest::newRow("empty the key on a full disk") << QStringLiteral("empty key, full disk") << operateFailed;
+    QTest::newRow("restore the configuration on a full disk")
+        << QStringLiteral("restore configuration, full disk") << operateFailed;
+    QTest::newRow("delete the configuration on a full disk") << QStringLiteral("delete, full disk") << operateFailed;
 }
 
 void tst_OnboardFileSafety::failedSaveSaysWhy()
@@ -627,6 +634,15 @@ void tst_OnboardFileSafety::failedSaveSaysWhy()
         if (::setxattr(path.constData(), "security.zelka.note", "label", 5, 0) != 0)
             QSKIP("a security attribute cannot be set here");
     }
+    auto *combo = o.f.child<QComboBox>("comboBox_OnboardProfile");
+    if (operation == QLatin1String("delete, full disk"))
+        ops->createNew();
+    if (operation == QLatin1String("empty key, full disk") || operation == QLatin1String("FN1 key, full disk")) {
+        QVERIFY(o.f.xml.replaceKeyMapItem(o.def.constData(), QByteArray::number(o.f.page.currentOnboardConfigIndex()),
+                                          "4", "A", "0", "1", "1", "5"));
+        ops->keyClicked(4, QStringLiteral("A"));
+    }
+    const int configs = combo->count();
     const QByteArray before = o.files();
     const QByteArray profileBefore = readAll(profile);
 
@@ -682,6 +698,18 @@ void tst_OnboardFileSafety::failedSaveSaysWhy()
         ops->chooseFolder = [&dir] { return dir.path(); };
         NoFileGrowth limit;
         ops->exportConfig();
+    } else if (operation == QLatin1String("FN1 key, full disk")) {
+        NoFileGrowth limit;
+        o.f.child<QPushButton>("pushButton_Fn1Key")->click();
+    } else if (operation == QLatin1String("empty key, full disk")) {
+        NoFileGrowth limit;
+        ops->emptyKey();
+    } else if (operation == QLatin1String("restore configuration, full disk")) {
+        NoFileGrowth limit;
+        ops->restoreConfig();
+    } else if (operation == QLatin1String("delete, full disk")) {
+        NoFileGrowth limit;
+        ops->deleteConfig();
     } else if (operation == QLatin1String("export, under a file")) {
         QVERIFY(writeFixture(dir.filePath(QStringLiteral("blocker")), "a file"));
         ops->chooseFolder = [&dir] { return dir.filePath(QStringLiteral("blocker/sub")); };
@@ -690,6 +718,7 @@ void tst_OnboardFileSafety::failedSaveSaysWhy()
     QCOMPARE(o.notice(), notice);
     QCOMPARE(o.files(), before);
     QCOMPARE(readAll(profile), profileBefore);
+    QCOMPARE(combo->count(), configs);
     if (operation.endsWith(QLatin1String("attribute"))) {
         char value[16] = {};
         QCOMPARE(::getxattr(QFile::encodeName(attributed).constData(), "security.zelka.note", value, sizeof value),

@@ -25,7 +25,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <sys/mount.h>
 
 namespace {
 
@@ -62,6 +65,8 @@ private slots:
     void saveFailureReported();
     void failedSaveTakesTheTickBack_data();
     void failedSaveTakesTheTickBack();
+    void fullDiskChangeIsTakenBack_data();
+    void fullDiskChangeIsTakenBack();
     void themeChoiceRestylesAndSignals();
     void languageLoadRetranslates();
     void failedLanguageLoadChangesNothing();
@@ -204,9 +209,10 @@ void tst_SettingsDialog::saveFailureReported_data()
     QTest::newRow("the settings file cannot be made") << "settings folder"
                                                       << "checkBox_Close"
                                                       << "Set config failed";
-    QTest::newRow("the settings file cannot be saved") << "no file growth"
-                                                       << "checkBox_Close"
-                                                       << "Set config failed";
+    QTest::newRow("the settings file cannot be saved")
+        << "no file growth"
+        << "checkBox_Close"
+        << "Set config failed: the file would be larger than the system allows.";
 }
 
 // What the user is told after a change, and the log line of a failure. The tests run as root,
@@ -257,7 +263,72 @@ void tst_SettingsDialog::saveFailureReported()
     }
     qInstallMessageHandler(g_previous);
     QCOMPARE(shown->text(), notice);
-    QCOMPARE(g_lines.filter(QStringLiteral("Settings not written")).size(), notice.endsWith("failed") ? 1 : 0);
+    QCOMPARE(g_lines.filter(QStringLiteral("Settings not written")).size(), notice.contains("failed") ? 1 : 0);
+}
+
+void tst_SettingsDialog::fullDiskChangeIsTakenBack_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("language") << "language";
+    QTest::newRow("theme") << "theme";
+    QTest::newRow("close to tray") << "close box";
+}
+
+// The settings folder on a small file system that is full: Qt cannot even write the lock file it
+// takes beside the settings. Each change says it was not stored and why, and the dialog shows
+// what the file holds.
+void tst_SettingsDialog::fullDiskChangeIsTakenBack()
+{
+    QFETCH(QString, change);
+    const QString folder = QFileInfo(userIniPath()).path();
+    QVERIFY(QDir().mkpath(folder));
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
+        QFAIL(qPrintable(QStringLiteral("a tmpfs could not be mounted at %1: %2")
+                             .arg(folder, QString::fromLocal8Bit(std::strerror(errno)))));
+    auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
+    {
+        QSettings settings(userIniPath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Language/selectLanguageIndex"), 3);
+        settings.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+        settings.setValue(QStringLiteral("CloseToTray/isCloseToTray"), false);
+    }
+    {
+        QFile filler(folder + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    QFile ini(userIniPath());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray before = ini.readAll();
+    ini.close();
+
+    QList<int> asked;
+    DSettingsDia::setLanguageLoader([&asked](int language) {
+        asked << language;
+        return true;
+    });
+    DSettingsDia dialog;
+    QSignalSpy themeSpy(&dialog, &DSettingsDia::sigChangAppTheme);
+    QComboBox *languages = child<QComboBox>(&dialog, "comboBox_Language");
+    QComboBox *themes = child<QComboBox>(&dialog, "comboBox_Theme");
+    QCheckBox *close = child<QCheckBox>(&dialog, "checkBox_Close");
+    if (change == QLatin1String("language"))
+        languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
+    else if (change == QLatin1String("theme"))
+        themes->setCurrentIndex(1);
+    else
+        close->click();
+
+    QCOMPARE(dialog.findChild<CbNotice *>()->text(), QStringLiteral("Set config failed: the disk is full."));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(), before);
+    QCOMPARE(asked, QList<int>());
+    QCOMPARE(languages->currentText(), QStringLiteral("English"));
+    QCOMPARE(themes->currentIndex(), 0);
+    QCOMPARE(themeSpy.count(), 0);
+    QVERIFY(!close->isChecked());
 }
 
 void tst_SettingsDialog::failedSaveTakesTheTickBack_data()

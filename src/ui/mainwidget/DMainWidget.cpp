@@ -25,6 +25,7 @@
 #include "LogCategories.h"
 #include "MainHidInterFace.h"
 #include "ReportDescriptorReader.h"
+#include "SaveFailureText.h"
 #include "SupportedIdMatch.h"
 #include "SystemDeviceNotifier.h"
 #include "ThemeStyleSheets.h"
@@ -365,11 +366,24 @@ void DMainWidget::saveStartSettings()
     // The application object's language, the data manager's keys and this window's all go to
     // the one file, and a sync writes whatever any object on it has set: the first sync here is
     // the one write of the file, the second finds nothing left.
-    DDataManager::getInstance()->saveUserSettings();
-    if (!userSettings->sync())
-        qCDebug(lcUi) << "---------------- *** User settings not written:" << userSettings->fileName()
-                      << "*** ----------------";
+    const SaveFailure::Watch watch;
+    const bool first = DDataManager::getInstance()->saveUserSettings();
+    const bool written = userSettings->sync() && first;
     userSettings->holdWrites(false);
+    if (written)
+        return;
+    qCWarning(lcUi) << "the settings of the start could not be written to" << userSettings->fileName();
+    // Said on the screen once there is one (a window that goes before it has only the log), unless
+    // the start has already said that nothing is saved, for want of a home folder.
+    if (!fileNoticesReady || !noHomeNotice(options.registerAutoStart).isEmpty())
+        return;
+    const QString why = SaveFailureText::reason(watch.reason());
+    if (why.isEmpty())
+        pendingFileNotices.append(tr("The settings could not be stored."));
+    else
+        //: %1 says why ("the disk is full").
+        pendingFileNotices.append(tr("The settings could not be stored: %1.").arg(why));
+    showNextFileNotice();
 }
 
 // Only a missing library is made anew; anything else at the path is the user's and stays. The
@@ -380,8 +394,10 @@ void DMainWidget::ensureMacroLibrary()
         return;
     macroLibraryChecked = true;
     const QString macroPath = QString::fromLocal8Bit(macroXmlPath);
-    if (!QFileInfo::exists(macroPath) && !QFileInfo(macroPath).isSymLink())
-        xmlStore->createXmlFile(macroXmlPath.constData());
+    // Not made, the library stays missing: every save of the macro page then fails and says so.
+    if (!QFileInfo::exists(macroPath) && !QFileInfo(macroPath).isSymLink()
+        && !xmlStore->createXmlFile(macroXmlPath.constData()))
+        qCWarning(lcUi) << "the macro library could not be made:" << macroPath;
 }
 
 void DMainWidget::nameSetAsideSettingsFiles()
@@ -780,7 +796,9 @@ void DMainWidget::onGetHidListSuccessful()
         qCInfo(lcFirmware).noquote() << "The device of a kept firmware update is back:" << upgradeJob->model;
         upgradeJob.reset();
         FirmwareUpdateJob::forget(*userSettings);
-        userSettings->sync();
+        // Best effort: a record left in the file is found done again at the next start.
+        if (!userSettings->sync())
+            qCWarning(lcFirmware) << "the record of a finished firmware update could not be removed";
     }
     checkUpgradedDeviceReturn();
 
@@ -803,7 +821,9 @@ void DMainWidget::finishFirstEnumeration()
     if (keptJob.isValid()) {
         if (normalDeviceOf(keptJob)) {
             FirmwareUpdateJob::forget(*userSettings);
-            userSettings->sync();
+            // Best effort: a record left in the file is found done again at the next start.
+            if (!userSettings->sync())
+                qCWarning(lcFirmware) << "the record of a finished firmware update could not be removed";
         } else {
             upgradeJob = std::make_unique<FirmwareUpdateJob>(keptJob);
             QTimer::singleShot(0, this, &DMainWidget::offerStoredUpgradeJob);

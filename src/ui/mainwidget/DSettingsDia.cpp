@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
 
@@ -128,13 +129,7 @@ DSettingsDia::DSettingsDia(const QString &defaultConfigPath, QWidget *parent)
     ui->comboBox_Language->addItems(languageNames());
     fillThemeBox();
 
-    const int language = m_settings->languageIndex();
-    int position = 0;
-    for (int i = 0; i < int(std::size(kLanguages)); ++i) {
-        if (kLanguages[i].language == language)
-            position = i;
-    }
-    ui->comboBox_Language->setCurrentIndex(position);
+    showLanguageIndex();
 
     m_themeIndex = m_settings->themeIndex();
     showThemeIndex();
@@ -179,6 +174,18 @@ void DSettingsDia::fillThemeBox()
     ui->comboBox_Theme->addItems({tr("Dark"), tr("Light"), tr("Blue"), tr("Pink")});
     if (DDataManager::getInstance()->getUserConfig())
         ui->comboBox_Theme->addItem(tr("Other"));
+}
+
+void DSettingsDia::showLanguageIndex()
+{
+    const int language = m_settings->languageIndex();
+    int position = 0;
+    for (int i = 0; i < int(std::size(kLanguages)); ++i) {
+        if (kLanguages[i].language == language)
+            position = i;
+    }
+    const QSignalBlocker blocker(ui->comboBox_Language);
+    ui->comboBox_Language->setCurrentIndex(position);
 }
 
 void DSettingsDia::showThemeIndex()
@@ -230,9 +237,34 @@ void DSettingsDia::on_pushButton_Close_clicked()
     close();
 }
 
-void DSettingsDia::writeOption(const char *key, bool value)
+bool DSettingsDia::storeValue(const char *key, const QVariant &value)
 {
+    const QVariant before = m_settings->value(key);
+    const SaveFailure::Watch failure;
     m_settings->setValue(key, value);
+    if (m_settings->sync())
+        return true;
+    takeBack(key, before);
+    showNotStored(failure.reason());
+    return false;
+}
+
+void DSettingsDia::takeBack(const char *key, const QVariant &before)
+{
+    qCDebug(lcUi) << "---------------- *** Settings not written:" << m_settings->fileName() << "*** ----------------";
+    // What was set goes back, so that no later save writes it behind the control's back.
+    if (before.isValid())
+        m_settings->setValue(key, before);
+    else
+        m_settings->remove(key);
+    // The file still holds the value from before: this only drops what waits to be written, and
+    // a failure of it changes nothing on the disk.
+    (void)m_settings->sync();
+}
+
+void DSettingsDia::showNotStored(SaveFailure::Reason reason)
+{
+    m_notice->showTextAt(SaveFailureText::withReason(tr("Set config failed"), reason), rect().center());
 }
 
 void DSettingsDia::saveBox(QCheckBox *box, const char *key, const std::function<bool(bool)> &apply)
@@ -240,25 +272,18 @@ void DSettingsDia::saveBox(QCheckBox *box, const char *key, const std::function<
     const bool checked = box->isChecked();
     const QVariant before = m_settings->value(key);
     const SaveFailure::Watch failure;
-    m_settings->setValue(key, checked);
-    bool saved = m_settings->sync();
-    // The entry follows a stored key only: a key that failed leaves the entry as it was.
-    if (saved && apply && !apply(checked))
-        saved = false;
-    if (!saved) {
-        qCDebug(lcUi) << "---------------- *** Settings not written:" << m_settings->fileName()
-                      << "*** ----------------";
-        // What was set goes back, so that no later save writes it behind the box's back.
-        if (before.isValid())
-            m_settings->setValue(key, before);
-        else
-            m_settings->remove(key);
-        m_settings->sync();
+    if (!storeValue(key, checked)) {
         box->setChecked(before.toBool());
+        return;
     }
-    m_notice->showTextAt(saved ? tr("Set config success")
-                               : SaveFailureText::withReason(tr("Set config failed"), failure.reason()),
-                         rect().center());
+    // The entry follows a stored key only: a key that failed leaves the entry as it was.
+    if (apply && !apply(checked)) {
+        takeBack(key, before);
+        box->setChecked(before.toBool());
+        showNotStored(failure.reason());
+        return;
+    }
+    m_notice->showTextAt(tr("Set config success"), rect().center());
 }
 
 void DSettingsDia::setAutoStartAllowed(bool allowed)
@@ -287,13 +312,14 @@ void DSettingsDia::on_checkBox_Close_clicked()
 
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
-    const bool checked = ui->checkBox_UsingBgImage->isChecked();
-    writeOption(UserSettingsKey::BgImage, checked);
-    DDataManager *dataManager = DDataManager::getInstance();
-    dataManager->setBgImageIsUsing(checked);
-    dataManager->loadThemeConfig(m_themeIndex);
-    applyTheme();
-    emit sigChangAppTheme(m_themeIndex);
+    saveBox(ui->checkBox_UsingBgImage, UserSettingsKey::BgImage, [this](bool checked) {
+        DDataManager *dataManager = DDataManager::getInstance();
+        dataManager->setBgImageIsUsing(checked);
+        dataManager->loadThemeConfig(m_themeIndex);
+        applyTheme();
+        emit sigChangAppTheme(m_themeIndex);
+        return true;
+    });
 }
 
 void DSettingsDia::on_pushButton_CheckUpdate_clicked()
@@ -325,8 +351,11 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
 {
     qCDebug(lcUi) << "----------------------------------------Language:" << text;
     const int language = languageOfText(text);
-    m_settings->setValue(UserSettingsKey::Language, language);
-    m_settings->sync();
+    // A language the file does not keep is not shown either: the next start would not have it.
+    if (!storeValue(UserSettingsKey::Language, language)) {
+        showLanguageIndex();
+        return;
+    }
 
     bool loaded = false;
     if (const LanguageLoader &loader = languageLoader())
@@ -358,7 +387,11 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
             break;
         }
     }
-    m_settings->setValue(UserSettingsKey::Theme, index);
+    if (!storeValue(UserSettingsKey::Theme, index)) {
+        const QSignalBlocker blocker(ui->comboBox_Theme);
+        showThemeIndex();
+        return;
+    }
     m_themeIndex = index;
     DDataManager::getInstance()->loadThemeConfig(index);
     applyTheme();

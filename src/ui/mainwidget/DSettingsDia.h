@@ -3,12 +3,16 @@
 // The settings and about dialog. The main window makes a new one for every click on its
 // settings button and runs it window-modal. General: language, start-up and tray options and the
 // firmware upgrade check; About: version, company and copyright from the default configuration.
-// Every change is written to the user settings file at once; the main window hears of language
+// Every change is written to the user settings file at once (one the file did not take is taken
+// back, and the notice says so and why); the main window hears of language
 // and theme changes through the signals.
+
+#include "SaveFailure.h"
 
 #include <QDialog>
 #include <QMap>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -83,7 +87,13 @@ public slots:
 private:
     void fillThemeBox();
     void showThemeIndex();
-    void writeOption(const char *key, bool value);
+    // The language box on the stored language.
+    void showLanguageIndex();
+    // Sets the key and writes the file: true when it reached the disk; otherwise the key goes back
+    // to what it was and the notice says the change failed, and why when the system told.
+    bool storeValue(const char *key, const QVariant &value);
+    void takeBack(const char *key, const QVariant &before);
+    void showNotStored(SaveFailure::Reason reason);
     // Saves a box's new state under its key, then hands it to apply (when given: the auto-start
     // entry), which says whether it took it. "Set config success" when both reached the disk; else
     // the box and its key go back to what they were before the click, and the notice says it

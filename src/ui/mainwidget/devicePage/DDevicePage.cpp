@@ -732,19 +732,6 @@ void DDevicePage::loadSideEffectList()
     DevicePageLoad(this).loadSideEffectList();
 }
 
-void DDevicePage::addDefaultLightItems(int profileIndex)
-{
-    if (m_xml)
-        ProfileFiles::addDefaultLightItems(m_xml, m_profileXmlPath, profileIndex,
-                                           QString::fromLatin1(m_curHidStructInfo.hidName));
-}
-
-void DDevicePage::addDefaultMouseItems(int profileIndex)
-{
-    if (m_xml)
-        ProfileFiles::addDefaultMouseItems(m_xml, m_profileXmlPath, profileIndex);
-}
-
 void DDevicePage::onDeviceItemPressed()
 {
     m_devices->onDeviceItemPressed(qobject_cast<DDeviceListItem *>(sender()));
@@ -1092,16 +1079,6 @@ void DDevicePage::onModifyCustomLightItemNameSuccess()
 void DDevicePage::onModifyCustomLightItemNameFailed()
 {
     showNotice(tr("Modify custom light name failed"));
-}
-
-void DDevicePage::addDefaultCustomLights(int profileIndex)
-{
-    m_customLights->addDefaultCustomLights(profileIndex);
-}
-
-void DDevicePage::loadCustomLightDefaults(int profileIndex, int customLightIndex)
-{
-    m_customLights->loadCustomLightDefaults(profileIndex, customLightIndex);
 }
 
 void DDevicePage::clearCustomLightList()

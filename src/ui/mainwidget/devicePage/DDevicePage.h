@@ -173,8 +173,8 @@ public:
     void updateOnboardKeyboard();
     void applyOnboardLayoutTemplate(int layout);
     // On-board configuration `index` in both layer files: added with its first records, or removed.
-    bool createOnboardConfig(int index);
-    bool deleteOnboardConfig(int index);
+    [[nodiscard]] bool createOnboardConfig(int index);
+    [[nodiscard]] bool deleteOnboardConfig(int index);
     // Captions of the current on-board key record.
     QString getMacroModeText() const;
     QString getCombinationKeyText() const;
@@ -188,8 +188,6 @@ public:
     void stopDeviceLighting();
     void loadKeyboardEffectList();
     void loadSideEffectList();
-    void addDefaultLightItems(int profileIndex);
-    void addDefaultMouseItems(int profileIndex);
     // Applies a profile of the current device's file to the views, the key pages and the device.
     void applyKeyboardProfile(int profileIndex);
     void applyMouseProfile(int profileIndex);
@@ -200,8 +198,6 @@ public:
     void showKeyboardLightPage();
     void sendCustomLedColors(int slot);
     bool writeKeyboardCustomLed(int slot, int packet, const QList<unsigned char> &colors);
-    void addDefaultCustomLights(int profileIndex);
-    void loadCustomLightDefaults(int profileIndex, int customLightIndex);
     void clearCustomLightList();
     void reloadCustomLightList();
     void sendCustomLight(QString index, int slot, bool clearOnly);

@@ -13,6 +13,7 @@
 #include "LightingCommands.h"
 #include "LogCategories.h"
 #include "ProfileFiles.h"
+#include "SaveFailureText.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
@@ -53,19 +54,6 @@ DevicePageCustomLights::DevicePageCustomLights(DDevicePage *page)
 int DevicePageCustomLights::currentKeyCount() const
 {
     return p->m_curDeviceItem ? models::keyCount(p->m_curDeviceItem->getHidName()) : 0;
-}
-
-void DevicePageCustomLights::addDefaultCustomLights(int profileIndex)
-{
-    if (p->m_xml)
-        ProfileFiles::addDefaultCustomLights(p->m_xml, p->m_profileXmlPath, profileIndex, currentKeyCount());
-}
-
-void DevicePageCustomLights::loadCustomLightDefaults(int profileIndex, int customLightIndex)
-{
-    if (p->m_xml)
-        ProfileFiles::loadCustomLightDefaults(p->m_xml, p->m_profileXmlPath, profileIndex, customLightIndex,
-                                              currentKeyCount());
 }
 
 void DevicePageCustomLights::clearCustomLightList()
@@ -190,16 +178,24 @@ void DevicePageCustomLights::showStoredLight(DCustomLightListItem *row)
     p->m_lightDealMain->applyCustomLightFromKeys();
 }
 
-void DevicePageCustomLights::setRowUsing(DCustomLightListItem *row, bool isUsing, int flag)
+bool DevicePageCustomLights::setRowUsing(DCustomLightListItem *row, bool isUsing, int flag)
 {
     const QByteArray key = QByteArray::number(p->m_curProfileIndex);
     const QByteArray index = row->getCustomLightIndex().toLatin1();
-    if (p->m_xml)
-        p->m_xml->setCustomLedUsing(p->m_profileXmlPath.constData(), key.constData(), index.constData(),
-                                    isUsing ? "Using" : "UnUsing", flag);
+    const SaveFailure::Watch watch;
+    if (p->m_xml
+        && !p->m_xml->setCustomLedUsing(p->m_profileXmlPath.constData(), key.constData(), index.constData(),
+                                        isUsing ? "Using" : "UnUsing", flag)) {
+        qCWarning(lcUi) << "custom light" << index << "could not be stored as" << (isUsing ? "in use" : "not in use");
+        // The list shows what the profile holds.
+        reloadCustomLightList();
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+        return false;
+    }
     row->setUsingStatus(isUsing);
     row->setUsingFlagIndex(flag);
     row->setIsUsing(isUsing ? kUsing : kUnUsing);
+    return true;
 }
 
 void DevicePageCustomLights::onCustomLightUsingStatus(DCustomLightListItem *row, bool isUsing)
@@ -211,7 +207,8 @@ void DevicePageCustomLights::onCustomLightUsingStatus(DCustomLightListItem *row,
     if (!isUsing) {
         qCDebug(lcUi) << "------------------------ *** isUsing == false *** ------------------------";
         const int old = row->getUsingFlagIndex();
-        setRowUsing(row, false, -1);
+        if (!setRowUsing(row, false, -1))
+            return;
         sendCustomLight(row->getCustomLightIndex(), old, true);
         // Only the device's slot went dark: the keys show the row's light again, so that a
         // Save stores what is shown and not an empty light.
@@ -239,7 +236,8 @@ void DevicePageCustomLights::onCustomLightUsingStatus(DCustomLightListItem *row,
         DCustomLightListItem *giver = slot1;
         if (!giver)
             giver = inUse.at(0) == slot0 ? inUse.at(1) : inUse.at(0);
-        setRowUsing(giver, false, -1);
+        if (!setRowUsing(giver, false, -1))
+            return;
         slot = 1;
     } else if (inUse.size() == 1) {
         slot = !slot0 ? 0 : (!slot1 ? 1 : -1);
@@ -249,7 +247,8 @@ void DevicePageCustomLights::onCustomLightUsingStatus(DCustomLightListItem *row,
         row->setIsUsing(kUnUsing);
         return;
     }
-    setRowUsing(row, true, slot);
+    if (!setRowUsing(row, true, slot))
+        return;
     sendCustomLight(row->getCustomLightIndex(), slot, false);
     // The preview shows the row now selected, not the one shown before.
     showStoredLight(row);
@@ -282,7 +281,8 @@ void DevicePageCustomLights::saveCustomLight()
     const QByteArray key = QByteArray::number(p->m_curProfileIndex);
     const QByteArray ledIndex = row->getCustomLightIndex().toLatin1();
     const char *path = p->m_profileXmlPath.constData();
-    p->m_xml->deleteCustomLed(path, key.constData(), ledIndex.constData());
+    const SaveFailure::Watch watch;
+    bool saved = p->m_xml->deleteCustomLed(path, key.constData(), ledIndex.constData());
     const QVector<keyboardButCustom *> cells = keyCells(p->m_keyboardPage);
     for (int cell = 0; cell < cells.size(); ++cell) {
         keyboardButCustom *button = cells.at(cell);
@@ -306,7 +306,12 @@ void DevicePageCustomLights::saveCustomLight()
         item.colorG = color.green();
         item.colorB = color.blue();
         item.transparentNum = 128;
-        p->m_xml->addCustomLedItems(path, key.constData(), ledIndex.constData(), item);
+        saved = saved && p->m_xml->addCustomLedItems(path, key.constData(), ledIndex.constData(), item);
+    }
+    if (!saved) {
+        qCWarning(lcUi) << "custom light" << ledIndex << "could not be stored whole in" << path;
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+        return;
     }
     p->sendCustomLedColors(row->getIsUsing() == kUsing ? LightingCommands::customLedSlot(row->getUsingFlagIndex())
                                                        : kSlotUnused);

@@ -17,8 +17,6 @@ class DevicePageCustomLights : public QObject
 public:
     explicit DevicePageCustomLights(DDevicePage *page);
 
-    void addDefaultCustomLights(int profileIndex);
-    void loadCustomLightDefaults(int profileIndex, int customLightIndex);
     void clearCustomLightList();
     void reloadCustomLightList();
     void sendCustomLight(const QString &index, int slot, bool clearOnly);
@@ -36,7 +34,8 @@ public:
 private:
     void paintAllKeysDark();
     void paintCustomLight(const QString &index, int alpha);
-    void setRowUsing(DCustomLightListItem *row, bool isUsing, int flag);
+    // False (the list shown again from the profile, and a notice) when the profile did not take it.
+    bool setRowUsing(DCustomLightListItem *row, bool isUsing, int flag);
     void selectOnly(DCustomLightListItem *row);
     // The keys and the preview show the row's light as stored.
     void showStoredLight(DCustomLightListItem *row);

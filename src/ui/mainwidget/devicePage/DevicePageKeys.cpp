@@ -449,8 +449,8 @@ void DevicePageKeys::onMacroChanged(const QString &macroIndex, const QString &ma
                 xml->getMacroItems(p->m_macroXmlPath.constData(), index.constData(), &events);
                 eventsRead = true;
             }
-            xml->deleteBindMacro(path.constData(), key.constData(), index.constData());
-            if (!xml->addBindMacro(path.constData(), key.constData(), events, index.constData(), name.constData()))
+            if (!xml->deleteBindMacro(path.constData(), key.constData(), index.constData())
+                || !xml->addBindMacro(path.constData(), key.constData(), events, index.constData(), name.constData()))
                 qCWarning(lcUi) << "the macro" << macroIndex << "could not be refreshed in profile" << key << "of"
                                 << file;
         }
@@ -572,7 +572,9 @@ void DevicePageKeys::updateOnboardKey(int keyDec)
     // else here no longer switches there.
     const bool otherIsFn1 = hasRecord(theirs) && recordNumber(theirs.Value, sizeof theirs.Value, 0) == kFn1LayerValue;
     const bool mineIsFn1 = hasRecord(mine) && recordNumber(mine.Value, sizeof mine.Value, 0) == kFn1LayerValue;
-    if (otherIsFn1 && !mineIsFn1)
-        xml->deleteKeyMapItem(other.constData(), QByteArray::number(p->m_curOnboardConfigIndex).constData(),
-                              QByteArray::number(keyDec).constData());
+    // Best effort: a record left behind is looked at again, and taken out, each time the key is shown.
+    if (otherIsFn1 && !mineIsFn1
+        && !xml->deleteKeyMapItem(other.constData(), QByteArray::number(p->m_curOnboardConfigIndex).constData(),
+                                  QByteArray::number(keyDec).constData()))
+        qCWarning(lcUi) << "on-board: the other layer's FN1 record of key" << keyDec << "could not be removed";
 }

@@ -17,6 +17,7 @@
 #include "LightingCommands.h"
 #include "LogCategories.h"
 #include "mouseLightDealMain.h"
+#include "SaveFailureText.h"
 #include "sideLightButtonCustom.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
@@ -519,11 +520,17 @@ void DevicePageLighting::onLightOnOffClicked()
         return;
     p->m_ledOpenOrClose = p->m_xml->getLightSwitch(path.constData(), key.constData());
     const int state = p->m_ledOpenOrClose == 0 ? 1 : 0;
+    // The switch changes on the page and the device only once the profile holds it.
+    const SaveFailure::Watch watch;
+    if (!p->m_xml->setLightItemSwitch(path.constData(), key.constData(), 0, usingIndex, state)
+        || !p->m_xml->setLightSwitch(path.constData(), key.constData(), state)) {
+        qCWarning(lcUi) << "the light switch could not be stored in" << path;
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+        return;
+    }
     setLightSwitchLook(state == 0);
     p->ui->frame_Custom->setVisible(state == 0);
     p->m_ledOpenOrClose = state;
-    p->m_xml->setLightItemSwitch(path.constData(), key.constData(), 0, usingIndex, state);
-    p->m_xml->setLightSwitch(path.constData(), key.constData(), state);
 
     MainHidInterFace::Report report;
     if (p->m_curHidStructInfo.deviceType == 1) {
@@ -553,9 +560,15 @@ void DevicePageLighting::onLightSynchronizeClicked()
     const QByteArray key = QByteArray::number(p->m_curProfileIndex);
     const bool mouse = p->m_curHidStructInfo.deviceType == 1;
     DDeviceKeyboardLink *link = p->m_curDeviceLink;
+    const SaveFailure::Watch watch;
+    if (!p->m_xml->setSynchronizeStatus(p->m_profileXmlPath.constData(), key.constData(), box->isChecked() ? 1 : 0)) {
+        // The box shows what the profile holds.
+        box->setChecked(p->m_synchronizeStatus == 1);
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+        return;
+    }
     if (box->isChecked()) {
         p->m_synchronizeStatus = 1;
-        p->m_xml->setSynchronizeStatus(p->m_profileXmlPath.constData(), key.constData(), 1);
         if (mouse)
             p->m_mouseLightDealMain->clearAllLed();
         else
@@ -571,7 +584,6 @@ void DevicePageLighting::onLightSynchronizeClicked()
         return;
     }
     p->m_synchronizeStatus = 0;
-    p->m_xml->setSynchronizeStatus(p->m_profileXmlPath.constData(), key.constData(), 0);
     link->setLightDataEnabled(false);
     if (mouse) {
         p->m_mouseLightDealMain->setHidSendThreadRunning(false);

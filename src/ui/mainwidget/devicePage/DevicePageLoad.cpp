@@ -20,6 +20,7 @@
 #include "MainHidInterFace.h"
 #include "mouseLightDealMain.h"
 #include "ProfileFiles.h"
+#include "SaveFailureText.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
@@ -28,6 +29,15 @@
 namespace {
 
 constexpr int kHiddenAppIndexNum = 789;
+
+QString profileFileNotWritten(SaveFailure::Reason reason)
+{
+    const QString why = SaveFailureText::reason(reason);
+    if (why.isEmpty())
+        return DDevicePage::tr("The profile file could not be written.");
+    //: %1 says why ("the disk is full").
+    return DDevicePage::tr("The profile file could not be written: %1.").arg(why);
+}
 
 void setEffectButtons(const QList<QWidget *> &all, const QMap<int, QWidget *> &byId, const QList<int> &ids)
 {
@@ -109,6 +119,7 @@ void DevicePageLoad::loadDevice(DDeviceKeyboardLink *link, const QString &hidNam
     DDataManager *data = DDataManager::getInstance();
     const QString profilePath = ProfileFiles::profilePath(data->getUserConfigDir(), hidName, p->m_currentDeviceSnInfo);
     QString aside;
+    const SaveFailure::Watch watch;
     const ProfileFiles::Outcome outcome =
         ProfileFiles::prepare(p->m_xml, profilePath, type, hidName, data->getLightSynchronize(), &aside);
     // A page loaded behind another one leaves the file set aside to the main window, whose notice
@@ -122,12 +133,16 @@ void DevicePageLoad::loadDevice(DDeviceKeyboardLink *link, const QString &hidNam
         p->queueFileNotice(
             DDevicePage::tr("The profile file cannot be read for lack of permission; it was left as it is."));
     else if (outcome == ProfileFiles::Outcome::Failed)
-        p->queueFileNotice(DDevicePage::tr("The profile file could not be written."));
+        p->queueFileNotice(profileFileNotWritten(watch.reason()));
     p->m_profileXmlPath = profilePath.toLocal8Bit();
     link->setProfileXml(p->m_xml, p->m_profileXmlPath.constData());
     link->setProperty("zelkaProfileBound", true);
 
-    p->m_curProfileIndex = ProfileFiles::currentProfileIndex(p->m_xml, profilePath, type, hidName);
+    const SaveFailure::Watch profileWatch;
+    bool profileNotWritten = false;
+    p->m_curProfileIndex = ProfileFiles::currentProfileIndex(p->m_xml, profilePath, type, hidName, &profileNotWritten);
+    if (profileNotWritten)
+        p->queueFileNotice(profileFileNotWritten(profileWatch.reason()));
     link->setProfileIndex(p->m_curProfileIndex);
     const QByteArray key = QByteArray::number(p->m_curProfileIndex);
     const char *file = p->m_profileXmlPath.constData();

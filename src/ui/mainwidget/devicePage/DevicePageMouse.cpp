@@ -281,8 +281,14 @@ void DevicePageMouse::onRateIndexChanged(int position)
     if (p->m_xml && !p->m_profileXmlPath.isEmpty()) {
         const QByteArray key = QByteArray::number(p->m_curProfileIndex);
         const char *file = p->m_profileXmlPath.constData();
-        if (p->m_xml->getFeature(file, key.constData(), 0) != position)
-            p->m_xml->setFeature(file, key.constData(), 0, position);
+        const SaveFailure::Watch watch;
+        if (p->m_xml->getFeature(file, key.constData(), 0) != position
+            && !p->m_xml->setFeature(file, key.constData(), 0, position)) {
+            // The mouse keeps the rate the profile holds.
+            qCWarning(lcUi) << "the report rate could not be stored in" << file;
+            p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+            return;
+        }
     }
     if (p->sendToCurrentDevice(toBytes(MouseCommands::reportRate(position)), false))
         qCDebug(lcUi) << "USB serial port [Mouse RateReturn] Successful ...";
@@ -407,7 +413,9 @@ void DevicePageMouse::onDpiKeyOf(DDeviceKeyboardLink *link, int presses)
     }
     if (reached == 0)
         return;
-    p->m_xml->setDpiUsingIndex(file.constData(), key.constData(), reached);
+    // The mouse's own button: nothing on the page to tell. The level not stored stays the one in use.
+    if (!p->m_xml->setDpiUsingIndex(file.constData(), key.constData(), reached))
+        qCWarning(lcUi) << "mouse DPI: level" << reached << "could not be stored as the one in use in" << file;
     sendDpiOf(link, m_sniperHeld.value(link, false));
 }
 

@@ -408,20 +408,28 @@ void DevicePageOnboard::restoreFactorySettings()
     }
     p->m_onboardFlag = false;
     p->m_onboardLayer = 1;
-    p->onConfigCleanLayer();
+    bool ok = p->m_onboardConfigs->cleanLayer();
     p->m_onboardFlag = true;
     OnboardConfigFiles &f = files();
-    if (models::hasFn1KeyPreset(f.model())) {
+    if (ok && models::hasFn1KeyPreset(f.model())) {
         const QByteArray key = QByteArray::number(p->m_curOnboardConfigIndex);
         for (const QByteArray &path : {f.layerPath(0), f.layerPath(1)}) {
-            p->m_xml->replaceKeyMapItem(path.constData(), key.constData(), "251", "FN1", "0", "1", "1", "-20");
-            p->m_xml->replaceKeyMapItem(path.constData(), key.constData(), "41", "Esc", "0", "1", "1", "41");
+            ok = p->m_xml->replaceKeyMapItem(path.constData(), key.constData(), "251", "FN1", "0", "1", "1", "-20")
+                 && ok;
+            ok = p->m_xml->replaceKeyMapItem(path.constData(), key.constData(), "41", "Esc", "0", "1", "1", "41") && ok;
         }
     }
     p->onCurIndexChangedOn_board(0);
     p->ui->pushButton_Default->setChecked(true);
     for (DKeyAssignPage *page : keyPages())
         page->setProfileIndex(p->m_curOnboardConfigIndex);
+    if (!ok) {
+        // The keyboard is not reset to what the files do not hold.
+        p->updateOnboardKeyboard();
+        p->showNotice(
+            SaveFailureText::withReason(DDevicePage::tr("Restore the factory settings failed"), watch.reason()));
+        return;
+    }
     if (!p->sendToCurrentDevice(onboardcmd::resetReport(), false)) {
         qCDebug(lcUi) << "---------- *** [Reset] Failed *** ----------";
         p->showNotice(DDevicePage::tr("Restore the factory settings failed"));
@@ -477,9 +485,18 @@ void DevicePageOnboard::setFn1Key()
     const QByteArray key = QByteArray::number(p->m_curOnboardConfigIndex);
     const QByteArray code = QByteArray::number(p->m_curOnboardKeyDec);
     const QByteArray caption = p->m_curOnboardKeyCharacter.toUtf8();
+    const SaveFailure::Watch watch;
+    bool ok = true;
     for (const QByteArray &path : {f.layerPath(0), f.layerPath(1)})
-        p->m_xml->replaceKeyMapItem(path.constData(), key.constData(), code.constData(), caption.constData(), "0", "1",
-                                    "1", "-20");
+        ok = p->m_xml->replaceKeyMapItem(path.constData(), key.constData(), code.constData(), caption.constData(), "0",
+                                         "1", "1", "-20")
+             && ok;
+    if (!ok) {
+        // The picture shows what the files hold.
+        p->updateOnboardKeyboard();
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+        return;
+    }
     if (p->m_onboardPage) {
         if (SoftKeyboardButCustom *button = p->m_onboardPage->getKeyButtonMap().value(p->m_curOnboardKeyDec))
             button->setFunctionText(qMakePair(0, QStringLiteral("FN1")));

@@ -48,8 +48,8 @@ public:
     // an error that has none to tell).
     static QString recordsRefusal(OnboardDownload::PlanError error);
 
-    bool createOnboardConfig(int index);
-    bool deleteOnboardConfig(int index);
+    [[nodiscard]] bool createOnboardConfig(int index);
+    [[nodiscard]] bool deleteOnboardConfig(int index);
     void applyOnboardLayoutTemplate(int layout);
     // Shows the function of every key of the current layer again, and the key page shown for the
     // selected key reads that key's record again: the layer file may have been rewritten.

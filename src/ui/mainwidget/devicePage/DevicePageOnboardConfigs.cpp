@@ -162,8 +162,17 @@ void DevicePageOnboardConfigs::deleteConfig()
     if (!m_onboard->filesUsable(DDevicePage::tr("Operate failed")))
         return;
     const int index = p->m_curOnboardConfigIndex;
-    p->m_xml->deleteNodeByValue(p->m_onboardXmlPath.constData(), QByteArray::number(index).constData());
-    p->deleteOnboardConfig(index);
+    // The list names the configurations there are: the combo box follows it only once it is written.
+    const SaveFailure::Watch watch;
+    if (!p->m_xml->deleteNodeByValue(p->m_onboardXmlPath.constData(), QByteArray::number(index).constData())) {
+        qCWarning(lcUi) << "on-board configuration" << index << "could not be removed from" << p->m_onboardXmlPath;
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+        return;
+    }
+    // Best effort: the list no longer names it, so a layer that keeps it is never shown nor
+    // downloaded, and a new configuration takes an index past it.
+    if (!p->deleteOnboardConfig(index))
+        qCWarning(lcUi) << "on-board configuration" << index << "stays in a layer file that no list names";
     int next = -1;
     {
         const QSignalBlocker blocker(combo);
@@ -189,9 +198,13 @@ void DevicePageOnboardConfigs::restoreConfig()
     if (!m_onboard->filesUsable(DDevicePage::tr("Operate failed")))
         return;
     const int index = p->m_curOnboardConfigIndex;
-    p->deleteOnboardConfig(index);
-    p->createOnboardConfig(index);
+    const SaveFailure::Watch watch;
+    const bool restored = m_onboard->files().restoreConfig(index);
     p->updateOnboardKeyboard();
+    if (!restored) {
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+        return;
+    }
     p->showNotice(DDevicePage::tr("Restore config successful"));
 }
 
@@ -202,15 +215,15 @@ void DevicePageOnboardConfigs::modifyName()
     p->ui->lineEdit_OnboardModifyProfileName->setText(p->ui->comboBox_OnboardProfile->currentText());
 }
 
-void DevicePageOnboardConfigs::cleanLayer()
+bool DevicePageOnboardConfigs::cleanLayer()
 {
     qCDebug(lcUi) << "------------ *** On-board [CleanLayer] *** -------------";
     if (!m_onboard->filesUsable(DDevicePage::tr("Clean layer failed")))
-        return;
+        return false;
     OnboardConfigFiles &f = m_onboard->files();
     const QByteArray path = f.layerPath(p->m_onboardLayer);
     if (path.isEmpty())
-        return;
+        return false;
     const bool fn1Preset = models::hasFn1KeyPreset(f.model());
     const bool keep = p->m_onboardFlag
                       && m_onboard->ask(fn1Preset ? DDevicePage::tr("Do you want to keep the FN key setting?")
@@ -222,33 +235,41 @@ void DevicePageOnboardConfigs::cleanLayer()
     const bool hadOld = !p->m_xml->findNodeByValue(path.constData(), key.constData()).isNull();
     const SaveFailure::Watch watch;
     if (!p->m_xml->addProfileConfig(path.constData(), key.constData(), name.constData(), "", "", 0)) {
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Clean layer failed"), watch.reason()));
-        return;
+        if (p->m_onboardFlag)
+            p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Clean layer failed"), watch.reason()));
+        return false;
     }
-    if (hadOld)
-        p->m_xml->deleteNodeByValue(path.constData(), key.constData());
+    bool ok = !hadOld || p->m_xml->deleteNodeByValue(path.constData(), key.constData());
     if (fn1Preset) {
         for (const QByteArray &layerFile : {f.layerPath(0), f.layerPath(1)}) {
             if (keep)
-                p->m_xml->replaceKeyMapItem(layerFile.constData(), key.constData(), "251", "FN1", "0", "1", "1", "-20");
-            p->m_xml->replaceKeyMapItem(layerFile.constData(), key.constData(), "41", "Esc", "0", "1", "1", "41");
+                ok = p->m_xml->replaceKeyMapItem(layerFile.constData(), key.constData(), "251", "FN1", "0", "1", "1",
+                                                 "-20")
+                     && ok;
+            ok = p->m_xml->replaceKeyMapItem(layerFile.constData(), key.constData(), "41", "Esc", "0", "1", "1", "41")
+                 && ok;
         }
     } else {
-        p->m_xml->replaceKeyMapItem(path.constData(), key.constData(), "-10", "Fn", "0", "1", "1", "-10");
+        ok = p->m_xml->replaceKeyMapItem(path.constData(), key.constData(), "-10", "Fn", "0", "1", "1", "-10") && ok;
     }
     const QByteArray other = f.layerPath(p->m_onboardLayer == 0 ? 1 : 0);
     for (const CustomKeyInfo &record : f.layerRecords(p->m_onboardLayer == 0 ? 1 : 0, index)) {
         if (recordNumber(record.operateType) != 0 || recordNumber(record.Value) != OnboardConfigFiles::kFn1Value)
             continue;
         if (keep)
-            p->m_xml->replaceKeyMapItem(path.constData(), key.constData(), record.keyCode, record.keyChar, "0", "1",
-                                        "1", "-20");
+            ok = p->m_xml->replaceKeyMapItem(path.constData(), key.constData(), record.keyCode, record.keyChar, "0",
+                                             "1", "1", "-20")
+                 && ok;
         else if (!(fn1Preset && recordNumber(record.keyCode) == OnboardConfigFiles::kFnCode))
-            p->m_xml->deleteKeyMapItem(other.constData(), key.constData(), record.keyCode);
+            ok = p->m_xml->deleteKeyMapItem(other.constData(), key.constData(), record.keyCode) && ok;
     }
     p->updateOnboardKeyboard();
+    if (!ok)
+        qCWarning(lcUi) << "on-board: the layer of configuration" << index << "was not written whole";
     if (p->m_onboardFlag)
-        p->showNotice(DDevicePage::tr("Clean layer successful"));
+        p->showNotice(ok ? DDevicePage::tr("Clean layer successful")
+                         : SaveFailureText::withReason(DDevicePage::tr("Clean layer failed"), watch.reason()));
+    return ok;
 }
 
 void DevicePageOnboardConfigs::selectIndex(int index)
@@ -269,8 +290,11 @@ void DevicePageOnboardConfigs::showConfig(int index)
                             << "  currentOnboardProfileIndex:" << index;
     p->m_curOnboardConfigIndex = index;
     p->m_strCurOnboardConfigName = p->ui->comboBox_OnboardProfile->itemText(row);
-    if (p->m_xml && !p->m_onboardXmlPath.isEmpty())
-        p->m_xml->setProfileIndex(p->m_onboardXmlPath.constData(), index);
+    // Best effort: a configuration not stored as current only means the next start opens the one
+    // stored before.
+    if (p->m_xml && !p->m_onboardXmlPath.isEmpty()
+        && !p->m_xml->setProfileIndex(p->m_onboardXmlPath.constData(), index))
+        qCWarning(lcUi) << "on-board: configuration" << index << "could not be stored as the current one";
     p->m_curOnboardKeyDec = -1;
     p->m_curOnboardKeyCharacter.clear();
     for (DKeyAssignPage *page : m_onboard->keyPages())
@@ -353,8 +377,16 @@ void DevicePageOnboardConfigs::emptyKey()
         return;
     const bool fn1 =
         recordNumber(record.operateType) == 0 && recordNumber(record.Value) == OnboardConfigFiles::kFn1Value;
+    const SaveFailure::Watch watch;
+    bool ok = true;
     for (const QByteArray &file : fn1 ? QList<QByteArray>{f.layerPath(0), f.layerPath(1)} : QList<QByteArray>{path})
-        p->m_xml->deleteKeyMapItem(file.constData(), key.constData(), code.constData());
+        ok = p->m_xml->deleteKeyMapItem(file.constData(), key.constData(), code.constData()) && ok;
+    if (!ok) {
+        // The picture shows what the files hold.
+        p->updateOnboardKeyboard();
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+        return;
+    }
     if (p->m_onboardPage) {
         if (SoftKeyboardButCustom *button = p->m_onboardPage->getKeyButtonMap().value(p->m_curOnboardKeyDec))
             button->setFunctionText(qMakePair(-1, QString()));

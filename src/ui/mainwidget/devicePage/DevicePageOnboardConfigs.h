@@ -30,7 +30,9 @@ public:
     void deleteConfig();
     void restoreConfig();
     void modifyName();
-    void cleanLayer();
+    // Empties the current layer of the configuration; false when a write failed (the page then
+    // shows what the files hold, and says so when the clean was the user's).
+    bool cleanLayer();
     // The combo box's current item changed: its item data is the configuration index. The files
     // are looked at first (DevicePageOnboard::filesUsable).
     void selectIndex(int index);

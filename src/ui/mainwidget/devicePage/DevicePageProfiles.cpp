@@ -104,16 +104,6 @@ void DevicePageProfiles::refreshProfileList(int reason)
     }
 }
 
-void DevicePageProfiles::addDefaultsTo(int index)
-{
-    if (p->m_curHidStructInfo.deviceType == 1) {
-        p->addDefaultMouseItems(index);
-    } else {
-        p->addDefaultCustomLights(index);
-        p->addDefaultLightItems(index);
-    }
-}
-
 void DevicePageProfiles::addProfile()
 {
     if (!p->m_xml || p->m_profileXmlPath.isEmpty()) {
@@ -122,16 +112,17 @@ void DevicePageProfiles::addProfile()
     }
     const int deviceType = p->m_curHidStructInfo.deviceType == 1 ? 1 : 0;
     const bool synchronize = DDataManager::getInstance()->getLightSynchronize();
+    const QString model = QString::fromLatin1(p->m_curHidStructInfo.hidName);
     const QString path = QString::fromLocal8Bit(p->m_profileXmlPath);
+    const SaveFailure::Watch watch;
     if (!QFileInfo::exists(path)) {
         // The file went away: it comes back as a first connection makes it. One kept elsewhere
         // behind a link that leads nowhere now is left for its return, and nothing is added.
-        const ProfileFiles::Outcome outcome = ProfileFiles::prepare(
-            p->m_xml, path, deviceType, QString::fromLatin1(p->m_curHidStructInfo.hidName), synchronize);
+        const ProfileFiles::Outcome outcome = ProfileFiles::prepare(p->m_xml, path, deviceType, model, synchronize);
         if (outcome != ProfileFiles::Outcome::Created && outcome != ProfileFiles::Outcome::Replaced
             && outcome != ProfileFiles::Outcome::Existing) {
             qCWarning(lcUi) << "could not make the profile file" << path;
-            p->showNotice(DDevicePage::tr("Add profile failed"));
+            p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Add profile failed"), watch.reason()));
             return;
         }
         refreshProfileList(2);
@@ -152,16 +143,14 @@ void DevicePageProfiles::addProfile()
     const int index = last.toInt() + 1;
     const QByteArray key = QByteArray::number(index);
     const QByteArray name = QStringLiteral("Profile%1").arg(index).toUtf8();
-    if (!p->m_xml->addProfileConfig(p->m_profileXmlPath.constData(), key.constData(), name.constData(), "", "",
-                                    deviceType)) {
+    // Built whole beside the file and added in one save: a failure leaves the file as it was.
+    if (!ProfileFiles::addProfile(p->m_xml, p->m_profileXmlPath, index, name, deviceType, model,
+                                  p->m_customLights->currentKeyCount(), synchronize)) {
         qCWarning(lcUi) << "could not add profile" << index << "to" << path;
-        p->showNotice(DDevicePage::tr("Add profile failed"));
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Add profile failed"), watch.reason()));
         return;
     }
-    addDefaultsTo(index);
     refreshProfileList(2);
-    if (synchronize)
-        p->m_xml->setSynchronizeStatus(p->m_profileXmlPath.constData(), key.constData(), 1);
     p->showNotice(DDevicePage::tr("Add profile successful"));
 }
 
@@ -227,13 +216,14 @@ void DevicePageProfiles::exportProfile(const QString &index, const QString &name
     xmlInterface::ExportedProfile profile;
     profile.sourcePath = p->m_profileXmlPath;
     profile.profileKey = key;
+    const SaveFailure::Watch watch;
     const bool exported = !target.isEmpty() && targetPath.size() <= 255 && p->m_xml
                           && p->m_xml->exportProfilesTo(targetPath.constData(), {profile}, false) == 1;
     if (exported) {
         p->showNotice(DDevicePage::tr("Export profile successful"));
     } else {
         qCWarning(lcUi) << "could not export profile" << index << "to" << target;
-        p->showNotice(DDevicePage::tr("Export profile failed"));
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Export profile failed"), watch.reason()));
     }
 }
 
@@ -358,8 +348,10 @@ void DevicePageProfiles::makeCurrent(profileListItem *row, const QString &index)
     p->m_curProfileItem = row;
     p->m_curProfileIndex = number;
 
-    if (p->m_xml)
-        p->m_xml->setProfileIndex(p->m_profileXmlPath.constData(), number);
+    // Best effort: the profile in use is the page's and the device's; the file only remembers it
+    // for the next start, which otherwise opens the one remembered before.
+    if (p->m_xml && !p->m_xml->setProfileIndex(p->m_profileXmlPath.constData(), number))
+        qCWarning(lcUi) << "profile" << number << "could not be stored as the current one in" << p->m_profileXmlPath;
     if (p->m_curDeviceLink)
         p->m_curDeviceLink->setProfileIndex(number);
 
@@ -400,7 +392,9 @@ void DevicePageProfiles::switchByKey(DDeviceKeyboardLink *link, int index)
     }
     if (link != p->m_curDeviceLink || path != p->m_profileXmlPath) {
         // Another device than the one shown: its file and its link follow, the page stays.
-        p->m_xml->setProfileIndex(path.constData(), index);
+        // Best effort, as for a click on a profile's row.
+        if (!p->m_xml->setProfileIndex(path.constData(), index))
+            qCWarning(lcUi) << "profile" << index << "could not be stored as the current one in" << path;
         link->setProfileIndex(index);
         return;
     }

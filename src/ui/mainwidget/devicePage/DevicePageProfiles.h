@@ -39,7 +39,6 @@ public:
 private:
     QList<IndexNameInfo> profileList(const QByteArray &path) const;
     void makeCurrent(profileListItem *row, const QString &index);
-    void addDefaultsTo(int index);
 
     DDevicePage *p;
 };

@@ -86,7 +86,7 @@ private slots:
 
 #define RUN_ROAD(road, action)                                                                                         \
     do {                                                                                                               \
-        QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));                                   \
+        QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));                                    \
         const QString faults = writeroads::failsWhole(road, g_folders->root(), action);                                \
         QVERIFY2(faults.isEmpty(), qPrintable(faults));                                                                \
     } while (false)
@@ -139,13 +139,17 @@ void tst_WriteFailuresKeys::keyPages()
     keyboardButCustom *keyA = w.page->findChild<keyboardPage *>()->getKeyButtonMap().value(kKeyA);
     QVERIFY(keyA);
     keyA->click();
-    const QMap<QString, const char *> kinds{
-        {"key", "toolButton_RemapKey"},       {"combination", "toolButton_CombinationKey"},
-        {"media", "toolButton_Multimedia"},   {"shortcut", "toolButton_Shortcuts"},
-        {"mouse button", "toolButton_Mouse"}, {"macro", "toolButton_Macro"},
-        {"text", "toolButton_Text"},          {"program", "toolButton_OpenApp"},
-        {"profile switch", "toolButton_SwitchProfile"}, {"disable", "toolButton_Disable"},
-        {"default", "toolButton_Default"}};
+    const QMap<QString, const char *> kinds{{"key", "toolButton_RemapKey"},
+                                            {"combination", "toolButton_CombinationKey"},
+                                            {"media", "toolButton_Multimedia"},
+                                            {"shortcut", "toolButton_Shortcuts"},
+                                            {"mouse button", "toolButton_Mouse"},
+                                            {"macro", "toolButton_Macro"},
+                                            {"text", "toolButton_Text"},
+                                            {"program", "toolButton_OpenApp"},
+                                            {"profile switch", "toolButton_SwitchProfile"},
+                                            {"disable", "toolButton_Disable"},
+                                            {"default", "toolButton_Default"}};
     QVERIFY(w.click(kinds.value(action)));
     QWidget *shownPage = w.child<QStackedWidget>("stackedWidget_Customize")->currentWidget();
     QVERIFY(shownPage);
@@ -166,7 +170,8 @@ void tst_WriteFailuresKeys::keyPages()
     } else if (action == QLatin1String("program")) {
         auto *app = w.page->findChild<DKeyWithAppPage *>();
         const QString program = QCoreApplication::applicationFilePath();
-        app->setFileChooser([program](QWidget *, const QString &, const QString &, const QString &) { return program; });
+        app->setFileChooser(
+            [program](QWidget *, const QString &, const QString &, const QString &) { return program; });
         named<QPushButton>(app, "pushButton_selectAppPath")->click();
     } else if (action == QLatin1String("profile switch")) {
         auto *box = named<QComboBox>(shownPage, "comboBox_Profile");

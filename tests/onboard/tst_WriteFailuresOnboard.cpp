@@ -77,7 +77,7 @@ private slots:
 
 #define RUN_ROAD(road, action)                                                                                         \
     do {                                                                                                               \
-        QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));                                   \
+        QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));                                    \
         const QString faults = writeroads::failsWhole(road, g_folders->root(), action);                                \
         QVERIFY2(faults.isEmpty(), qPrintable(faults));                                                                \
     } while (false)

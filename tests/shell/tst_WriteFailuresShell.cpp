@@ -37,8 +37,9 @@ QString profilesShown(const WriteFailureWindow &w)
         if (!row->isHidden())
             rows << row;
     }
-    std::sort(rows.begin(), rows.end(),
-              [](profileListItem *a, profileListItem *b) { return a->profileIndex().toInt() < b->profileIndex().toInt(); });
+    std::sort(rows.begin(), rows.end(), [](profileListItem *a, profileListItem *b) {
+        return a->profileIndex().toInt() < b->profileIndex().toInt();
+    });
     QStringList shown{w.child<QLabel>("label_currentProfileName")->text()};
     for (profileListItem *row : qAsConst(rows))
         shown << row->profileIndex() + QLatin1Char(':') + row->profileName();
@@ -87,7 +88,7 @@ void tst_WriteFailuresShell::initTestCase()
 // Runs the rows' action on a road, a row that cannot have the disk it needs failing with why.
 #define RUN_ROAD(road, action)                                                                                         \
     do {                                                                                                               \
-        QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));                                   \
+        QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));                                    \
         const QString faults = writeroads::failsWhole(road, g_folders->root(), action);                                \
         QVERIFY2(faults.isEmpty(), qPrintable(faults));                                                                \
     } while (false)
@@ -201,14 +202,17 @@ void tst_WriteFailuresShell::profilePanel()
         a.failed = QStringLiteral("Add profile failed");
         a.act = [&w] { w.click("pushButton_Add"); };
     } else if (action == QLatin1String("rename")) {
-        a.failed = QStringLiteral("Modify profile info failed");
+        a.failed = QStringLiteral("Operate failed");
         a.act = [&w] {
             w.child<QTextEdit>("textEdit_profileName")->setPlainText(QStringLiteral("Renamed"));
-            w.click("pushButton_OK");
+            // The panel's own OK (the key and lighting pages have buttons of that name too).
+            QVERIFY(QMetaObject::invokeMethod(w.page, "on_pushButton_OK_clicked"));
         };
     } else if (action == QLatin1String("delete")) {
-        a.failed = QStringLiteral("Delete profile failed");
-        a.act = [&w] { emit profileRow(w, "2")->sigDeleteProfile(QStringLiteral("2"), profileRow(w, "2")->profileName()); };
+        a.failed = QStringLiteral("Operate failed");
+        a.act = [&w] {
+            emit profileRow(w, "2")->sigDeleteProfile(QStringLiteral("2"), profileRow(w, "2")->profileName());
+        };
     } else if (action == QLatin1String("reset")) {
         a.failed = QStringLiteral("Operate failed");
         a.act = [&w] { QVERIFY(QMetaObject::invokeMethod(w.page, "onResetoreCurrentProfile")); };

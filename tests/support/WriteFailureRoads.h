@@ -22,10 +22,11 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <linux/fs.h>
 #include <memory>
+#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -80,6 +81,14 @@ inline bool isOwnFile(const QString &relative)
     return relative == kFiller || relative.split(QLatin1Char('/')).contains(kLogFolder);
 }
 
+// The test process in a mount namespace of its own, made before main() while it has one thread:
+// the tmpfs it mounts is seen by no other process and goes with it, however it ends.
+inline bool ownMountNamespace()
+{
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+inline const bool kOwnMountNamespace = ownMountNamespace();
+
 // The program's folders on a tmpfs of their own for as long as it lives: HOME and the XDG data and
 // configuration folders point into it. Made before the program's first look at them (the data
 // manager reads them once).
@@ -90,6 +99,10 @@ public:
         : m_root(mountPoint)
     {
         QDir().mkpath(m_root);
+        if (!kOwnMountNamespace) {
+            m_failure = QStringLiteral("the test could not have a mount namespace of its own");
+            return;
+        }
         const QByteArray options = "size=" + size + ",mode=0700";
         if (::mount("tmpfs", QFile::encodeName(m_root).constData(), "tmpfs", 0, options.constData()) != 0) {
             m_failure = QStringLiteral("a tmpfs could not be mounted at %1: %2")
@@ -293,7 +306,10 @@ constexpr int kShownTimeoutMs = 5000;
 inline QString failsWhole(Road road, const QString &root, const Action &action)
 {
     const QMap<QString, QByteArray> before = filesUnder(root);
-    const QString shownBefore = action.shown();
+    // What the page shows once whatever it still had to build (new rows show a turn later) is done.
+    QString shownBefore;
+    if (!waitFor::steady(action.shown, kShownTimeoutMs, &shownBefore))
+        return QStringLiteral("the page did not settle before the action");
     const QString expected = failedNotice(action.failed, road);
     QString notice;
     {
@@ -302,8 +318,8 @@ inline QString failsWhole(Road road, const QString &root, const Action &action)
             return QStringLiteral("the road could not be made: ") + failed;
         action.act();
         // A notice that comes later (after a device's answer) is waited for with the road still in force.
-        notice = waitFor::until(action.notice, [&expected](const QString &text) { return text == expected; },
-                                kNoticeTimeoutMs);
+        notice = waitFor::until(
+            action.notice, [&expected](const QString &text) { return text == expected; }, kNoticeTimeoutMs);
     }
     QStringList faults;
     if (notice != expected)

@@ -7,9 +7,9 @@
 #include "CbNotice.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "DevicePagePrompts.h"
 #include "DHomePage.h"
 #include "DMainWidget.h"
-#include "DevicePagePrompts.h"
 #include "Emulator.h"
 #include "SmallestMainWindow.h"
 
@@ -48,8 +48,9 @@ struct WriteFailureWindow {
             return fileAnswer;
         };
         page->prompts().directory = [this](QWidget *, const QString &, const QString &) { return folderAnswer; };
-        page->prompts().question = [](QWidget *, const QString &, const QString &, const QString &,
-                                      const QString &) { return true; };
+        page->prompts().question = [](QWidget *, const QString &, const QString &, const QString &, const QString &) {
+            return true;
+        };
         return {};
     }
     // Opens the device's page from its card on the home page; false when it did not load.

@@ -4,6 +4,7 @@
 // unwritable): each leaves the files as they were, says it failed and why, and the page shows what
 // the files hold.
 
+#include "ColorWheelTool.h"
 #include "DCatchKeyAndMouseItem.h"
 #include "DChangeKeyPage.h"
 #include "DDataManager.h"
@@ -11,6 +12,7 @@
 #include "DKeyWithAppPage.h"
 #include "DMacroListItem.h"
 #include "DMacroPage.h"
+#include "DMousePage.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "WriteFailureRoads.h"
@@ -82,6 +84,8 @@ private slots:
     void keyPages();
     void macroPage_data();
     void macroPage();
+    void lightingAndMouse_data();
+    void lightingAndMouse();
 };
 
 #define RUN_ROAD(road, action)                                                                                         \
@@ -278,6 +282,61 @@ void tst_WriteFailuresKeys::macroPage()
         };
     }
     macro->findChild<CbNotice *>()->showText(QString());
+    RUN_ROAD(Road(road), a);
+}
+
+void tst_WriteFailuresKeys::lightingAndMouse_data()
+{
+    addRoadRows({"keyboard lighting effect", "mouse button"});
+}
+
+void tst_WriteFailuresKeys::lightingAndMouse()
+{
+    QFETCH(QString, action);
+    QFETCH(int, road);
+    WriteFailureWindow w;
+    const QString opened = w.open();
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    writeroads::Action a;
+    a.notice = [&w] { return w.notice(); };
+    if (action == QLatin1String("keyboard lighting effect")) {
+        QVERIFY(w.show(w.keyboard));
+        QVERIFY(w.click("pushButton_Led"));
+        // Breath chosen (its record made now, with room), then confirmed on the road.
+        QVERIFY(w.click("toolButton_Breath"));
+        auto *panel = w.page->findChild<ColorWheelTool *>();
+        QVERIFY(panel);
+        QPushButton *ok = named<QPushButton>(panel, "pushButton_OK");
+        QVERIFY(ok);
+        const QByteArray file = w.page->profileXmlPath();
+        const QByteArray profile = QByteArray::number(xmlInterface().getProfileIndex(file.constData()));
+        a.failed = QStringLiteral("Set light effect failed");
+        // The panel keeps the choice for another try; the effect in use is the file's.
+        a.shown = [file, profile] {
+            return QString::number(xmlInterface().getLightUsingIndex(file.constData(), profile.constData(), 0));
+        };
+        a.act = [ok] { ok->click(); };
+    } else {
+        QVERIFY(w.show(w.mouse));
+        auto *buttons = w.page->findChild<DMousePage *>();
+        QTRY_VERIFY_WITH_TIMEOUT(buttons->isLoaded(), w.kTimeoutMs);
+        const QByteArray file = w.page->profileXmlPath();
+        const QByteArray profile = QByteArray::number(xmlInterface().getProfileIndex(file.constData()));
+        xmlInterface xml;
+        if (xml.hasKeyMapItem(file.constData(), profile.constData(), "16"))
+            QVERIFY(xml.deleteKeyMapItem(file.constData(), profile.constData(), "16"));
+        // Forward_L chosen, its media page open, mute chosen.
+        buttons->button(2)->click();
+        QVERIFY(w.click("toolButton_Multimedia"));
+        QWidget *media = w.child<QStackedWidget>("stackedWidget_Customize")->currentWidget();
+        named<QRadioButton>(media, "radioButton_mute")->click();
+        QPushButton *ok = named<QPushButton>(media, "pushButton_OK");
+        QVERIFY(ok);
+        a.failed = QStringLiteral("Operate failed");
+        a.shown = [buttons] { return buttons->button(2)->text(); };
+        a.act = [ok] { ok->click(); };
+    }
+    w.clearNotice();
     RUN_ROAD(Road(road), a);
 }
 

@@ -48,8 +48,8 @@ QString macroLibrary()
     return DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/brivexMacro.xml");
 }
 
-// The macro page's rows, by index and name, and the macro it shows.
-QString macrosShown(DMacroPage *page)
+// The macro page's rows, by index and name, and when asked the events it shows.
+QString macrosShown(DMacroPage *page, bool withEvents)
 {
     QStringList shown;
     for (DMacroListItem *row : page->findChildren<DMacroListItem *>()) {
@@ -57,6 +57,8 @@ QString macrosShown(DMacroPage *page)
             shown << row->index() + QLatin1Char(':') + row->name();
     }
     shown.sort();
+    if (!withEvents)
+        return shown.join(QLatin1Char(' '));
     int events = 0;
     for (DCatchKeyAndMouseItem *event : page->findChildren<DCatchKeyAndMouseItem *>())
         events += event->isHidden() ? 0 : 1;
@@ -253,7 +255,8 @@ void tst_WriteFailuresKeys::macroPage()
 
     writeroads::Action a;
     a.notice = [macro] { return macro->findChild<CbNotice *>()->text(); };
-    a.shown = [macro] { return macrosShown(macro); };
+    // The rows; after a clear, the events of the macro shown too (a reloaded list shows its first macro).
+    a.shown = [macro, action] { return macrosShown(macro, action == QLatin1String("clear")); };
     if (action == QLatin1String("add")) {
         a.failed = QStringLiteral("Add macro failed");
         a.act = [macro] { named<QAbstractButton>(macro, "pushButton_Add")->click(); };

@@ -247,6 +247,7 @@ void tst_WriteFailuresShell::newDevicesFirstProfile()
     emu::DeviceId newcomer = -1;
     writeroads::Action a;
     a.failed = QStringLiteral("The profile file could not be written");
+    a.newFoldersAllowed = true;
     a.notice = [&w] { return w.notice(); };
     a.shown = [] { return QString(); };
     a.act = [&] {

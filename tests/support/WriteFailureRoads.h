@@ -294,6 +294,8 @@ struct Action {
     std::function<QString()> notice;
     // Ends what the action left open (a dialog, a menu), after the checks; may be empty.
     std::function<void()> after;
+    // Whether an empty new folder may stay (a new device's own folder, made before its file).
+    bool newFoldersAllowed = false;
 };
 
 // Generous: on a loaded machine a notice may take seconds to come.
@@ -324,7 +326,16 @@ inline QString failsWhole(Road road, const QString &root, const Action &action)
     QStringList faults;
     if (notice != expected)
         faults << QStringLiteral("the notice says \"%1\", not \"%2\"").arg(notice, expected);
-    if (const QString changed = differences(before, filesUnder(root)); !changed.isEmpty())
+    QMap<QString, QByteArray> after = filesUnder(root);
+    if (action.newFoldersAllowed) {
+        for (auto it = after.begin(); it != after.end();) {
+            const bool emptyNewFolder = !before.contains(it.key()) && it.value() == QByteArrayLiteral("<folder>")
+                                        && QDir(root + QLatin1Char('/') + it.key())
+                                               .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+            it = emptyNewFolder ? after.erase(it) : std::next(it);
+        }
+    }
+    if (const QString changed = differences(before, after); !changed.isEmpty())
         faults << QStringLiteral("the files changed: ") + changed;
     // What a page rebuilds after the notice (a list's new rows show at the event loop's next turn).
     const QString shownAfter = waitFor::until(

@@ -6,6 +6,8 @@
 #include "ColorBuildUpToolArea.h"
 #include "DDataManager.h"
 #include "LogCategories.h"
+#include "SaveFailure.h"
+#include "SaveFailureText.h"
 #include "SliderToolArea.h"
 #include "SVColorArea.h"
 #include "ThemeStyleSheets.h"
@@ -334,6 +336,7 @@ void ColorWheelTool::saveLightConfig()
 
 void ColorWheelTool::applyLightSettings()
 {
+    const SaveFailure::Watch failure;
     const bool stored = storeRecord();
     if (m_deviceType == 0) {
         if (m_ledSelMode == 0)
@@ -352,7 +355,7 @@ void ColorWheelTool::applyLightSettings()
     }
     qCWarning(lcUi) << "ColorWheelTool: the effect" << m_colorInfoData.ledType << "of zone" << m_ledSelMode
                     << "is not in the profile" << m_profilePath;
-    emit sigSetLightEffectFailed();
+    emit sigSetLightEffectFailed(SaveFailureText::reason(failure.reason()));
 }
 
 void ColorWheelTool::retranslate()

@@ -76,7 +76,8 @@ signals:
     void sigSendSetMouseColorData(int ledSelMode);
     void sigSetLightEffectSuccessful();
     // OK or applyLightSettings could not put the record or the effect in use into the profile.
-    void sigSetLightEffectFailed();
+    // why: the reason in the user's words, empty when there is none to tell.
+    void sigSetLightEffectFailed(const QString &why);
     void sigLightCancelSettings(int ledSelMode);
     void sigSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor);
     void sigInitColorOver();

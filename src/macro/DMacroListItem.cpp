@@ -8,6 +8,8 @@
 #include "macroMenuToolWidget.h"
 #include "NameText.h"
 #include "RecordText.h"
+#include "SaveFailure.h"
+#include "SaveFailureText.h"
 #include "ThemeStyleSheets.h"
 #include "xmlInterface.h"
 
@@ -146,12 +148,13 @@ void DMacroListItem::on_pushButton_Save_clicked()
         emit sigModifyMacroItemNameIsEmpty();
         return;
     }
+    const SaveFailure::Watch failure;
     const bool stored =
         m_xml && !m_macroXmlPath.isEmpty()
         && m_xml->renameNode(m_macroXmlPath.constData(), m_index.toUtf8().constData(), newName.toUtf8().constData());
     if (!stored) {
         qCWarning(lcMacro) << "The macro" << m_index << "could not be renamed in" << m_macroXmlPath;
-        emit sigModifyMacroItemNameFailed();
+        emit sigModifyMacroItemNameFailed(SaveFailureText::reason(failure.reason()));
         return;
     }
     m_name = newName;

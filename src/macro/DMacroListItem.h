@@ -47,7 +47,8 @@ signals:
     void sigModifyMacroItemNameIsEmpty();
     void sigModifyMacroItemNameSuccess();
     // The library did not take the new name; the row stays in editing with the old name shown.
-    void sigModifyMacroItemNameFailed();
+    // why: the reason in the user's words, empty when there is none to tell.
+    void sigModifyMacroItemNameFailed(const QString &why);
     void sigExportMacroChildList(QString index, QString name);
     void sigDeleteMacro(QString index, QString name);
 

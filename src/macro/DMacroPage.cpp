@@ -15,6 +15,7 @@
 #include "MacroPageRecorder.h"
 #include "MacroPageTheme.h"
 #include "RecordText.h"
+#include "SaveFailureText.h"
 #include "xmlInterface.h"
 
 #include <QButtonGroup>
@@ -581,9 +582,9 @@ void DMacroPage::onModifyMacroItemNameSuccess()
     showNotice(tr("Modify macro name successful"));
 }
 
-void DMacroPage::onModifyMacroItemNameFailed()
+void DMacroPage::onModifyMacroItemNameFailed(const QString &why)
 {
-    showNotice(tr("Modify macro name failed"));
+    showNotice(SaveFailureText::withReason(tr("Modify macro name failed"), why));
 }
 
 void DMacroPage::on_pushButton_ClearMacroLst_clicked()

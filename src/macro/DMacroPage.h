@@ -136,7 +136,7 @@ private slots:
     void onDeleteMacro(QString strMacroIndex, QString strMacroName);
     void onModifyMacroItemNameIsEmpty();
     void onModifyMacroItemNameSuccess();
-    void onModifyMacroItemNameFailed();
+    void onModifyMacroItemNameFailed(const QString &why);
     void on_pushButton_ClearMacroLst_clicked();
     void on_pushButton_Import_clicked();
     void onExportMacroChildList(QString strMacroIndex, QString strMacroName);

@@ -11,6 +11,8 @@
 #include "MacroImportFile.h"
 #include "MacroListRows.h"
 #include "RecordText.h"
+#include "SaveFailure.h"
+#include "SaveFailureText.h"
 #include "xmlInterface.h"
 
 #include <QFile>
@@ -36,10 +38,11 @@ void MacroPageLibrary::addMacro()
     }
     const QByteArray indexText = QByteArray::number(index);
     const QByteArray name = QStringLiteral("Macro%1").arg(index).toUtf8();
+    const SaveFailure::Watch failure;
     if (!p->hasLibrary()
         || !p->m_xml->addMacroNode(p->m_macroXmlPath.constData(), indexText.constData(), name.constData())) {
         qCWarning(lcMacro) << "A macro could not be added to" << p->m_macroXmlPath;
-        p->showNotice(DMacroPage::tr("Add macro failed"));
+        p->showNotice(SaveFailureText::withReason(DMacroPage::tr("Add macro failed"), failure.reason()));
         p->loadMacroList();
         return;
     }
@@ -55,9 +58,10 @@ void MacroPageLibrary::deleteMacro(const QString &strMacroIndex, const QString &
     if (p->m_macroRows->positionOf(strMacroIndex) < 0)
         return;
     const QByteArray key = strMacroIndex.toUtf8();
+    const SaveFailure::Watch failure;
     if (!p->hasLibrary() || !p->m_xml->deleteNodeByValue(p->m_macroXmlPath.constData(), key.constData())) {
         qCWarning(lcMacro) << "The macro" << strMacroIndex << "could not be deleted from" << p->m_macroXmlPath;
-        p->showNotice(DMacroPage::tr("Delete macro failed"));
+        p->showNotice(SaveFailureText::withReason(DMacroPage::tr("Delete macro failed"), failure.reason()));
         p->loadMacroList();
         return;
     }
@@ -92,8 +96,9 @@ void MacroPageLibrary::clearCurrentMacro()
     }
     p->clearEventRows();
     p->m_CatchKeyAndMouseItemList.clear();
+    const SaveFailure::Watch failure;
     if (!p->rewriteCurrentMacro()) {
-        p->showNotice(DMacroPage::tr("Clear record macro failed"));
+        p->showNotice(SaveFailureText::withReason(DMacroPage::tr("Clear record macro failed"), failure.reason()));
         p->reloadCurrentMacro();
         return;
     }
@@ -132,12 +137,13 @@ bool MacroPageLibrary::importFile(const QString &path)
         return false;
     }
     // One save: the macro and its events go in together, and never onto an index in use.
+    const SaveFailure::Watch failure;
     const bool stored =
         p->m_xml->addMacroWithItems(p->m_macroXmlPath.constData(), indexText.constData(), name.constData(), events);
     p->loadMacroList();
     if (!stored) {
         qCWarning(lcMacro) << "The imported macro could not be stored in" << p->m_macroXmlPath;
-        p->showNotice(DMacroPage::tr("Import macro failed"));
+        p->showNotice(SaveFailureText::withReason(DMacroPage::tr("Import macro failed"), failure.reason()));
         return false;
     }
     p->showNotice(DMacroPage::tr("Import macro successful"));
@@ -155,11 +161,12 @@ bool MacroPageLibrary::exportMacro(const QString &index, const QString &name, co
     // The store writes the whole file under a name of its own and renames it over the target.
     const QByteArray target = QFile::encodeName(path);
     const QByteArray nameText = name.toUtf8();
+    const SaveFailure::Watch failure;
     const bool written = !path.isEmpty() && p->hasLibrary()
                          && p->m_xml->writeMacroFile(target.constData(), key.constData(), nameText.constData(), events);
     if (!written) {
         qCWarning(lcMacro) << "The macro" << index << "could not be exported into" << folder;
-        p->showNotice(DMacroPage::tr("Export macro failed"));
+        p->showNotice(SaveFailureText::withReason(DMacroPage::tr("Export macro failed"), failure.reason()));
         return false;
     }
     p->showNotice(DMacroPage::tr("Export macro successful"));

@@ -10,6 +10,8 @@
 #include "LogCategories.h"
 #include "MacroEventWords.h"
 #include "MacroPageSheets.h"
+#include "SaveFailure.h"
+#include "SaveFailureText.h"
 #include "xmlInterface.h"
 
 #include <QButtonGroup>
@@ -122,13 +124,14 @@ void MacroPageRecorder::stopRecording()
     p->m_recording = false;
     setRecordLook(false);
     p->showNotice(DMacroPage::tr("Stop record macro"));
+    const SaveFailure::Watch failure;
     const bool saved =
         p->m_macroInfoList.isEmpty()
         || (p->hasLibrary()
             && p->m_xml->addMacroItems(p->m_macroXmlPath.constData(), p->m_macroInfoList, p->indexKey()));
     if (!saved) {
         qCWarning(lcMacro) << "The recording could not be saved into macro" << p->m_curMacroIndex;
-        p->showNotice(DMacroPage::tr("Save record macro failed"));
+        p->showNotice(SaveFailureText::withReason(DMacroPage::tr("Save record macro failed"), failure.reason()));
     }
     p->m_macroInfoList.clear();
     p->onMacroItemMouseClicked(p->m_curMacroIndex, p->m_curMacroName);

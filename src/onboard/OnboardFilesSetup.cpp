@@ -5,6 +5,7 @@
 #include "LogCategories.h"
 #include "OnboardConfigFiles.h"
 #include "ProfileFiles.h"
+#include "SaveFailure.h"
 #include "xmlInterface.h"
 
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -117,8 +119,11 @@ bool OnboardFilesSetup::build(Built *built, bool newList, const QList<int> &inde
 {
     // Beside the files, so that nothing is seen before it is whole.
     const QString place = QFileInfo(QString::fromLocal8Bit(m_list)).absolutePath();
+    errno = 0;
     built->folder = std::make_unique<QTemporaryDir>(place + QStringLiteral("/.new-onboard-XXXXXX"));
     if (!built->folder->isValid()) {
+        // The folder's own error (a full disk, a folder the program may not write in) is the save's reason.
+        SaveFailure::note(errno);
         qCWarning(lcData) << "on-board: no folder to build the files in:" << built->folder->errorString();
         return false;
     }

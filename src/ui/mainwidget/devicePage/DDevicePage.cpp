@@ -43,6 +43,7 @@
 #include "onboardExplainDia.h"
 #include "ProfileFiles.h"
 #include "profileListItem.h"
+#include "SaveFailureText.h"
 #include "xmlInterface.h"
 
 #include <QButtonGroup>
@@ -983,9 +984,9 @@ void DDevicePage::onSetLightEffectSuccessful()
     m_lighting->onSetLightEffectSuccessful();
 }
 
-void DDevicePage::onSetLightEffectFailed()
+void DDevicePage::onSetLightEffectFailed(const QString &why)
 {
-    showNotice(tr("Set light effect failed"));
+    showNotice(SaveFailureText::withReason(tr("Set light effect failed"), why));
 }
 
 void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode)

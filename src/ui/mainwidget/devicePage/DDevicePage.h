@@ -265,7 +265,7 @@ private slots:
     void onSendSetKeyboardColorData();
     void onSendSetSideColorData();
     void onSetLightEffectSuccessful();
-    void onSetLightEffectFailed();
+    void onSetLightEffectFailed(const QString &why);
     void onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode);
     void send0x07Cmd(colorInfoData colorData);
     void onSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor);

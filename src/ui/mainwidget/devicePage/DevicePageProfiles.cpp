@@ -236,8 +236,10 @@ void DevicePageProfiles::deleteProfile(profileListItem *row, const QString &inde
         return;
     }
     const QByteArray key = index.toLatin1();
+    const SaveFailure::Watch failure;
     if (!p->m_xml->deleteNodeByValue(p->m_profileXmlPath.constData(), key.constData())) {
         qCWarning(lcUi) << "could not delete profile" << index;
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), failure.reason()));
         return;
     }
     p->m_profileListLayout->removeWidget(row);
@@ -279,10 +281,12 @@ void DevicePageProfiles::storeNameAndProgram()
     }
     const QByteArray key = p->m_strCurProfileIndex.toLatin1();
     const QByteArray program = p->ui->textEdit_profileLinkProgram->toPlainText().toUtf8();
+    const SaveFailure::Watch failure;
     if (!p->m_xml
         || !p->m_xml->setProfileInfo(p->m_profileXmlPath.constData(), key.constData(), name.toUtf8().constData(),
                                      program.constData(), "")) {
         qCWarning(lcUi) << "could not store the name and program of profile" << p->m_strCurProfileIndex;
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), failure.reason()));
         return;
     }
     refreshProfileList(3);

@@ -1,0 +1,347 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every key page's save and every action of the macro page that writes a file, driven through the
+// main window with its write failing three ways (a file size limit, a full disk, the files made
+// unwritable): each leaves the files as they were, says it failed and why, and the page shows what
+// the files hold.
+
+#include "ColorWheelTool.h"
+#include "DCatchKeyAndMouseItem.h"
+#include "DChangeKeyPage.h"
+#include "DDataManager.h"
+#include "DKeyCombinationPage.h"
+#include "DKeyWithAppPage.h"
+#include "DMacroListItem.h"
+#include "DMacroPage.h"
+#include "DMousePage.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "WriteFailureRoads.h"
+#include "WriteFailureWindow.h"
+#include "xmlInterface.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+using writeroads::Road;
+
+namespace {
+
+std::unique_ptr<writeroads::FoldersOnTmpfs> g_folders;
+constexpr int kKeyA = 4;
+constexpr int kKeyB = 5;
+
+template <typename T>
+T *named(QObject *parent, const char *name)
+{
+    return parent ? parent->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+QString macroLibrary()
+{
+    return DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/brivexMacro.xml");
+}
+
+// The macro page's rows, by index and name, and when asked the events it shows.
+QString macrosShown(DMacroPage *page, bool withEvents)
+{
+    QStringList shown;
+    for (DMacroListItem *row : page->findChildren<DMacroListItem *>()) {
+        if (!row->isHidden())
+            shown << row->index() + QLatin1Char(':') + row->name();
+    }
+    shown.sort();
+    if (!withEvents)
+        return shown.join(QLatin1Char(' '));
+    int events = 0;
+    for (DCatchKeyAndMouseItem *event : page->findChildren<DCatchKeyAndMouseItem *>())
+        events += event->isHidden() ? 0 : 1;
+    shown << QStringLiteral("%1 events shown").arg(events);
+    return shown.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+class tst_WriteFailuresKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Before the program's first look at its folders.
+        g_folders = std::make_unique<writeroads::FoldersOnTmpfs>(QDir::tempPath() + QStringLiteral("/write-failures"));
+    }
+    void cleanupTestCase() { g_folders.reset(); }
+    void init() { emu::reset(); }
+    void cleanup() { emu::reset(); }
+
+    void keyPages_data();
+    void keyPages();
+    void macroPage_data();
+    void macroPage();
+    void lightingAndMouse_data();
+    void lightingAndMouse();
+};
+
+#define RUN_ROAD(road, action)                                                                                         \
+    do {                                                                                                               \
+        QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));                                    \
+        const QString faults = writeroads::failsWhole(road, g_folders->root(), action);                                \
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));                                                                \
+    } while (false)
+
+static void addRoadRows(const QStringList &actions)
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("road");
+    for (const QString &action : actions) {
+        for (Road road : writeroads::kRoads)
+            QTest::addRow("%s, %s", qPrintable(action), writeroads::roadName(road)) << action << int(road);
+    }
+}
+
+void tst_WriteFailuresKeys::keyPages_data()
+{
+    addRoadRows({"key", "combination", "media", "shortcut", "mouse button", "macro", "text", "program",
+                 "profile switch", "disable", "default"});
+}
+
+void tst_WriteFailuresKeys::keyPages()
+{
+    QFETCH(QString, action);
+    QFETCH(int, road);
+    WriteFailureWindow w;
+    const QString opened = w.open();
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    QVERIFY(w.show(w.keyboard));
+    const QByteArray file = w.page->profileXmlPath();
+    const QByteArray profile = QByteArray::number(xmlInterface().getProfileIndex(file.constData()));
+    xmlInterface xml;
+    // Key A holds nothing (disabled for the default page, whose save takes that away); the library
+    // holds a macro, and the profile file a second profile, for the pages that choose one.
+    if (xml.hasKeyMapItem(file.constData(), profile.constData(), "4"))
+        QVERIFY(xml.deleteKeyMapItem(file.constData(), profile.constData(), "4"));
+    if (action == QLatin1String("default"))
+        QVERIFY(xml.addKeyMapItem(file.constData(), profile.constData(), "4", "A", "5", "1", "1", "0"));
+    const QByteArray library = QFile::encodeName(macroLibrary());
+    QList<IndexNameInfo> macros;
+    xml.getMacroList(library.constData(), &macros);
+    if (macros.isEmpty())
+        QVERIFY(xml.addMacroNode(library.constData(), "1", "Macro1"));
+    QList<IndexNameInfo> profiles;
+    xml.getProfileList(file.constData(), &profiles);
+    if (profiles.size() < 2)
+        QVERIFY(xml.addProfileConfig(file.constData(), "2", "Second", "", "", 0));
+    w.page->refreshProfileList(0);
+
+    QVERIFY(w.click("pushButton_Custom"));
+    keyboardButCustom *keyA = w.page->findChild<keyboardPage *>()->getKeyButtonMap().value(kKeyA);
+    QVERIFY(keyA);
+    keyA->click();
+    const QMap<QString, const char *> kinds{{"key", "toolButton_RemapKey"},
+                                            {"combination", "toolButton_CombinationKey"},
+                                            {"media", "toolButton_Multimedia"},
+                                            {"shortcut", "toolButton_Shortcuts"},
+                                            {"mouse button", "toolButton_Mouse"},
+                                            {"macro", "toolButton_Macro"},
+                                            {"text", "toolButton_Text"},
+                                            {"program", "toolButton_OpenApp"},
+                                            {"profile switch", "toolButton_SwitchProfile"},
+                                            {"disable", "toolButton_Disable"},
+                                            {"default", "toolButton_Default"}};
+    QVERIFY(w.click(kinds.value(action)));
+    QWidget *shownPage = w.child<QStackedWidget>("stackedWidget_Customize")->currentWidget();
+    QVERIFY(shownPage);
+    // The page's choice, made as a user makes it.
+    if (action == QLatin1String("key")) {
+        w.page->findChild<DChangeKeyPage *>()->inputKeyDec(kKeyB);
+    } else if (action == QLatin1String("combination")) {
+        auto *combination = w.page->findChild<DKeyCombinationPage *>();
+        combination->inputKeyDec(224);
+        combination->inputKeyDec(kKeyB);
+    } else if (action == QLatin1String("media") || action == QLatin1String("shortcut")
+               || action == QLatin1String("mouse button") || action == QLatin1String("macro")) {
+        const QList<QRadioButton *> choices = shownPage->findChildren<QRadioButton *>();
+        QVERIFY(!choices.isEmpty());
+        choices.first()->click();
+    } else if (action == QLatin1String("text")) {
+        named<QTextEdit>(shownPage, "textEdit_keyText")->setPlainText(QStringLiteral("hello"));
+    } else if (action == QLatin1String("program")) {
+        auto *app = w.page->findChild<DKeyWithAppPage *>();
+        const QString program = QCoreApplication::applicationFilePath();
+        app->setFileChooser(
+            [program](QWidget *, const QString &, const QString &, const QString &) { return program; });
+        named<QPushButton>(app, "pushButton_selectAppPath")->click();
+    } else if (action == QLatin1String("profile switch")) {
+        auto *box = named<QComboBox>(shownPage, "comboBox_Profile");
+        QVERIFY(box && box->count() > 1);
+        box->setCurrentIndex(1);
+    }
+    QPushButton *ok = named<QPushButton>(shownPage, "pushButton_OK");
+    QVERIFY(ok);
+
+    writeroads::Action a;
+    a.failed = QStringLiteral("Operate failed");
+    a.notice = [&w] { return w.notice(); };
+    a.shown = [keyA] { return keyA->isAssigned() ? QStringLiteral("A assigned") : QStringLiteral("A free"); };
+    a.act = [ok] { ok->click(); };
+    w.clearNotice();
+    RUN_ROAD(Road(road), a);
+}
+
+void tst_WriteFailuresKeys::macroPage_data()
+{
+    addRoadRows({"add", "rename", "delete", "clear", "import", "export"});
+}
+
+void tst_WriteFailuresKeys::macroPage()
+{
+    QFETCH(QString, action);
+    QFETCH(int, road);
+    WriteFailureWindow w;
+    const QString opened = w.open();
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    xmlInterface xml;
+    const QByteArray library = QFile::encodeName(macroLibrary());
+    QList<IndexNameInfo> macros;
+    xml.getMacroList(library.constData(), &macros);
+    // Two macros, the first with an event: what each action can change.
+    const auto indexOf = [&macros](const QByteArray &name) {
+        for (const IndexNameInfo &m : qAsConst(macros)) {
+            if (QByteArray(m.name) == name)
+                return QString::fromLatin1(m.index);
+        }
+        return QString();
+    };
+    if (indexOf("First").isEmpty()) {
+        const QByteArray first = QByteArray::number(macros.isEmpty() ? 1 : QByteArray(macros.last().index).toInt() + 1);
+        const QByteArray second = QByteArray::number(first.toInt() + 1);
+        MacroEventInfo event{};
+        qstrncpy(event.type, "key", sizeof event.type);
+        qstrncpy(event.keyCode, "5", sizeof event.keyCode);
+        qstrncpy(event.operateExplain, "down", sizeof event.operateExplain);
+        qstrncpy(event.delay, "20", sizeof event.delay);
+        QVERIFY(xml.addMacroWithItems(library.constData(), first.constData(), "First", {event}));
+        QVERIFY(xml.addMacroNode(library.constData(), second.constData(), "Second"));
+        macros.clear();
+        xml.getMacroList(library.constData(), &macros);
+    }
+    const QString firstIndex = indexOf("First");
+    QVERIFY(named<QPushButton>(w.window.get(), "pushButton_Macro"));
+    named<QPushButton>(w.window.get(), "pushButton_Macro")->click();
+    DMacroPage *macro = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((macro = w.window->findChild<DMacroPage *>()) && macro->isVisible(), w.kTimeoutMs);
+    macro->loadMacroList();
+    DMacroListItem *first = nullptr;
+    for (DMacroListItem *row : macro->findChildren<DMacroListItem *>()) {
+        if (row->index() == firstIndex)
+            first = row;
+    }
+    QVERIFY(first);
+    emit first->sigMacroItemMouseClicked(first->index(), first->name());
+
+    const QString home = g_folders->folder(QStringLiteral("home"));
+    const QString source = home + QStringLiteral("/Imported.xml");
+    if (!QFileInfo::exists(source))
+        QVERIFY(macro->exportMacro(firstIndex, QStringLiteral("Imported"), home));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/macro-export")));
+
+    writeroads::Action a;
+    a.notice = [macro] { return macro->findChild<CbNotice *>()->text(); };
+    // The rows; after a clear, the events of the macro shown too (a reloaded list shows its first macro).
+    a.shown = [macro, action] { return macrosShown(macro, action == QLatin1String("clear")); };
+    if (action == QLatin1String("add")) {
+        a.failed = QStringLiteral("Add macro failed");
+        a.act = [macro] { named<QAbstractButton>(macro, "pushButton_Add")->click(); };
+    } else if (action == QLatin1String("rename")) {
+        a.failed = QStringLiteral("Modify macro name failed");
+        a.act = [first] {
+            QVERIFY(QMetaObject::invokeMethod(first, "onMacroModifyNanme"));
+            auto *edit = first->findChild<QLineEdit *>();
+            QVERIFY(edit);
+            edit->setText(QStringLiteral("Renamed"));
+            QVERIFY(QMetaObject::invokeMethod(first, "on_pushButton_Save_clicked"));
+        };
+    } else if (action == QLatin1String("delete")) {
+        a.failed = QStringLiteral("Delete macro failed");
+        a.act = [first] { emit first->sigDeleteMacro(first->index(), first->name()); };
+    } else if (action == QLatin1String("clear")) {
+        a.failed = QStringLiteral("Clear record macro failed");
+        a.act = [macro] { named<QAbstractButton>(macro, "pushButton_ClearMacroLst")->click(); };
+    } else if (action == QLatin1String("import")) {
+        a.failed = QStringLiteral("Import macro failed");
+        a.act = [macro, source] { macro->importMacroFile(source); };
+    } else if (action == QLatin1String("export")) {
+        a.failed = QStringLiteral("Export macro failed");
+        a.act = [macro, home, firstIndex] {
+            macro->exportMacro(firstIndex, QStringLiteral("Out"), home + QStringLiteral("/macro-export"));
+        };
+    }
+    macro->findChild<CbNotice *>()->showText(QString());
+    RUN_ROAD(Road(road), a);
+}
+
+void tst_WriteFailuresKeys::lightingAndMouse_data()
+{
+    addRoadRows({"keyboard lighting effect", "mouse button"});
+}
+
+void tst_WriteFailuresKeys::lightingAndMouse()
+{
+    QFETCH(QString, action);
+    QFETCH(int, road);
+    WriteFailureWindow w;
+    const QString opened = w.open();
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    writeroads::Action a;
+    a.notice = [&w] { return w.notice(); };
+    if (action == QLatin1String("keyboard lighting effect")) {
+        QVERIFY(w.show(w.keyboard));
+        QVERIFY(w.click("pushButton_Led"));
+        // Breath chosen (its record made now, with room), then confirmed on the road.
+        QVERIFY(w.click("toolButton_Breath"));
+        auto *panel = w.page->findChild<ColorWheelTool *>();
+        QVERIFY(panel);
+        QPushButton *ok = named<QPushButton>(panel, "pushButton_OK");
+        QVERIFY(ok);
+        const QByteArray file = w.page->profileXmlPath();
+        const QByteArray profile = QByteArray::number(xmlInterface().getProfileIndex(file.constData()));
+        a.failed = QStringLiteral("Set light effect failed");
+        // The panel keeps the choice for another try; the effect in use is the file's.
+        a.shown = [file, profile] {
+            return QString::number(xmlInterface().getLightUsingIndex(file.constData(), profile.constData(), 0));
+        };
+        a.act = [ok] { ok->click(); };
+    } else {
+        QVERIFY(w.show(w.mouse));
+        auto *buttons = w.page->findChild<DMousePage *>();
+        QTRY_VERIFY_WITH_TIMEOUT(buttons->isLoaded(), w.kTimeoutMs);
+        const QByteArray file = w.page->profileXmlPath();
+        const QByteArray profile = QByteArray::number(xmlInterface().getProfileIndex(file.constData()));
+        xmlInterface xml;
+        if (xml.hasKeyMapItem(file.constData(), profile.constData(), "16"))
+            QVERIFY(xml.deleteKeyMapItem(file.constData(), profile.constData(), "16"));
+        // Forward_L chosen, its media page open, mute chosen.
+        buttons->button(2)->click();
+        QVERIFY(w.click("toolButton_Multimedia"));
+        QWidget *media = w.child<QStackedWidget>("stackedWidget_Customize")->currentWidget();
+        named<QRadioButton>(media, "radioButton_mute")->click();
+        QPushButton *ok = named<QPushButton>(media, "pushButton_OK");
+        QVERIFY(ok);
+        a.failed = QStringLiteral("Operate failed");
+        a.shown = [buttons] { return buttons->button(2)->text(); };
+        a.act = [ok] { ok->click(); };
+    }
+    w.clearNotice();
+    RUN_ROAD(Road(road), a);
+}
+
+QTEST_MAIN(tst_WriteFailuresKeys)
+#include "tst_WriteFailuresKeys.moc"

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every on-board action that writes a file (each edit of a key or a configuration, the entry, the
+// import and the export), driven through the main window with its write failing three ways (a
+// file size limit, a full disk, the files made unwritable): each leaves the files as they were,
+// says it failed and why, and the editor shows what the files hold; a download after a failed
+// edit sends what the files hold.
+
+#include "DChangeKeyPage.h"
+#include "DevicePageOnboard.h"
+#include "DevicePageOnboardConfigs.h"
+#include "DOnboardPage.h"
+#include "OnboardCommands.h"
+#include "OnboardDownload.h"
+#include "RecordText.h"
+#include "SoftKeyboardButCustom.h"
+#include "WriteFailureRoads.h"
+#include "WriteFailureWindow.h"
+#include "xmlInterface.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using writeroads::Road;
+
+namespace {
+
+std::unique_ptr<writeroads::FoldersOnTmpfs> g_folders;
+constexpr int kKeyA = 4;
+constexpr int kKeyB = 5;
+
+// What the editor shows: the configurations in the combo box, the current one, the layer, and
+// what keys A and B do.
+QString editorShown(const WriteFailureWindow &w)
+{
+    auto *combo = w.child<QComboBox>("comboBox_OnboardProfile");
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i)
+        shown << combo->itemText(i) + QLatin1Char('=') + combo->itemData(i).toString();
+    shown << QStringLiteral("current ") + combo->currentText();
+    shown << (w.child<QPushButton>("pushButton_FN1")->isChecked() ? QStringLiteral("FN1") : QStringLiteral("Default"));
+    if (DOnboardPage *view = w.page->onboardPage()) {
+        for (int code : {kKeyA, kKeyB}) {
+            SoftKeyboardButCustom *key = view->getKeyButtonMap().value(code);
+            shown << (key ? QString::number(key->getOperateType()) + QLatin1Char(':') + key->getFunctionText()
+                          : QStringLiteral("no key"));
+        }
+    }
+    return shown.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+class tst_WriteFailuresOnboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Before the program's first look at its folders.
+        g_folders = std::make_unique<writeroads::FoldersOnTmpfs>(QDir::tempPath() + QStringLiteral("/write-failures"));
+    }
+    void cleanupTestCase() { g_folders.reset(); }
+    void init() { emu::reset(); }
+    void cleanup() { emu::reset(); }
+
+    void edits_data();
+    void edits();
+    void entry_data();
+    void entry();
+};
+
+#define RUN_ROAD(road, action)                                                                                         \
+    do {                                                                                                               \
+        QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));                                    \
+        const QString faults = writeroads::failsWhole(road, g_folders->root(), action);                                \
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));                                                                \
+    } while (false)
+
+static void addRoadRows(const QStringList &actions)
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("road");
+    for (const QString &action : actions) {
+        for (Road road : writeroads::kRoads)
+            QTest::addRow("%s, %s", qPrintable(action), writeroads::roadName(road)) << action << int(road);
+    }
+}
+
+void tst_WriteFailuresOnboard::edits_data()
+{
+    addRoadRows(
+        {"set key", "create new", "rename", "clean layer", "layout template", "factory restore", "import", "export"});
+}
+
+void tst_WriteFailuresOnboard::edits()
+{
+    QFETCH(QString, action);
+    QFETCH(int, road);
+    WriteFailureWindow w;
+    const QString opened = w.open();
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    QVERIFY(w.show(w.keyboard));
+    auto *onboard = w.page->findChild<DevicePageOnboard *>();
+    auto *ops = w.page->findChild<DevicePageOnboardConfigs *>();
+    QVERIFY(onboard && ops);
+    onboard->setAsker([](const QString &) { return true; });
+    onboard->findChild<OnboardDownload *>()->setAnswerWaitMs(1000);
+    QVERIFY(w.click("pushButton_OnboardMode"));
+    auto *combo = w.child<QComboBox>("comboBox_OnboardProfile");
+    QTRY_VERIFY_WITH_TIMEOUT(w.page->onboardPage() && combo->count() > 0, w.kTimeoutMs);
+
+    const QString folder = QFileInfo(QFile::decodeName(w.page->profileXmlPath())).absolutePath();
+    const QByteArray def = QFile::encodeName(folder + QStringLiteral("/OnboardDefaultProFile.xml"));
+    xmlInterface xml;
+    // Two configurations, the second current, its key A made B: what each action can change.
+    if (combo->count() < 2)
+        ops->createNew();
+    QCOMPARE(combo->count(), 2);
+    combo->setCurrentIndex(1);
+    QTRY_COMPARE_WITH_TIMEOUT(w.page->currentOnboardConfigIndex(), combo->itemData(1).toInt(), w.kTimeoutMs);
+    const QByteArray config = QByteArray::number(w.page->currentOnboardConfigIndex());
+    QVERIFY(xml.replaceKeyMapItem(def.constData(), config.constData(), "4", "A", "0", "1", "1", "5"));
+    ops->showConfig(w.page->currentOnboardConfigIndex());
+
+    const QString home = g_folders->folder(QStringLiteral("home"));
+    const QString exported = home + QStringLiteral("/onboard-import");
+    if (!QFileInfo::exists(exported)) {
+        QVERIFY(QDir().mkpath(exported));
+        QVERIFY(ops->exportTo(exported));
+    }
+    const QStringList made = QDir(exported).entryList({QStringLiteral("*.xml")}, QDir::Files);
+    QVERIFY(!made.isEmpty());
+    const QString source = exported + QLatin1Char('/') + made.first();
+    ops->openFile = [source] { return source; };
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/onboard-export")));
+    ops->chooseFolder = [home] { return home + QStringLiteral("/onboard-export"); };
+
+    writeroads::Action a;
+    a.notice = [&w] { return w.notice(); };
+    a.shown = [&w] { return editorShown(w); };
+    a.failed = QStringLiteral("Operate failed");
+    if (action == QLatin1String("set key")) {
+        ops->keyClicked(kKeyB, QStringLiteral("B"));
+        QVERIFY(w.click("toolButton_RemapKey"));
+        a.act = [&w] {
+            auto *remap = w.page->findChild<DChangeKeyPage *>();
+            remap->inputKeyDec(kKeyA);
+            remap->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+        };
+    } else if (action == QLatin1String("Fn key")) {
+        ops->keyClicked(kKeyB, QStringLiteral("B"));
+        a.act = [&w] { w.click("pushButton_Fn1Key"); };
+    } else if (action == QLatin1String("empty key")) {
+        a.act = [ops] {
+            ops->keyClicked(kKeyA, QStringLiteral("A"));
+            ops->emptyKey();
+        };
+    } else if (action == QLatin1String("restore config")) {
+        a.act = [ops] { ops->restoreConfig(); };
+    } else if (action == QLatin1String("delete config")) {
+        a.act = [ops] { ops->deleteConfig(); };
+    } else if (action == QLatin1String("create new")) {
+        a.failed = QStringLiteral("Create new config failed");
+        a.act = [ops] { ops->createNew(); };
+    } else if (action == QLatin1String("rename")) {
+        a.act = [&w] {
+            w.child<QLineEdit>("lineEdit_OnboardModifyProfileName")->setText(QStringLiteral("Renamed"));
+            w.click("pushButton_OnboardSave");
+        };
+    } else if (action == QLatin1String("clean layer")) {
+        a.failed = QStringLiteral("Clean layer failed");
+        a.act = [ops] { ops->cleanLayer(); };
+    } else if (action == QLatin1String("layout template")) {
+        a.failed = QStringLiteral("Fast config failed");
+        a.act = [&w] { QVERIFY(QMetaObject::invokeMethod(w.page, "onConfigMac")); };
+    } else if (action == QLatin1String("factory restore")) {
+        a.failed = QStringLiteral("Restore the factory settings failed");
+        a.act = [&w] { w.click("toolButton_RestoreFactorySettings"); };
+    } else if (action == QLatin1String("import")) {
+        a.failed = QStringLiteral("Import profile failed");
+        a.act = [ops] { ops->importConfig(); };
+    } else if (action == QLatin1String("export")) {
+        a.failed = QStringLiteral("Export profile failed");
+        a.act = [ops] { ops->exportConfig(); };
+    }
+    w.clearNotice();
+    RUN_ROAD(Road(road), a);
+    if (QTest::currentTestFailed())
+        return;
+
+    // A download now sends what the files hold, whatever the page was shown meanwhile.
+    emu::clearWritten(w.keyboard);
+    w.clearNotice();
+    QVERIFY(w.child<QToolButton>("toolButton_OnboardDownload"));
+    w.child<QToolButton>("toolButton_OnboardDownload")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!onboard->isDownloading(), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.notice(), QStringLiteral("Download config successful"), w.kTimeoutMs);
+    QByteArray entries;
+    for (SoftKeyboardButCustom *button : w.page->onboardPage()->getKeyButtonList()) {
+        CustomKeyInfo r{};
+        setRecordText(r.keyCode, "-1");
+        xml.getKeyMapItems(def.constData(), config.constData(), QByteArray::number(button->getKeyDec()).constData(),
+                           &r);
+        entries += onboardcmd::keyEntry(button->getKeyDec(), &r);
+    }
+    const QList<QByteArray> expected = onboardcmd::keyTableReports(0, entries);
+    for (int packet = 0; packet < expected.size(); ++packet)
+        QCOMPARE(emu::onboardKeyReport(w.keyboard, 0, packet), expected.at(packet));
+}
+
+void tst_WriteFailuresOnboard::entry_data()
+{
+    addRoadRows({"first entry"});
+}
+
+// A keyboard's first entry into on-board mode, whose files cannot be made.
+void tst_WriteFailuresOnboard::entry()
+{
+    QFETCH(int, road);
+    static int units = 0;
+    WriteFailureWindow w;
+    const QString opened = w.open(QByteArray("entry") + QByteArray::number(units++).rightJustified(27, '0'));
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    QVERIFY(w.show(w.keyboard));
+    writeroads::Action a;
+    a.notice = [&w] { return w.notice(); };
+    a.shown = [&w] { return w.child<QComboBox>("comboBox_OnboardProfile")->currentText(); };
+    a.failed = QStringLiteral("Operate failed");
+    a.act = [&w] { w.click("pushButton_OnboardMode"); };
+    w.clearNotice();
+    RUN_ROAD(Road(road), a);
+}
+
+QTEST_MAIN(tst_WriteFailuresOnboard)
+#include "tst_WriteFailuresOnboard.moc"

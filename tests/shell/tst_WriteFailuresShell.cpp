@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every action of the profile panel that writes a file, driven through the main window with its write failing three
+// ways (a file size limit, a full disk, the files made unwritable): each leaves the files as they were, says it failed
+// and why, and the window shows what the files hold.
+
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "profileListItem.h"
+#include "WriteFailureRoads.h"
+#include "WriteFailureWindow.h"
+#include "xmlInterface.h"
+
+#include <QLabel>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+using writeroads::Road;
+
+namespace {
+
+std::unique_ptr<writeroads::FoldersOnTmpfs> g_folders;
+
+// The profile panel's rows, in index order, with the current profile's name above them.
+QString profilesShown(const WriteFailureWindow &w)
+{
+    QList<profileListItem *> rows;
+    for (profileListItem *row : w.page->findChildren<profileListItem *>()) {
+        if (!row->isHidden())
+            rows << row;
+    }
+    std::sort(rows.begin(), rows.end(), [](profileListItem *a, profileListItem *b) {
+        return a->profileIndex().toInt() < b->profileIndex().toInt();
+    });
+    QStringList shown{w.child<QLabel>("label_currentProfileName")->text()};
+    for (profileListItem *row : qAsConst(rows))
+        shown << row->profileIndex() + QLatin1Char(':') + row->profileName();
+    return shown.join(QLatin1Char(' '));
+}
+
+profileListItem *profileRow(const WriteFailureWindow &w, const QString &index)
+{
+    for (profileListItem *row : w.page->findChildren<profileListItem *>()) {
+        if (!row->isHidden() && row->profileIndex() == index)
+            return row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class tst_WriteFailuresShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { g_folders.reset(); }
+    void init() { emu::reset(); }
+    void cleanup() { emu::reset(); }
+
+    void profilePanel_data();
+    void profilePanel();
+};
+
+void tst_WriteFailuresShell::initTestCase()
+{
+    // Before the program's first look at its folders.
+    g_folders = std::make_unique<writeroads::FoldersOnTmpfs>(QDir::tempPath() + QStringLiteral("/write-failures"));
+}
+
+// Runs the rows' action on a road, a row that cannot have the disk it needs failing with why.
+#define RUN_ROAD(road, action)                                                                                         \
+    do {                                                                                                               \
+        QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));                                    \
+        const QString faults = writeroads::failsWhole(road, g_folders->root(), action);                                \
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));                                                                \
+    } while (false)
+
+static void addRoadRows(const QStringList &actions)
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("road");
+    for (const QString &action : actions) {
+        for (Road road : writeroads::kRoads)
+            QTest::addRow("%s, %s", qPrintable(action), writeroads::roadName(road)) << action << int(road);
+    }
+}
+
+void tst_WriteFailuresShell::profilePanel_data()
+{
+    addRoadRows({"rename", "delete", "reset", "import"});
+}
+
+void tst_WriteFailuresShell::profilePanel()
+{
+    QFETCH(QString, action);
+    QFETCH(int, road);
+    WriteFailureWindow w;
+    const QString opened = w.open();
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    QVERIFY(w.show(w.keyboard));
+    const QByteArray file = w.page->profileXmlPath();
+    xmlInterface xml;
+    // Two profiles, the first current, key A of it disabled: what each action can change.
+    QList<IndexNameInfo> profiles;
+    xml.getProfileList(file.constData(), &profiles);
+    if (profiles.size() < 2)
+        QVERIFY(xml.addProfileConfig(file.constData(), "2", "Second", "", "", 0));
+    if (!xml.hasKeyMapItem(file.constData(), "1", "4"))
+        QVERIFY(xml.addKeyMapItem(file.constData(), "1", "4", "A", "5", "1", "1", "0"));
+    w.page->refreshProfileList(0);
+    QTest::mouseClick(w.child<QLabel>("label_currentProfileName"), Qt::LeftButton);
+    // A row made while the list shows is shown at the event loop's next turn.
+    QTRY_VERIFY_WITH_TIMEOUT(profileRow(w, "1") && profileRow(w, "2"), w.kTimeoutMs);
+    emit profileRow(w, "1")->sigProfileItemMouseClicked(QStringLiteral("1"), profileRow(w, "1")->profileName());
+    keyboardButCustom *keyA = w.page->findChild<keyboardPage *>()->getKeyButtonMap().value(4);
+    QVERIFY(keyA && keyA->isAssigned());
+
+    const QString home = g_folders->folder(QStringLiteral("home"));
+    const QString source = home + QStringLiteral("/import.xml");
+    if (!QFileInfo::exists(source)) {
+        QVERIFY(xml.createXmlFile(QFile::encodeName(source).constData()));
+        QVERIFY(xml.addProfileConfig(QFile::encodeName(source).constData(), "1", "Imported", "", "", 0));
+    }
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/export")));
+    w.fileAnswer = source;
+    w.folderAnswer = home + QStringLiteral("/export");
+
+    writeroads::Action a;
+    a.notice = [&w] { return w.notice(); };
+    a.shown = [&w, keyA] {
+        return profilesShown(w) + (keyA->isAssigned() ? QStringLiteral(" A assigned") : QStringLiteral(" A free"));
+    };
+    if (action == QLatin1String("add")) {
+        a.failed = QStringLiteral("Add profile failed");
+        a.act = [&w] { w.click("pushButton_Add"); };
+    } else if (action == QLatin1String("rename")) {
+        a.failed = QStringLiteral("Operate failed");
+        a.act = [&w] {
+            w.child<QTextEdit>("textEdit_profileName")->setPlainText(QStringLiteral("Renamed"));
+            // The panel's own OK (the key and lighting pages have buttons of that name too).
+            QVERIFY(QMetaObject::invokeMethod(w.page, "on_pushButton_OK_clicked"));
+        };
+    } else if (action == QLatin1String("delete")) {
+        a.failed = QStringLiteral("Operate failed");
+        a.act = [&w] {
+            emit profileRow(w, "2")->sigDeleteProfile(QStringLiteral("2"), profileRow(w, "2")->profileName());
+        };
+    } else if (action == QLatin1String("reset")) {
+        a.failed = QStringLiteral("Operate failed");
+        a.act = [&w] { QVERIFY(QMetaObject::invokeMethod(w.page, "onResetoreCurrentProfile")); };
+    } else if (action == QLatin1String("import")) {
+        a.failed = QStringLiteral("Import profile failed");
+        a.act = [&w] { w.click("pushButton_Import"); };
+    } else if (action == QLatin1String("export")) {
+        a.failed = QStringLiteral("Export profile failed");
+        a.act = [&w] {
+            emit profileRow(w, "1")->sigExportProfileChildList(QStringLiteral("1"), profileRow(w, "1")->profileName());
+        };
+    }
+    w.clearNotice();
+    RUN_ROAD(Road(road), a);
+}
+
+QTEST_MAIN(tst_WriteFailuresShell)
+#include "tst_WriteFailuresShell.moc"

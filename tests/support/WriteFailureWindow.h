@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window over an emulated keyboard and mouse, for the tables of actions that write: the
+// device page of either opened from its card on the home page, as a user reaches it, its
+// dialogs answered from fields, and the notice it showed last.
+
+#include "CbNotice.h"
+#include "DDeviceListItem.h"
+#include "DDevicePage.h"
+#include "DevicePagePrompts.h"
+#include "DHomePage.h"
+#include "DMainWidget.h"
+#include "Emulator.h"
+#include "SmallestMainWindow.h"
+
+#include <QAbstractButton>
+#include <QString>
+#include <QTest>
+
+#include <memory>
+
+struct WriteFailureWindow {
+    // Generous: on a loaded machine a load can take seconds; a wait ends as soon as it is met.
+    static constexpr int kTimeoutMs = 30000;
+
+    emu::DeviceId keyboard = -1;
+    emu::DeviceId mouse = -1;
+    std::unique_ptr<DMainWidget> window;
+    DDevicePage *page = nullptr;
+    // What the page's file and folder dialogs answer.
+    QString fileAnswer;
+    QString folderAnswer;
+
+    // Empty when the window is up with both devices linked; otherwise what failed. The keyboard
+    // keeps its serial number from row to row, so its files too.
+    QString open(const QByteArray &keyboardSerial = QByteArray(32, 'w'))
+    {
+        emu::DeviceSpec spec = emu::keyboardSpec(QStringLiteral("ZK87A"));
+        spec.serial = keyboardSerial;
+        keyboard = emu::plug(spec);
+        mouse = emu::plug(emu::mouseSpec());
+        if (const QString failed = showSmallestMainWindow(window, kTimeoutMs); !failed.isEmpty())
+            return failed;
+        page = window->findChild<DDevicePage *>();
+        if (!page || !QTest::qWaitFor([this] { return page->linkedHidPaths().size() == 2; }, kTimeoutMs))
+            return QStringLiteral("the devices were not linked");
+        page->prompts().openFile = [this](QWidget *, const QString &, const QString &, const QString &) {
+            return fileAnswer;
+        };
+        page->prompts().directory = [this](QWidget *, const QString &, const QString &) { return folderAnswer; };
+        page->prompts().question = [](QWidget *, const QString &, const QString &, const QString &, const QString &) {
+            return true;
+        };
+        return {};
+    }
+    // Opens the device's page from its card on the home page; false when it did not load.
+    bool show(emu::DeviceId id)
+    {
+        const QString path = emu::configurationPath(id);
+        emit window->findChild<DHomePage *>()->sigHomePage(path);
+        return QTest::qWaitFor([&] { return page->currentHidPath() == path && !page->profileXmlPath().isEmpty(); },
+                               kTimeoutMs);
+    }
+    template <typename T = QWidget>
+    T *child(const char *name) const
+    {
+        return page->findChild<T *>(QLatin1String(name));
+    }
+    // Clicks the page's button of that name; false when there is none.
+    bool click(const char *name)
+    {
+        auto *button = child<QAbstractButton>(name);
+        if (button)
+            button->click();
+        return button;
+    }
+    QString notice() const { return page->findChild<CbNotice *>()->text(); }
+    // The notice emptied, so that a row reads the one its action shows.
+    void clearNotice() const { page->findChild<CbNotice *>()->showText(QString()); }
+};

@@ -94,8 +94,8 @@ static void addRoadRows(const QStringList &actions)
 
 void tst_WriteFailuresOnboard::edits_data()
 {
-    addRoadRows(
-        {"set key", "create new", "rename", "clean layer", "layout template", "factory restore", "import", "export"});
+    addRoadRows({"set key", "Fn key", "empty key", "restore config", "delete config", "create new", "rename",
+                 "clean layer", "layout template", "factory restore", "import", "export"});
 }
 
 void tst_WriteFailuresOnboard::edits()

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every action of the profile panel that writes a file, driven through the main window with its write failing three
-// ways (a file size limit, a full disk, the files made unwritable): each leaves the files as they were, says it failed
-// and why, and the window shows what the files hold.
+// Every action of the settings dialog and of the profile panel that writes a file, and a new
+// device's first profile, driven through the main window with its write failing three ways (a
+// file size limit, a full disk, the files made unwritable): each leaves the files as they were,
+// says it failed and why, and the window shows what the files hold.
 
+#include "DSettingsDia.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "profileListItem.h"
@@ -10,8 +12,12 @@
 #include "WriteFailureWindow.h"
 #include "xmlInterface.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -59,10 +65,18 @@ private slots:
     void initTestCase();
     void cleanupTestCase() { g_folders.reset(); }
     void init() { emu::reset(); }
-    void cleanup() { emu::reset(); }
+    void cleanup()
+    {
+        DSettingsDia::setLanguageLoader({});
+        emu::reset();
+    }
 
+    void settingsDialog_data();
+    void settingsDialog();
     void profilePanel_data();
     void profilePanel();
+    void newDevicesFirstProfile_data();
+    void newDevicesFirstProfile();
 };
 
 void tst_WriteFailuresShell::initTestCase()
@@ -89,9 +103,59 @@ static void addRoadRows(const QStringList &actions)
     }
 }
 
+void tst_WriteFailuresShell::settingsDialog_data()
+{
+    addRoadRows({"language", "theme", "auto start", "close to the tray"});
+}
+
+void tst_WriteFailuresShell::settingsDialog()
+{
+    QFETCH(QString, action);
+    QFETCH(int, road);
+    WriteFailureWindow w;
+    const QString opened = w.open();
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    // The language files are not what this test is about: a change of language always loads.
+    DSettingsDia::setLanguageLoader([](int) { return true; });
+
+    bool ran = false;
+    QTimer::singleShot(0, w.window.get(), [&] {
+        // However the row ends, the dialog ends with it, so that the test goes on.
+        const auto end = qScopeGuard([&w] {
+            if (DSettingsDia *open = w.window->settingsDialog())
+                open->reject();
+        });
+        DSettingsDia *dialog = w.window->settingsDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        ran = true;
+        dialog->setAutoStartAllowed(true);
+        auto *language = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_Language"));
+        auto *theme = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_Theme"));
+        auto *autoStart = dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_AutoStart"));
+        auto *closeBox = dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_Close"));
+        writeroads::Action a;
+        a.failed = QStringLiteral("Set config failed");
+        a.notice = [dialog] { return dialog->findChild<CbNotice *>()->text(); };
+        if (action == QLatin1String("language")) {
+            a.act = [language] { language->setCurrentIndex((language->currentIndex() + 1) % language->count()); };
+            a.shown = [language] { return language->currentText(); };
+        } else if (action == QLatin1String("theme")) {
+            a.act = [theme] { theme->setCurrentIndex((theme->currentIndex() + 1) % theme->count()); };
+            a.shown = [theme] { return theme->currentText(); };
+        } else {
+            QCheckBox *box = action == QLatin1String("auto start") ? autoStart : closeBox;
+            a.act = [box] { box->click(); };
+            a.shown = [box] { return box->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"); };
+        }
+        RUN_ROAD(Road(road), a);
+    });
+    QVERIFY(QMetaObject::invokeMethod(w.window.get(), "on_pushButton_Setting_clicked"));
+    QVERIFY(ran);
+}
+
 void tst_WriteFailuresShell::profilePanel_data()
 {
-    addRoadRows({"rename", "delete", "reset", "import"});
+    addRoadRows({"add", "rename", "delete", "reset", "import", "export"});
 }
 
 void tst_WriteFailuresShell::profilePanel()
@@ -162,6 +226,39 @@ void tst_WriteFailuresShell::profilePanel()
         };
     }
     w.clearNotice();
+    RUN_ROAD(Road(road), a);
+}
+
+void tst_WriteFailuresShell::newDevicesFirstProfile_data()
+{
+    addRoadRows({"first profile"});
+}
+
+// A keyboard never seen before arrives while its profile file cannot be written: no file is kept
+// half made, and its page says so.
+void tst_WriteFailuresShell::newDevicesFirstProfile()
+{
+    QFETCH(int, road);
+    WriteFailureWindow w;
+    const QString opened = w.open();
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    QVERIFY(w.show(w.keyboard));
+    static int arrivals = 0;
+    emu::DeviceId newcomer = -1;
+    writeroads::Action a;
+    a.failed = QStringLiteral("The profile file could not be written");
+    a.newFoldersAllowed = true;
+    a.notice = [&w] { return w.notice(); };
+    a.shown = [] { return QString(); };
+    a.act = [&] {
+        emu::DeviceSpec spec = emu::keyboardSpec(QStringLiteral("ZK87A"));
+        spec.serial = QByteArray("newcomer") + QByteArray::number(arrivals++).rightJustified(24, '0');
+        newcomer = emu::plug(spec);
+        QVERIFY(QTest::qWaitFor([&] { return w.page->linkedHidPaths().size() == 3; }, w.kTimeoutMs));
+        emit w.window->findChild<DHomePage *>()->sigHomePage(emu::configurationPath(newcomer));
+        QVERIFY(QTest::qWaitFor([&] { return w.page->currentHidPath() == emu::configurationPath(newcomer); },
+                                w.kTimeoutMs));
+    };
     RUN_ROAD(Road(road), a);
 }
 

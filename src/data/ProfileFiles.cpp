@@ -271,7 +271,9 @@ bool ProfileFiles::buildProfile(xmlInterface *xml, const QByteArray &path, int p
                                 int deviceType, const QString &model, int keyCount, bool synchronize)
 {
     const QByteArray key = keyText(profileIndex);
-    return xml->addProfileConfig(path.constData(), key.constData(), name.constData(), "", "", deviceType == 1 ? 1 : 0)
+    return xml->createXmlFile(path.constData())
+           && xml->addProfileConfig(path.constData(), key.constData(), name.constData(), "", "",
+                                    deviceType == 1 ? 1 : 0)
            && addProfileDefaults(xml, path, profileIndex, deviceType, model, keyCount)
            && (!synchronize || xml->setSynchronizeStatus(path.constData(), key.constData(), 1));
 }
@@ -287,8 +289,7 @@ bool ProfileFiles::addProfile(xmlInterface *xml, const QByteArray &path, int pro
         return false;
     }
     const QByteArray build = QFile::encodeName(folder.filePath(QStringLiteral("new.xml")));
-    const bool built = xml->createXmlFile(build.constData())
-                       && buildProfile(xml, build, profileIndex, name, deviceType, model, keyCount, synchronize);
+    const bool built = buildProfile(xml, build, profileIndex, name, deviceType, model, keyCount, synchronize);
     if (!built) {
         qCWarning(lcData) << "the new profile could not be built; the profile file is kept as it was";
         return false;
@@ -313,8 +314,7 @@ bool ProfileFiles::resetProfile(xmlInterface *xml, const QByteArray &path, int p
         return false;
     }
     const QByteArray build = QFile::encodeName(folder.filePath(QStringLiteral("reset.xml")));
-    const bool built = xml->createXmlFile(build.constData())
-                       && buildProfile(xml, build, profileIndex, name, deviceType, model, keyCount, false);
+    const bool built = buildProfile(xml, build, profileIndex, name, deviceType, model, keyCount, false);
     if (!built) {
         qCWarning(lcData) << "the reset profile could not be built; the profile is kept as it was";
         return false;
@@ -336,9 +336,7 @@ bool ProfileFiles::writeDefaultFile(xmlInterface *xml, const QByteArray &path, i
     const QString buildPath = folder.filePath(QLatin1String(kProfileFileName));
     const QByteArray build = buildPath.toLocal8Bit();
     // Moved in only when every step was written: a file short of a record would parse and be kept.
-    const bool built =
-        xml->createXmlFile(build.constData())
-        && buildProfile(xml, build, 1, "Profile1", deviceType, model, models::keyCount(model), synchronize);
+    const bool built = buildProfile(xml, build, 1, "Profile1", deviceType, model, models::keyCount(model), synchronize);
     if (!built || !isReadable(buildPath)) {
         qCWarning(lcData) << "the new profile file could not be built in" << folder.path();
         return false;

@@ -98,7 +98,7 @@ private:
     // cannot be read).
     static DefaultsRead readCustomLightDefaults(xmlInterface *xml, int customLightIndex, int keyCount,
                                                 QList<CustomLedItemInfo> *items);
-    // Appends profile profileIndex with its defaults to a file being built; false when a write failed.
+    // Makes a new file at path holding profile profileIndex with its defaults; false when a write failed.
     [[nodiscard]] static bool buildProfile(xmlInterface *xml, const QByteArray &path, int profileIndex,
                                            const QByteArray &name, int deviceType, const QString &model, int keyCount,
                                            bool synchronize);

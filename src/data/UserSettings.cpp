@@ -648,7 +648,15 @@ void UserSettings::remove(const char *key)
                 ++it;
         }
     }
-    m_settings->remove(QLatin1String(key));
+    // Qt writes nothing for a key or group the file does not hold: noted as a change, the next sync
+    // would find nothing written and report a failure.
+    const QString name = QLatin1String(key);
+    m_settings->beginGroup(name);
+    const bool holdsGroup = !m_settings->allKeys().isEmpty();
+    m_settings->endGroup();
+    if (!holdsGroup && !m_settings->contains(name))
+        return;
+    m_settings->remove(name);
     m_settings->noteChange();
 }
 

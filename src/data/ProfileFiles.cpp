@@ -5,6 +5,7 @@
 #include "FileAside.h"
 #include "LogCategories.h"
 #include "RecordText.h"
+#include "SaveFailure.h"
 #include "XmlFileReader.h"
 #include "xmlInterface.h"
 
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -330,6 +332,8 @@ bool ProfileFiles::writeDefaultFile(xmlInterface *xml, const QByteArray &path, i
     const QString finalPath = QString::fromLocal8Bit(path);
     QTemporaryDir folder(QFileInfo(finalPath).absolutePath() + QStringLiteral("/.new-profile-XXXXXX"));
     if (!folder.isValid()) {
+        // Made by no save of the store: why it could not be made is told from here.
+        SaveFailure::note(errno);
         qCWarning(lcData) << "no folder to build the profile file in:" << folder.errorString();
         return false;
     }
@@ -341,7 +345,12 @@ bool ProfileFiles::writeDefaultFile(xmlInterface *xml, const QByteArray &path, i
         qCWarning(lcData) << "the new profile file could not be built in" << folder.path();
         return false;
     }
-    return std::rename(QFile::encodeName(buildPath).constData(), QFile::encodeName(finalPath).constData()) == 0;
+    if (std::rename(QFile::encodeName(buildPath).constData(), QFile::encodeName(finalPath).constData()) != 0) {
+        SaveFailure::note(errno);
+        qCWarning(lcData) << "the new profile file could not be moved to" << finalPath;
+        return false;
+    }
+    return true;
 }
 
 ProfileFiles::Outcome ProfileFiles::prepare(xmlInterface *xml, const QString &path, int deviceType,
@@ -351,6 +360,7 @@ ProfileFiles::Outcome ProfileFiles::prepare(xmlInterface *xml, const QString &pa
         return Outcome::Failed;
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
+        SaveFailure::note(errno);
         qCWarning(lcData) << "could not create the device folder" << info.absolutePath();
         return Outcome::Failed;
     }

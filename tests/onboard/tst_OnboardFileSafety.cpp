@@ -582,14 +582,10 @@ void tst_OnboardFileSafety::failedSaveSaysWhy_data()
         << QStringLiteral("Import profile failed: an attribute of the file could not be kept.");
     QTest::newRow("on-board entry on a full disk")
         << QStringLiteral("entry, full disk")
-        << QStringLiteral("This configuration lacks a key layer, which could not be made again (the file would be "
-                          "larger than the system allows); it "
-                          "cannot be downloaded.");
+        << QStringLiteral("Operate failed: the file would be larger than the system allows.");
     QTest::newRow("on-board entry on a full disk with the layer files gone")
         << QStringLiteral("entry, full disk, no layers")
-        << QStringLiteral("This configuration lacks a key layer, which could not be made again (the file would be "
-                          "larger than the system allows); it "
-                          "cannot be downloaded.");
+        << QStringLiteral("Operate failed: the file would be larger than the system allows.");
     QTest::newRow("clean layer on a full disk")
         << QStringLiteral("clean layer, full disk")
         << QStringLiteral("Clean layer failed: the file would be larger than the system allows.");

@@ -216,12 +216,15 @@ void tst_WriteFailuresOnboard::edits()
 
 void tst_WriteFailuresOnboard::entry_data()
 {
-    addRoadRows({"first entry"});
+    addRoadRows({"first entry", "entry, a layer lacking its configuration"});
 }
 
-// A keyboard's first entry into on-board mode, whose files cannot be made.
+// A keyboard's first entry into on-board mode, whose files cannot be made; an entry that finds a
+// layer without the configuration the list names, which cannot be made again: the notice speaks of
+// the disk, not of a configuration at fault.
 void tst_WriteFailuresOnboard::entry()
 {
+    QFETCH(QString, action);
     QFETCH(int, road);
     static int units = 0;
     WriteFailureWindow w;
@@ -233,6 +236,15 @@ void tst_WriteFailuresOnboard::entry()
     a.shown = [&w] { return w.child<QComboBox>("comboBox_OnboardProfile")->currentText(); };
     a.failed = QStringLiteral("Operate failed");
     a.act = [&w] { w.click("pushButton_OnboardMode"); };
+    if (action != QLatin1String("first entry")) {
+        QVERIFY(w.click("pushButton_OnboardMode"));
+        QTRY_VERIFY_WITH_TIMEOUT(w.child<QComboBox>("comboBox_OnboardProfile")->count() > 0, w.kTimeoutMs);
+        QVERIFY(w.click("pushButton_AppMode"));
+        const QString folder = QFileInfo(QFile::decodeName(w.page->profileXmlPath())).absolutePath();
+        xmlInterface xml;
+        QVERIFY(xml.deleteNodeByValue(QFile::encodeName(folder + QStringLiteral("/OnboardFN1ProFile.xml")).constData(),
+                                      "1"));
+    }
     w.clearNotice();
     RUN_ROAD(Road(road), a);
 }

@@ -306,13 +306,13 @@ void DevicePageOnboardConfigs::showConfig(int index)
         OnboardFilesSetup setup(p->m_xml, f.model(), f.listPath(), f.layerPath(0), f.layerPath(1));
         const SaveFailure::Watch watch;
         if (setup.completeConfig(index) == OnboardFilesSetup::Outcome::Failed) {
-            const QString why = SaveFailureText::reason(watch.reason());
-            p->showNotice(why.isEmpty()
-                              ? DDevicePage::tr("This configuration lacks a key layer, which could not be made "
-                                                "again; it cannot be downloaded.")
-                              : DDevicePage::tr("This configuration lacks a key layer, which could not be made "
-                                                "again (%1); it cannot be downloaded.")
-                                    .arg(why));
+            // A disk that took no write is said as every failed write says it (as the entry's own
+            // notice does): the configuration is not at fault.
+            if (SaveFailureText::reason(watch.reason()).isEmpty())
+                p->showNotice(DDevicePage::tr("This configuration lacks a key layer, which could not be made "
+                                              "again; it cannot be downloaded."));
+            else
+                p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
         }
     }
     p->updateOnboardKeyboard();

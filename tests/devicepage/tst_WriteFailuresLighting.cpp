@@ -3,7 +3,11 @@
 // the write failing three ways (a file size limit, a full disk, the files made unwritable): each
 // leaves the files as they were, says it failed and why, and the page shows what the file holds.
 
+#include "BasicColorArea.h"
+#include "ColorWheelTool.h"
 #include "DCustomLightListItem.h"
+#include "DDpiConfigListItem.h"
+#include "DmouseConfigView.h"
 #include "DMousePerformanceView.h"
 #include "WriteFailureRoads.h"
 #include "WriteFailureWindow.h"
@@ -73,7 +77,8 @@ void tst_WriteFailuresLighting::lighting_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("road");
     for (const char *action : {"keyboard light switch", "keyboard synchronise", "mouse light switch",
-                               "mouse report rate", "custom light in use"}) {
+                               "mouse synchronise", "mouse lighting effect", "mouse report rate", "mouse DPI level",
+                               "mouse DPI value", "mouse DPI swatch", "custom light in use"}) {
         for (Road road : writeroads::kRoads)
             QTest::addRow("%s, %s", action, writeroads::roadName(road)) << QString::fromLatin1(action) << int(road);
     }
@@ -102,7 +107,7 @@ void tst_WriteFailuresLighting::lighting()
         // The switch's look, and whether the custom lights' frame is shown with it.
         a.shown = [button] { return button->styleSheet(); };
         a.act = [button] { button->click(); };
-    } else if (action == QLatin1String("keyboard synchronise")) {
+    } else if (action.endsWith(QLatin1String("synchronise"))) {
         QVERIFY(w.click("pushButton_Led"));
         auto *box = w.child<QCheckBox>("checkBox_LightSynchronize");
         QVERIFY(box);
@@ -116,6 +121,77 @@ void tst_WriteFailuresLighting::lighting()
         const int other = slider->value() == slider->minimum() ? slider->maximum() : slider->minimum();
         a.shown = [slider] { return QString::number(slider->value()); };
         a.act = [slider, other] { slider->setValue(other); };
+    } else if (action == QLatin1String("mouse lighting effect")) {
+        QVERIFY(w.click("pushButton_Led"));
+        // Breath chosen (its record made now, with room), then confirmed on the road.
+        QVERIFY(w.click("toolButton_Breath"));
+        auto *panel = w.page->findChild<ColorWheelTool *>();
+        QVERIFY(panel);
+        auto *ok = panel->findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
+        QVERIFY(ok);
+        a.failed = QStringLiteral("Set light effect failed");
+        // The panel keeps the choice for another try; the effect in use is the file's.
+        a.shown = [file, profile] {
+            return QString::number(xmlInterface().getLightUsingIndex(file.constData(), profile.constData(), 0));
+        };
+        a.act = [ok] { ok->click(); };
+    } else if (action.startsWith(QLatin1String("mouse DPI"))) {
+        QVERIFY(w.click("pushButton_PerformanceChang"));
+        auto *view = w.page->findChild<DmouseConfigView *>();
+        QVERIFY(view);
+        QList<DDpiConfigListItem *> levels = view->findChildren<DDpiConfigListItem *>();
+        std::sort(levels.begin(), levels.end(),
+                  [](DDpiConfigListItem *x, DDpiConfigListItem *y) { return x->getIndex() < y->getIndex(); });
+        QVERIFY(levels.size() > 1);
+        if (action.endsWith(QLatin1String("level"))) {
+            // The level in use, as its row's mark shows it.
+            a.shown = [levels] {
+                QStringList shown;
+                for (DDpiConfigListItem *level : levels) {
+                    auto *mark = level->findChild<QAbstractButton *>(QStringLiteral("radioButton_hasSet"));
+                    shown << QString::number(level->getIndex()) + (mark && mark->isChecked() ? "*" : "");
+                }
+                return shown.join(QLatin1Char(' '));
+            };
+            DDpiConfigListItem *notInUse = nullptr;
+            for (DDpiConfigListItem *level : levels) {
+                auto *mark = level->findChild<QAbstractButton *>(QStringLiteral("radioButton_hasSet"));
+                if (mark && !mark->isChecked() && !notInUse)
+                    notInUse = level;
+            }
+            QVERIFY(notInUse);
+            a.act = [notInUse] {
+                notInUse->findChild<QAbstractButton *>(QStringLiteral("radioButton_hasSet"))->click();
+            };
+        } else if (action.endsWith(QLatin1String("value"))) {
+            DDpiConfigListItem *first = levels.constFirst();
+            first->clickItem();
+            auto *slider = view->findChild<QSlider *>(QStringLiteral("horizontalSlider_X"));
+            QVERIFY(slider);
+            const int other = slider->value() == slider->minimum() ? slider->maximum() : slider->minimum();
+            a.shown = [first, slider] {
+                return QStringLiteral("%1 on the row, %2 on the slider").arg(first->getDpiX()).arg(slider->value());
+            };
+            a.act = [slider, other] {
+                slider->setValue(other);
+                emit slider->sliderReleased();
+            };
+        } else {
+            auto *swatches = view->findChild<BasicColorArea *>();
+            QVERIFY(swatches);
+            int slot = 0;
+            while (swatches->addButton(slot) && swatches->addButton(slot)->isHidden())
+                ++slot;
+            QVERIFY(swatches->addButton(slot));
+            // Which slots offer to add a swatch, and which show one.
+            a.shown = [swatches] {
+                QStringList shown;
+                for (int i = 0; swatches->addButton(i); ++i)
+                    shown << (swatches->addButton(i)->isHidden() ? QStringLiteral("swatch") : QStringLiteral("+"));
+                return shown.join(QLatin1Char(' '));
+            };
+            a.act = [swatches, slot] { swatches->addButton(slot)->click(); };
+        }
     } else if (action == QLatin1String("custom light in use")) {
         QVERIFY(w.click("pushButton_Led"));
         QVERIFY(w.click("toolButton_CustomLed"));

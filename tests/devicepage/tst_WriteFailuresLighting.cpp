@@ -51,6 +51,15 @@ QString customLightsShown(DDevicePage *page)
     return shown.join(QLatin1Char(' '));
 }
 
+// Which slots offer to add a swatch, and which show one.
+QString swatchesShown(BasicColorArea *swatches)
+{
+    QStringList shown;
+    for (int i = 0; swatches->addButton(i); ++i)
+        shown << (swatches->addButton(i)->isHidden() ? QStringLiteral("swatch") : QStringLiteral("+"));
+    return shown.join(QLatin1Char(' '));
+}
+
 }  // namespace
 
 class tst_WriteFailuresLighting : public QObject
@@ -78,7 +87,7 @@ void tst_WriteFailuresLighting::lighting_data()
     QTest::addColumn<int>("road");
     for (const char *action : {"keyboard light switch", "keyboard synchronise", "mouse light switch",
                                "mouse synchronise", "mouse lighting effect", "mouse report rate", "mouse DPI level",
-                               "mouse DPI value", "mouse DPI swatch", "custom light in use"}) {
+                               "mouse DPI value", "mouse DPI swatch", "lighting swatch", "custom light in use"}) {
         for (Road road : writeroads::kRoads)
             QTest::addRow("%s, %s", action, writeroads::roadName(road)) << QString::fromLatin1(action) << int(road);
     }
@@ -183,15 +192,21 @@ void tst_WriteFailuresLighting::lighting()
             while (swatches->addButton(slot) && swatches->addButton(slot)->isHidden())
                 ++slot;
             QVERIFY(swatches->addButton(slot));
-            // Which slots offer to add a swatch, and which show one.
-            a.shown = [swatches] {
-                QStringList shown;
-                for (int i = 0; swatches->addButton(i); ++i)
-                    shown << (swatches->addButton(i)->isHidden() ? QStringLiteral("swatch") : QStringLiteral("+"));
-                return shown.join(QLatin1Char(' '));
-            };
+            a.shown = [swatches] { return swatchesShown(swatches); };
             a.act = [swatches, slot] { swatches->addButton(slot)->click(); };
         }
+    } else if (action == QLatin1String("lighting swatch")) {
+        QVERIFY(w.click("pushButton_Led"));
+        auto *panel = w.page->findChild<ColorWheelTool *>();
+        QVERIFY(panel);
+        auto *swatches = panel->findChild<BasicColorArea *>();
+        QVERIFY(swatches);
+        int slot = 0;
+        while (swatches->addButton(slot) && swatches->addButton(slot)->isHidden())
+            ++slot;
+        QVERIFY(swatches->addButton(slot));
+        a.shown = [swatches] { return swatchesShown(swatches); };
+        a.act = [swatches, slot] { swatches->addButton(slot)->click(); };
     } else if (action == QLatin1String("custom light in use")) {
         QVERIFY(w.click("pushButton_Led"));
         QVERIFY(w.click("toolButton_CustomLed"));

@@ -909,12 +909,14 @@ void ColorWheelTool::onAddColor(int addIndex)
     item.colorB = b;
     item.transparentNum = 128;
     // Shown only once the profile holds it.
+    const SaveFailure::Watch watch;
     if (m_xml->addCustomColor(m_profilePath.constData(), configKey().constData(), item)) {
         ui->widget_BasicColor->addColorItem(addIndex, r, g, b);
         return;
     }
     qCWarning(lcUi) << "ColorWheelTool: cannot store the swatch in slot" << addIndex << "in" << m_profilePath;
     reloadCustomColors();
+    emit sigSwatchNotStored(watch.reason());
 }
 
 void ColorWheelTool::onDeleteColor(int delIndex)
@@ -923,11 +925,13 @@ void ColorWheelTool::onDeleteColor(int delIndex)
         qCWarning(lcUi) << "ColorWheelTool: no profile yet; the swatch is not deleted from it";
         return;
     }
+    const SaveFailure::Watch watch;
     if (m_xml->deleteCustomColor(m_profilePath.constData(), configKey().constData(),
                                  QByteArray::number(delIndex).constData()))
         return;
     qCWarning(lcUi) << "ColorWheelTool: cannot delete the swatch in slot" << delIndex << "from" << m_profilePath;
     reloadCustomColors();
+    emit sigSwatchNotStored(watch.reason());
 }
 
 void ColorWheelTool::on_pushButton_OK_clicked()

@@ -6,6 +6,7 @@
 // page, which previews it; OK stores the record, marks the effect as the zone's effect in use and
 // asks the device page to send it.
 
+#include "SaveFailure.h"
 #include "XmlRecords.h"
 
 #include <QByteArray>
@@ -78,6 +79,8 @@ signals:
     // OK or applyLightSettings could not put the record or the effect in use into the profile.
     // why: the reason in the user's words, empty when there is none to tell.
     void sigSetLightEffectFailed(const QString &why);
+    // A swatch added or deleted could not be stored, for this reason; the swatches show the file again.
+    void sigSwatchNotStored(SaveFailure::Reason reason);
     void sigLightCancelSettings(int ledSelMode);
     void sigSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor);
     void sigInitColorOver();

@@ -308,12 +308,14 @@ void DmouseConfigView::onDpiConfigSetToMouse()
     auto *row = qobject_cast<DDpiConfigListItem *>(sender());
     if (!row)
         return;
+    const SaveFailure::Watch watch;
     if (!m_xml->updateDpiUsingIndex(m_profilePath.constData(), profileKey().constData(), row->getIndex())) {
         // The mouse keeps the level the file names; so does the view.
         qCWarning(lcUi) << "DPI view: the level in use could not be stored";
         m_usingIndex = m_xml->getDpiUsingIndex(m_profilePath.constData(), profileKey().constData());
         for (DDpiConfigListItem *other : qAsConst(m_rows))
             other->setHasSet(other->getIndex() == m_usingIndex);
+        emit sigNotStored(watch.reason());
         return;
     }
     m_usingIndex = row->getIndex();
@@ -332,10 +334,12 @@ void DmouseConfigView::saveDpiItem(DDpiConfigListItem *row)
 {
     if (!hasProfile())
         return;
+    const SaveFailure::Watch watch;
     if (!m_xml->modifyDpiItem(m_profilePath.constData(), profileKey().constData(), row->getIndex(),
                               row->getDpiItemInfo())) {
         qCWarning(lcUi) << "DPI view: level" << row->getIndex() << "could not be stored; shown as the file holds it";
         reloadRow(row);
+        emit sigNotStored(watch.reason());
         return;
     }
     emit sigDpiConfigChanged();
@@ -517,23 +521,27 @@ void DmouseConfigView::onAddColor(int addIndex)
     colour.colorB = b;
     colour.transparentNum = kUserSwatchAlpha;
     // Shown only once the profile holds it.
+    const SaveFailure::Watch watch;
     if (m_xml->addCustomColor(m_profilePath.constData(), profileKey().constData(), colour)) {
         m_basicColorArea->addColorItem(addIndex, r, g, b);
         return;
     }
     qCWarning(lcUi) << "DPI view: cannot store the swatch in slot" << addIndex << "in" << m_profilePath;
     loadProfileConfig();
+    emit sigNotStored(watch.reason());
 }
 
 void DmouseConfigView::onDeleteColor(int delIndex)
 {
     if (!hasProfile())
         return;
+    const SaveFailure::Watch watch;
     if (m_xml->deleteCustomColor(m_profilePath.constData(), profileKey().constData(),
                                  QByteArray::number(delIndex).constData()))
         return;
     qCWarning(lcUi) << "DPI view: cannot delete the swatch in slot" << delIndex << "from" << m_profilePath;
     loadProfileConfig();
+    emit sigNotStored(watch.reason());
 }
 
 // ---- Helpers ----

@@ -8,6 +8,7 @@
 // the device page reads the file back in that signal and sends the levels to the mouse.
 
 #include "DDpiConfigListItem.h"
+#include "SaveFailure.h"
 #include "XmlRecords.h"
 
 #include <QByteArray>
@@ -58,6 +59,8 @@ public:
 
 signals:
     void sigDpiConfigChanged();
+    // A change the user made could not be stored, for this reason; the view shows the file again.
+    void sigNotStored(SaveFailure::Reason reason);
 
 private slots:
     void onDpiConfigItemMouseClicked(int selIndex);

@@ -151,6 +151,9 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     m_mouseConfigView = new DmouseConfigView(ui->page_MouseDpiConfig);
     connect(m_mouseConfigView, &DmouseConfigView::sigDpiConfigChanged, this, &DDevicePage::onMouseDpiInfoSet);
+    connect(m_mouseConfigView, &DmouseConfigView::sigNotStored, this, [this](SaveFailure::Reason reason) {
+        showNotice(SaveFailureText::withReason(tr("Operate failed"), reason));
+    });
     ui->horizontalLayout_28->addWidget(m_mouseConfigView);
     m_mousePerformanceView = new DMousePerformanceView(ui->page_MousePerformance);
     connect(m_mousePerformanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
@@ -268,6 +271,9 @@ void DDevicePage::createLightingEditor()
     connect(tool, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
     connect(tool, &ColorWheelTool::sigSetLightEffectSuccessful, this, &DDevicePage::onSetLightEffectSuccessful);
     connect(tool, &ColorWheelTool::sigSetLightEffectFailed, this, &DDevicePage::onSetLightEffectFailed);
+    connect(tool, &ColorWheelTool::sigSwatchNotStored, this, [this](SaveFailure::Reason reason) {
+        showNotice(SaveFailureText::withReason(tr("Operate failed"), reason));
+    });
     connect(tool, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
     connect(tool, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
     connect(tool, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);

@@ -8,6 +8,7 @@
 #include "DevicePageKeys.h"
 #include "DMouseLightPage.h"
 #include "DMousePage.h"
+#include "DMousePerformanceView.h"
 #include "LightingCommands.h"
 #include "LogCategories.h"
 #include "MouseCommands.h"
@@ -22,6 +23,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QTimer>
 
 namespace {
@@ -284,8 +287,13 @@ void DevicePageMouse::onRateIndexChanged(int position)
         const SaveFailure::Watch watch;
         if (p->m_xml->getFeature(file, key.constData(), 0) != position
             && !p->m_xml->setFeature(file, key.constData(), 0, position)) {
-            // The mouse keeps the rate the profile holds.
+            // The mouse keeps the rate the profile holds, and the slider shows it again.
             qCWarning(lcUi) << "the report rate could not be stored in" << file;
+            if (p->m_mousePerformanceView) {
+                QSlider *slider = p->m_mousePerformanceView->rateSlider();
+                const QSignalBlocker block(slider);
+                slider->setValue(p->m_xml->getFeature(file, key.constData(), 0));
+            }
             p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
             return;
         }

@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lighting and mouse actions that write the profile file, driven through the main window with
+// the write failing three ways (a file size limit, a full disk, the files made unwritable): each
+// leaves the files as they were, says it failed and why, and the page shows what the file holds.
+
+#include "BasicColorArea.h"
+#include "ColorWheelTool.h"
+#include "DCustomLightListItem.h"
+#include "DDpiConfigListItem.h"
+#include "DmouseConfigView.h"
+#include "DMousePerformanceView.h"
+#include "WriteFailureRoads.h"
+#include "WriteFailureWindow.h"
+#include "xmlInterface.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+using writeroads::Road;
+
+namespace {
+
+std::unique_ptr<writeroads::FoldersOnTmpfs> g_folders;
+
+QList<DCustomLightListItem *> customRows(DDevicePage *page)
+{
+    QList<DCustomLightListItem *> rows;
+    for (DCustomLightListItem *row : page->findChildren<DCustomLightListItem *>()) {
+        if (!row->isHidden())
+            rows << row;
+    }
+    std::sort(rows.begin(), rows.end(), [](DCustomLightListItem *a, DCustomLightListItem *b) {
+        return a->getCustomLightIndex().toInt() < b->getCustomLightIndex().toInt();
+    });
+    return rows;
+}
+
+// Each custom light's row and whether its box shows it in use.
+QString customLightsShown(DDevicePage *page)
+{
+    QStringList shown;
+    for (DCustomLightListItem *row : customRows(page)) {
+        const QCheckBox *box = row->findChild<QCheckBox *>();
+        shown << row->getCustomLightIndex() + (box && box->isChecked() ? QStringLiteral(":in use") : QString());
+    }
+    return shown.join(QLatin1Char(' '));
+}
+
+// Which slots offer to add a swatch, and which show one.
+QString swatchesShown(BasicColorArea *swatches)
+{
+    QStringList shown;
+    for (int i = 0; swatches->addButton(i); ++i)
+        shown << (swatches->addButton(i)->isHidden() ? QStringLiteral("swatch") : QStringLiteral("+"));
+    return shown.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+class tst_WriteFailuresLighting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Before the program's first look at its folders.
+        g_folders =
+            std::make_unique<writeroads::FoldersOnTmpfs>(QDir::tempPath() + QStringLiteral("/write-failures-lighting"));
+    }
+    void cleanupTestCase() { g_folders.reset(); }
+    void init() { emu::reset(); }
+    void cleanup() { emu::reset(); }
+
+    void lighting_data();
+    void lighting();
+};
+
+void tst_WriteFailuresLighting::lighting_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("road");
+    for (const char *action : {"keyboard light switch", "keyboard synchronise", "mouse light switch",
+                               "mouse synchronise", "mouse lighting effect", "mouse report rate", "mouse DPI level",
+                               "mouse DPI value", "mouse DPI swatch", "lighting swatch", "custom light in use"}) {
+        for (Road road : writeroads::kRoads)
+            QTest::addRow("%s, %s", action, writeroads::roadName(road)) << QString::fromLatin1(action) << int(road);
+    }
+}
+
+void tst_WriteFailuresLighting::lighting()
+{
+    QFETCH(QString, action);
+    QFETCH(int, road);
+    QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));
+    WriteFailureWindow w;
+    const QString opened = w.open();
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    const bool mouse = action.startsWith(QLatin1String("mouse"));
+    QVERIFY(w.show(mouse ? w.mouse : w.keyboard));
+    const QByteArray file = w.page->profileXmlPath();
+    const QByteArray profile = QByteArray::number(xmlInterface().getProfileIndex(file.constData()));
+
+    writeroads::Action a;
+    a.failed = QStringLiteral("Operate failed");
+    a.notice = [&w] { return w.notice(); };
+    if (action.endsWith(QLatin1String("light switch"))) {
+        QVERIFY(w.click("pushButton_Led"));
+        auto *button = w.child<QPushButton>("pushButton_LightOnOff");
+        QVERIFY(button);
+        // The switch's look, and whether the custom lights' frame is shown with it.
+        a.shown = [button] { return button->styleSheet(); };
+        a.act = [button] { button->click(); };
+    } else if (action.endsWith(QLatin1String("synchronise"))) {
+        QVERIFY(w.click("pushButton_Led"));
+        auto *box = w.child<QCheckBox>("checkBox_LightSynchronize");
+        QVERIFY(box);
+        a.shown = [box] { return box->isChecked() ? QStringLiteral("synchronised") : QStringLiteral("apart"); };
+        a.act = [box] { box->click(); };
+    } else if (action == QLatin1String("mouse report rate")) {
+        QVERIFY(w.click("pushButton_PerformanceChang"));
+        auto *view = w.page->findChild<DMousePerformanceView *>();
+        QVERIFY(view);
+        QSlider *slider = view->rateSlider();
+        const int other = slider->value() == slider->minimum() ? slider->maximum() : slider->minimum();
+        a.shown = [slider] { return QString::number(slider->value()); };
+        a.act = [slider, other] { slider->setValue(other); };
+    } else if (action == QLatin1String("mouse lighting effect")) {
+        QVERIFY(w.click("pushButton_Led"));
+        // Breath chosen (its record made now, with room), then confirmed on the road.
+        QVERIFY(w.click("toolButton_Breath"));
+        auto *panel = w.page->findChild<ColorWheelTool *>();
+        QVERIFY(panel);
+        auto *ok = panel->findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
+        QVERIFY(ok);
+        a.failed = QStringLiteral("Set light effect failed");
+        // The panel keeps the choice for another try; the effect in use is the file's.
+        a.shown = [file, profile] {
+            return QString::number(xmlInterface().getLightUsingIndex(file.constData(), profile.constData(), 0));
+        };
+        a.act = [ok] { ok->click(); };
+    } else if (action.startsWith(QLatin1String("mouse DPI"))) {
+        QVERIFY(w.click("pushButton_PerformanceChang"));
+        auto *view = w.page->findChild<DmouseConfigView *>();
+        QVERIFY(view);
+        QList<DDpiConfigListItem *> levels = view->findChildren<DDpiConfigListItem *>();
+        std::sort(levels.begin(), levels.end(),
+                  [](DDpiConfigListItem *x, DDpiConfigListItem *y) { return x->getIndex() < y->getIndex(); });
+        QVERIFY(levels.size() > 1);
+        if (action.endsWith(QLatin1String("level"))) {
+            // The level in use, as its row's mark shows it.
+            a.shown = [levels] {
+                QStringList shown;
+                for (DDpiConfigListItem *level : levels) {
+                    auto *mark = level->findChild<QAbstractButton *>(QStringLiteral("radioButton_hasSet"));
+                    shown << QString::number(level->getIndex()) + (mark && mark->isChecked() ? "*" : "");
+                }
+                return shown.join(QLatin1Char(' '));
+            };
+            DDpiConfigListItem *notInUse = nullptr;
+            for (DDpiConfigListItem *level : levels) {
+                auto *mark = level->findChild<QAbstractButton *>(QStringLiteral("radioButton_hasSet"));
+                if (mark && !mark->isChecked() && !notInUse)
+                    notInUse = level;
+            }
+            QVERIFY(notInUse);
+            a.act = [notInUse] {
+                notInUse->findChild<QAbstractButton *>(QStringLiteral("radioButton_hasSet"))->click();
+            };
+        } else if (action.endsWith(QLatin1String("value"))) {
+            DDpiConfigListItem *first = levels.constFirst();
+            first->clickItem();
+            auto *slider = view->findChild<QSlider *>(QStringLiteral("horizontalSlider_X"));
+            QVERIFY(slider);
+            const int other = slider->value() == slider->minimum() ? slider->maximum() : slider->minimum();
+            a.shown = [first, slider] {
+                return QStringLiteral("%1 on the row, %2 on the slider").arg(first->getDpiX()).arg(slider->value());
+            };
+            a.act = [slider, other] {
+                slider->setValue(other);
+                emit slider->sliderReleased();
+            };
+        } else {
+            auto *swatches = view->findChild<BasicColorArea *>();
+            QVERIFY(swatches);
+            int slot = 0;
+            while (swatches->addButton(slot) && swatches->addButton(slot)->isHidden())
+                ++slot;
+            QVERIFY(swatches->addButton(slot));
+            a.shown = [swatches] { return swatchesShown(swatches); };
+            a.act = [swatches, slot] { swatches->addButton(slot)->click(); };
+        }
+    } else if (action == QLatin1String("lighting swatch")) {
+        QVERIFY(w.click("pushButton_Led"));
+        auto *panel = w.page->findChild<ColorWheelTool *>();
+        QVERIFY(panel);
+        auto *swatches = panel->findChild<BasicColorArea *>();
+        QVERIFY(swatches);
+        int slot = 0;
+        while (swatches->addButton(slot) && swatches->addButton(slot)->isHidden())
+            ++slot;
+        QVERIFY(swatches->addButton(slot));
+        a.shown = [swatches] { return swatchesShown(swatches); };
+        a.act = [swatches, slot] { swatches->addButton(slot)->click(); };
+    } else if (action == QLatin1String("custom light in use")) {
+        QVERIFY(w.click("pushButton_Led"));
+        QVERIFY(w.click("toolButton_CustomLed"));
+        QTRY_VERIFY_WITH_TIMEOUT(!customRows(w.page).isEmpty(), w.kTimeoutMs);
+        DCustomLightListItem *row = customRows(w.page).constFirst();
+        a.shown = [&w] { return customLightsShown(w.page); };
+        a.act = [row] { row->findChild<QCheckBox *>()->click(); };
+    }
+    Q_UNUSED(profile)
+    w.clearNotice();
+    const QString faults = writeroads::failsWhole(Road(road), g_folders->root(), a);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+}
+
+QTEST_MAIN(tst_WriteFailuresLighting)
+#include "tst_WriteFailuresLighting.moc"

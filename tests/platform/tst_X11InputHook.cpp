@@ -162,6 +162,7 @@ void tst_X11InputHook::xdotool(const QStringList &arguments)
 void tst_X11InputHook::burstArrivesWholeWhileTheGuiStalls()
 {
     QCOMPARE(m_hook->start(m_window->winId()), InputHook::Status::Full);
+    QVERIFY(m_hook->holdsGrab());
     QStringList arguments{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")};
     for (const auto &key : burstKeys())
         arguments << key.first;
@@ -169,7 +170,10 @@ void tst_X11InputHook::burstArrivesWholeWhileTheGuiStalls()
     typing.start(QStringLiteral("xdotool"), arguments);
     QTRY_VERIFY_WITH_TIMEOUT(m_keys.size() >= 20, 20000);
     QThread::msleep(300);  // the GUI thread stalls mid-burst; the recorder goes on (the stall is what is tried)
-    QVERIFY(typing.waitForFinished(30000));
+    // The rest of the burst is awaited with the GUI thread running: blocked in waitForFinished() while a loaded
+    // machine slows xdotool down, it would hold the events past the stall limit, and the hook would rightly let
+    // the keyboard go, sending the last keys to the window.
+    QTRY_COMPARE_WITH_TIMEOUT(typing.state(), QProcess::NotRunning, 30000);
     QCOMPARE(typing.exitCode(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_keys.size(), 100, 10000);
     QTest::qWait(100);  // a span: a key, which must not come, has its chance
@@ -194,6 +198,7 @@ void tst_X11InputHook::burstArrivesWholeWhileTheGuiStalls()
     const qint64 median = pressGaps.at(pressGaps.size() / 2);
     QVERIFY2(pressGaps.first() >= 0, qPrintable(QString::number(pressGaps.first())));
     QVERIFY2(median <= 1000, qPrintable(QString::number(median)));
+    QVERIFY(m_hook->holdsGrab());
     QCOMPARE(m_window->keys, 0);
 }
 

@@ -12,18 +12,34 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+// A file's or folder's immutable flag, set or taken away; false when the file system refused.
+inline bool setImmutable(const QString &path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
 class ImmutableFolder
 {
 public:
     explicit ImmutableFolder(const QString &path)
-        : m_path(QFile::encodeName(path))
+        : m_path(path)
     {
-        m_ok = set(true);
+        m_ok = setImmutable(m_path, true);
     }
     ~ImmutableFolder()
     {
         if (m_ok)
-            set(false);
+            (void)setImmutable(m_path, false);  // nothing more to do if it is refused
     }
     ImmutableFolder(const ImmutableFolder &) = delete;
     ImmutableFolder &operator=(const ImmutableFolder &) = delete;
@@ -31,21 +47,6 @@ public:
     bool ok() const { return m_ok; }
 
 private:
-    bool set(bool on)
-    {
-        const int fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return done;
-    }
-
-    QByteArray m_path;
+    QString m_path;
     bool m_ok = false;
 };

@@ -6,6 +6,7 @@
 // live on a small tmpfs the test mounts at its start, so that one can be filled; the files of that
 // tmpfs are what a failed action must leave byte for byte as they were.
 
+#include "ImmutableFolder.h"
 #include "NoFileGrowth.h"
 #include "SaveFailure.h"
 #include "SaveFailureText.h"
@@ -182,22 +183,6 @@ inline QString differences(const QMap<QString, QByteArray> &before, const QMap<Q
             lines << QStringLiteral("new: ") + it.key();
     }
     return lines.join(QStringLiteral("; "));
-}
-
-// A file's or folder's immutable flag, set or taken away; false when the file system refused.
-inline bool setImmutable(const QString &path, bool on)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
 }
 
 // One road in force for as long as it lives, over the files under the root; everything it did is

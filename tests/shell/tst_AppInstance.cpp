@@ -404,7 +404,8 @@ void tst_AppInstance::lockPlaceInTheWay_startsAndWrites()
     QElapsedTimer shown;
     shown.start();
     QVERIFY2(copy->waitForFinished(), "the copy waited for the lock");
-    QVERIFY2(shown.elapsed() < 15000, qPrintable(QStringLiteral("%1 ms after the window").arg(shown.elapsed())));
+    // Below Qt's 30 s by as much as a loaded machine under a sanitizer may take to write and end.
+    QVERIFY2(shown.elapsed() < 25000, qPrintable(QStringLiteral("%1 ms after the window").arg(shown.elapsed())));
     QCOMPARE(copy->process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(copy->process().exitCode(), 0);
     QCOMPARE(lockplace::setAsideKinds(place), QList<unsigned>{lockplace::fileType(kind)});

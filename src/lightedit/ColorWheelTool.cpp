@@ -575,9 +575,15 @@ void ColorWheelTool::applyLightConfigChange(int lightConfigChangedFrom)
     }
     qCDebug(lcUi) << "------------------- isHave == true ------------------ m_ledSelMode" << m_ledSelMode
                   << " m_ledType:" << m_ledType;
-    if (!m_xml->modifyLightItem(path, key.constData(), m_ledSelMode, m_ledType, m_colorInfoData))
-        qCWarning(lcUi) << "ColorWheelTool: cannot store the change of effect" << m_ledType << "zone" << m_ledSelMode
-                        << "in" << m_profilePath;
+    const SaveFailure::Watch failure;
+    if (m_xml->modifyLightItem(path, key.constData(), m_ledSelMode, m_ledType, m_colorInfoData))
+        return;
+    qCWarning(lcUi) << "ColorWheelTool: cannot store the change of effect" << m_ledType << "zone" << m_ledSelMode
+                    << "in" << m_profilePath;
+    // The controls and the preview show the stored record again.
+    const SaveFailure::Reason reason = failure.reason();
+    loadLightConfig(m_ledSelMode);
+    emit sigChangeNotStored(reason);
 }
 
 // ---- Which controls an effect shows ----

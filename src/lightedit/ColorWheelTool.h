@@ -81,6 +81,9 @@ signals:
     void sigSetLightEffectFailed(const QString &why);
     // A swatch added or deleted could not be stored, for this reason; the swatches show the file again.
     void sigSwatchNotStored(SaveFailure::Reason reason);
+    // A change of the effect's colour, brightness, speed or direction could not be stored, for this
+    // reason; the controls show the stored record again.
+    void sigChangeNotStored(SaveFailure::Reason reason);
     void sigLightCancelSettings(int ledSelMode);
     void sigSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor);
     void sigInitColorOver();

@@ -58,6 +58,7 @@ void DMacroListItem::setIndexAndName(QString index, QString name)
 
 void DMacroListItem::setSelected(bool selected)
 {
+    m_selected = selected;
     const QString frame = QStringLiteral("frame_5");
     ui->frame_5->setStyleSheet(selected ? ListRowLook::selectedFrame(frame, m_borderColor, m_selectedColor)
                                         : ListRowLook::normalFrame(frame, m_borderColor, m_hoverColor));

@@ -29,6 +29,8 @@ public:
     void setMacroXml(const char *macroXmlPath, xmlInterface *xml);
     void setIndexAndName(QString index, QString name);
     void setSelected(bool selected);
+    // Whether the row has the selected look.
+    bool isSelected() const { return m_selected; }
 
     QString index() const;
     QString name() const;
@@ -77,4 +79,5 @@ private:
     QString m_borderColor;
     QString m_selectedColor;
     QString m_hoverColor;
+    bool m_selected = false;
 };

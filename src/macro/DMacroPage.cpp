@@ -492,12 +492,21 @@ QList<IndexNameInfo> DMacroPage::macroList() const
     return list;
 }
 
-void DMacroPage::loadMacroList()
+void DMacroPage::loadMacroList(const QString &keepIndex)
 {
     m_listLoaded = true;
     const QList<IndexNameInfo> macros = macroList();
     m_macroRows->setCurrent(macros.isEmpty() ? QString() : QString::fromUtf8(recordText(macros.first().index)));
     m_macroRows->setMacros(macros);
+    if (!keepIndex.isEmpty()) {
+        const int kept = m_macroRows->positionOf(keepIndex);
+        if (kept >= 0) {
+            m_macroRows->setCurrent(keepIndex);
+            m_macroRows->ensureVisible(keepIndex);
+            onMacroItemMouseClicked(keepIndex, m_macroRows->nameAt(kept));
+            return;
+        }
+    }
     if (m_macroRows->isEmpty()) {
         m_curMacroIndex.clear();
         m_curMacroName.clear();

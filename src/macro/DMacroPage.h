@@ -49,8 +49,9 @@ public:
     void setMacroXml(const char *macroXmlPath, xmlInterface *xml);
     // Key names and usages of recorded keys; read once, tried again while unreadable.
     void loadKeyboardInfo();
-    // Rebuilds the macro list from the library and selects its first macro.
-    void loadMacroList();
+    // Rebuilds the macro list from the library and selects the macro of that index while the
+    // library holds it, else its first macro.
+    void loadMacroList(const QString &keepIndex = QString());
     QList<IndexNameInfo> macroList() const;
 
     // Whether the Macro page is the main window's current page (false after construction). While

@@ -43,7 +43,7 @@ void MacroPageLibrary::addMacro()
         || !p->m_xml->addMacroNode(p->m_macroXmlPath.constData(), indexText.constData(), name.constData())) {
         qCWarning(lcMacro) << "A macro could not be added to" << p->m_macroXmlPath;
         p->showNotice(SaveFailureText::withReason(DMacroPage::tr("Add macro failed"), failure.reason()));
-        p->loadMacroList();
+        p->loadMacroList(p->m_curMacroIndex);
         return;
     }
     p->loadMacroList();
@@ -62,7 +62,7 @@ void MacroPageLibrary::deleteMacro(const QString &strMacroIndex, const QString &
     if (!p->hasLibrary() || !p->m_xml->deleteNodeByValue(p->m_macroXmlPath.constData(), key.constData())) {
         qCWarning(lcMacro) << "The macro" << strMacroIndex << "could not be deleted from" << p->m_macroXmlPath;
         p->showNotice(SaveFailureText::withReason(DMacroPage::tr("Delete macro failed"), failure.reason()));
-        p->loadMacroList();
+        p->loadMacroList(p->m_curMacroIndex);
         return;
     }
     p->m_macroRows->remove(strMacroIndex);
@@ -140,7 +140,8 @@ bool MacroPageLibrary::importFile(const QString &path)
     const SaveFailure::Watch failure;
     const bool stored =
         p->m_xml->addMacroWithItems(p->m_macroXmlPath.constData(), indexText.constData(), name.constData(), events);
-    p->loadMacroList();
+    // A failed import leaves the macro the user had selected shown.
+    p->loadMacroList(stored ? QString() : p->m_curMacroIndex);
     if (!stored) {
         qCWarning(lcMacro) << "The imported macro could not be stored in" << p->m_macroXmlPath;
         p->showNotice(SaveFailureText::withReason(DMacroPage::tr("Import macro failed"), failure.reason()));

@@ -105,12 +105,15 @@ bool DMouseLightPage::storeLinkStatus(int zone, int status)
 {
     if (!m_xml || m_profilePath.isEmpty()) {
         qCWarning(lcUi) << "DMouseLightPage: no profile file to keep the link of zone" << zone;
+        emit sigLinkNotStored(SaveFailure::Reason::Unknown);
         return false;
     }
     const QByteArray key = QByteArray::number(m_profileIndex);
+    const SaveFailure::Watch failure;
     if (!m_xml->setLinkStatus(m_profilePath.constData(), key.constData(), zone, status)) {
         qCWarning(lcUi) << "DMouseLightPage: the link of zone" << zone << "of profile" << m_profileIndex
                         << "could not be stored";
+        emit sigLinkNotStored(failure.reason());
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 // the profile file. It sends nothing to the mouse itself.
 
 #include "mouseLightButtonCustom.h"
+#include "SaveFailure.h"
 
 #include <QByteArray>
 #include <QList>
@@ -50,6 +51,8 @@ signals:
     void sigScrollLinkStatus(int status);
     void sigLogoLinkStatus(int status);
     void sigSelectMouseLightType(int selLightType);
+    // A link button's change could not be stored, for this reason; the buttons show the file again.
+    void sigLinkNotStored(SaveFailure::Reason reason);
 
 private slots:
     void on_toolButton_AroundType_clicked();
@@ -60,8 +63,8 @@ private slots:
 
 private:
     void setTooltips();
-    // Stores a link status of the current profile (light1 Scroll, light2 Logo); false when the
-    // file was not changed.
+    // Stores a link status of the current profile (light1 Scroll, light2 Logo); false (with
+    // sigLinkNotStored) when the file was not changed.
     bool storeLinkStatus(int zone, int status);
     int readLinkStatus(int zone) const;
 

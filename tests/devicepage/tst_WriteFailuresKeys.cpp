@@ -13,6 +13,8 @@
 #include "DMacroListItem.h"
 #include "DMacroPage.h"
 #include "DMousePage.h"
+#include "FakeInputHook.h"
+#include "InputHookFactory.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "WriteFailureRoads.h"
@@ -34,8 +36,13 @@ using writeroads::Road;
 namespace {
 
 std::unique_ptr<writeroads::FoldersOnTmpfs> g_folders;
+// The desktop's input hook the macro page records from.
+FakeInputHook *g_hook = nullptr;
 constexpr int kKeyA = 4;
 constexpr int kKeyB = 5;
+// The desktop's codes of A and B, as the hook reports them.
+constexpr int kLinuxKeyA = 30;
+constexpr int kLinuxKeyB = 48;
 
 template <typename T>
 T *named(QObject *parent, const char *name)
@@ -48,21 +55,20 @@ QString macroLibrary()
     return DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/brivexMacro.xml");
 }
 
-// The macro page's rows, by index and name, and when asked the events it shows.
-QString macrosShown(DMacroPage *page, bool withEvents)
+// The macro page's rows, by index and name (the selected one marked), the macro whose events it
+// shows and how many it shows.
+QString macrosShown(DMacroPage *page)
 {
     QStringList shown;
     for (DMacroListItem *row : page->findChildren<DMacroListItem *>()) {
         if (!row->isHidden())
-            shown << row->index() + QLatin1Char(':') + row->name();
+            shown << row->index() + QLatin1Char(':') + row->name() + (row->isSelected() ? "*" : "");
     }
     shown.sort();
-    if (!withEvents)
-        return shown.join(QLatin1Char(' '));
     int events = 0;
     for (DCatchKeyAndMouseItem *event : page->findChildren<DCatchKeyAndMouseItem *>())
         events += event->isHidden() ? 0 : 1;
-    shown << QStringLiteral("%1 events shown").arg(events);
+    shown << QStringLiteral("%1 events of %2 shown").arg(events).arg(page->currentMacroIndex());
     return shown.join(QLatin1Char(' '));
 }
 
@@ -77,8 +83,13 @@ private slots:
     {
         // Before the program's first look at its folders.
         g_folders = std::make_unique<writeroads::FoldersOnTmpfs>(QDir::tempPath() + QStringLiteral("/write-failures"));
+        InputHookFactory::setMaker([] { return g_hook = new FakeInputHook; });
     }
-    void cleanupTestCase() { g_folders.reset(); }
+    void cleanupTestCase()
+    {
+        InputHookFactory::setMaker({});
+        g_folders.reset();
+    }
     void init() { emu::reset(); }
     void cleanup() { emu::reset(); }
 
@@ -198,7 +209,7 @@ void tst_WriteFailuresKeys::keyPages()
 
 void tst_WriteFailuresKeys::macroPage_data()
 {
-    addRoadRows({"add", "rename", "delete", "clear", "import", "export"});
+    addRoadRows({"add", "rename", "delete", "clear", "import", "export", "record"});
 }
 
 void tst_WriteFailuresKeys::macroPage()
@@ -212,7 +223,8 @@ void tst_WriteFailuresKeys::macroPage()
     const QByteArray library = QFile::encodeName(macroLibrary());
     QList<IndexNameInfo> macros;
     xml.getMacroList(library.constData(), &macros);
-    // Two macros, the first with an event: what each action can change.
+    // Two macros with an event each, the second selected and not the list's first: what each
+    // action can change.
     const auto indexOf = [&macros](const QByteArray &name) {
         for (const IndexNameInfo &m : qAsConst(macros)) {
             if (QByteArray(m.name) == name)
@@ -229,7 +241,7 @@ void tst_WriteFailuresKeys::macroPage()
         qstrncpy(event.operateExplain, "down", sizeof event.operateExplain);
         qstrncpy(event.delay, "20", sizeof event.delay);
         QVERIFY(xml.addMacroWithItems(library.constData(), first.constData(), "First", {event}));
-        QVERIFY(xml.addMacroNode(library.constData(), second.constData(), "Second"));
+        QVERIFY(xml.addMacroWithItems(library.constData(), second.constData(), "Second", {event}));
         macros.clear();
         xml.getMacroList(library.constData(), &macros);
     }
@@ -240,12 +252,15 @@ void tst_WriteFailuresKeys::macroPage()
     QTRY_VERIFY_WITH_TIMEOUT((macro = w.window->findChild<DMacroPage *>()) && macro->isVisible(), w.kTimeoutMs);
     macro->loadMacroList();
     DMacroListItem *first = nullptr;
+    DMacroListItem *second = nullptr;
     for (DMacroListItem *row : macro->findChildren<DMacroListItem *>()) {
         if (row->index() == firstIndex)
             first = row;
+        else if (row->index() == indexOf("Second"))
+            second = row;
     }
-    QVERIFY(first);
-    emit first->sigMacroItemMouseClicked(first->index(), first->name());
+    QVERIFY(first && second);
+    emit second->sigMacroItemMouseClicked(second->index(), second->name());
 
     const QString home = g_folders->folder(QStringLiteral("home"));
     const QString source = home + QStringLiteral("/Imported.xml");
@@ -255,8 +270,8 @@ void tst_WriteFailuresKeys::macroPage()
 
     writeroads::Action a;
     a.notice = [macro] { return macro->findChild<CbNotice *>()->text(); };
-    // The rows; after a clear, the events of the macro shown too (a reloaded list shows its first macro).
-    a.shown = [macro, action] { return macrosShown(macro, action == QLatin1String("clear")); };
+    // The rows, the one selected and its events: a failed action leaves the user's macro shown.
+    a.shown = [macro] { return macrosShown(macro); };
     if (action == QLatin1String("add")) {
         a.failed = QStringLiteral("Add macro failed");
         a.act = [macro] { named<QAbstractButton>(macro, "pushButton_Add")->click(); };
@@ -282,6 +297,21 @@ void tst_WriteFailuresKeys::macroPage()
         a.failed = QStringLiteral("Export macro failed");
         a.act = [macro, home, firstIndex] {
             macro->exportMacro(firstIndex, QStringLiteral("Out"), home + QStringLiteral("/macro-export"));
+        };
+    } else if (action == QLatin1String("record")) {
+        // Record pressed, A and B typed, Record pressed again: the recording is saved then.
+        a.failed = QStringLiteral("Save record macro failed");
+        auto *record = named<QWidget>(macro, "frame_Record");
+        QVERIFY(record);
+        a.act = [macro, record] {
+            QTest::mouseClick(record, Qt::LeftButton);
+            QVERIFY(macro->isRecording() && g_hook && g_hook->running);
+            g_hook->press(kLinuxKeyA, 100);
+            g_hook->release(kLinuxKeyA, 160);
+            g_hook->press(kLinuxKeyB, 300);
+            g_hook->release(kLinuxKeyB, 350);
+            QTest::mouseClick(record, Qt::LeftButton);
+            QVERIFY(!macro->isRecording());
         };
     }
     macro->findChild<CbNotice *>()->showText(QString());

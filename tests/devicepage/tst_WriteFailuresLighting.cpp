@@ -8,12 +8,14 @@
 #include "DCustomLightListItem.h"
 #include "DDpiConfigListItem.h"
 #include "DmouseConfigView.h"
+#include "DMouseLightPage.h"
 #include "DMousePerformanceView.h"
 #include "WriteFailureRoads.h"
 #include "WriteFailureWindow.h"
 #include "xmlInterface.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
@@ -85,9 +87,11 @@ void tst_WriteFailuresLighting::lighting_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("road");
-    for (const char *action : {"keyboard light switch", "keyboard synchronise", "mouse light switch",
-                               "mouse synchronise", "mouse lighting effect", "mouse report rate", "mouse DPI level",
-                               "mouse DPI value", "mouse DPI swatch", "lighting swatch", "custom light in use"}) {
+    for (const char *action :
+         {"keyboard light switch", "keyboard synchronise", "mouse light switch", "mouse synchronise",
+          "mouse lighting effect", "mouse report rate", "mouse DPI level", "mouse DPI value", "mouse DPI swatch",
+          "lighting swatch", "custom light in use", "mouse scroll effect", "mouse logo effect", "mouse scroll colour",
+          "mouse logo colour", "mouse scroll link", "mouse logo link"}) {
         for (Road road : writeroads::kRoads)
             QTest::addRow("%s, %s", action, writeroads::roadName(road)) << QString::fromLatin1(action) << int(road);
     }
@@ -194,6 +198,64 @@ void tst_WriteFailuresLighting::lighting()
             QVERIFY(swatches->addButton(slot));
             a.shown = [swatches] { return swatchesShown(swatches); };
             a.act = [swatches, slot] { swatches->addButton(slot)->click(); };
+        }
+    } else if (action.startsWith(QLatin1String("mouse scroll")) || action.startsWith(QLatin1String("mouse logo"))) {
+        QVERIFY(w.click("pushButton_Led"));
+        auto *zones = w.page->findChild<DMouseLightPage *>();
+        QVERIFY(zones);
+        const bool scroll = action.startsWith(QLatin1String("mouse scroll"));
+        const int zone = scroll ? DMouseLightPage::ScrollZone : DMouseLightPage::LogoZone;
+        auto *link = zones->findChild<QAbstractButton *>(scroll ? QStringLiteral("pushButton_LinkScroll")
+                                                                : QStringLiteral("pushButton_LinkLogo"));
+        auto *zoneButton = zones->findChild<QAbstractButton *>(scroll ? QStringLiteral("toolButton_ScrollType")
+                                                                      : QStringLiteral("toolButton_LogoType"));
+        QVERIFY(link && zoneButton);
+        if (action.endsWith(QLatin1String("link"))) {
+            // The link button, and the zones shown chosen with it.
+            a.shown = [zones, link] {
+                QStringList shown{link->isChecked() ? QStringLiteral("linked") : QStringLiteral("apart")};
+                for (const char *name : {"toolButton_AroundType", "toolButton_ScrollType", "toolButton_LogoType"}) {
+                    auto *button = zones->findChild<QAbstractButton *>(QLatin1String(name));
+                    shown << QLatin1String(name) + QLatin1String(button && button->isChecked() ? ":chosen" : "");
+                }
+                return shown.join(QLatin1Char(' '));
+            };
+            a.act = [link] { link->click(); };
+        } else {
+            // The zone apart from Around (unlinked with room), chosen, and one of its effects.
+            if (link->isChecked())
+                link->click();
+            QVERIFY(!link->isChecked());
+            zoneButton->click();
+            auto *panel = w.page->findChild<ColorWheelTool *>();
+            QVERIFY(panel);
+            QCOMPARE(panel->ledSelMode(), zone);
+            auto *ok = panel->findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
+            QVERIFY(ok);
+            if (action.endsWith(QLatin1String("effect"))) {
+                // Neon (the zone's new profile has Breath) chosen, its record made now with room,
+                // then confirmed on the road.
+                QVERIFY(w.click("toolButton_MouseScrollAndLogoNeon"));
+                a.failed = QStringLiteral("Set light effect failed");
+                a.shown = [file, profile, zone] {
+                    return QString::number(
+                        xmlInterface().getLightUsingIndex(file.constData(), profile.constData(), zone));
+                };
+                a.act = [ok] { ok->click(); };
+            } else {
+                // Static chosen with room; its colour changed on the road, which writes at once.
+                QVERIFY(w.click("toolButton_MouseScrollAndLogoStatic"));
+                QLineEdit *fields[3] = {panel->findChild<QLineEdit *>(QStringLiteral("lineEdit_R")),
+                                        panel->findChild<QLineEdit *>(QStringLiteral("lineEdit_G")),
+                                        panel->findChild<QLineEdit *>(QStringLiteral("lineEdit_B"))};
+                QVERIFY(fields[0] && fields[1] && fields[2]);
+                const QString other =
+                    fields[0]->text() == QLatin1String("0") ? QStringLiteral("255") : QStringLiteral("0");
+                a.shown = [fields] {
+                    return QStringLiteral("%1,%2,%3").arg(fields[0]->text(), fields[1]->text(), fields[2]->text());
+                };
+                a.act = [red = fields[0], other] { red->setText(other); };
+            }
         }
     } else if (action == QLatin1String("lighting swatch")) {
         QVERIFY(w.click("pushButton_Led"));

@@ -274,6 +274,9 @@ void DDevicePage::createLightingEditor()
     connect(tool, &ColorWheelTool::sigSwatchNotStored, this, [this](SaveFailure::Reason reason) {
         showNotice(SaveFailureText::withReason(tr("Operate failed"), reason));
     });
+    connect(tool, &ColorWheelTool::sigChangeNotStored, this, [this](SaveFailure::Reason reason) {
+        showNotice(SaveFailureText::withReason(tr("Operate failed"), reason));
+    });
     connect(tool, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
     connect(tool, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
     connect(tool, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);

@@ -405,7 +405,7 @@ void tst_OnboardFileSafety::linkPlantedInOnboardMode_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("link");     // the on-board file made a link
     QTest::addColumn<QString>("target");   // the file it leads to; "FIFO" or "folder" in its place
-    QTest::addColumn<QString>("refusal");  // the operation's notice after the name; none for a choice
+    QTest::addColumn<QString>("refusal");  // the operation's notice after the name; none for a choice past a link
     QTest::addColumn<QString>("success");  // its notice done again; none where the download tells
     QTest::addColumn<bool>("shown");       // the page in front: its notices one after the other
     const QString list = QStringLiteral("brivexOnboardProFile.xml");
@@ -550,8 +550,7 @@ void tst_OnboardFileSafety::linkPlantedInOnboardMode()
         QTRY_COMPARE_WITH_TIMEOUT(
             notices.texts,
             QStringList{refusal + QStringLiteral(": ") + link + QStringLiteral(" is not a regular file.")}, 15000);
-        struct stat st {
-        };
+        struct stat st = {};
         QCOMPARE(::lstat(QFile::encodeName(linkPath).constData(), &st), 0);
         QVERIFY(target == QLatin1String("FIFO") ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode));
         QVERIFY(target != QLatin1String("folder") || QDir(linkPath).isEmpty());

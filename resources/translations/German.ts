@@ -887,13 +887,19 @@
         <translation>die Datei enthält keine Onboard-Konfiguration</translation>
     </message>
     <message>
-        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
-        <translation>Dieser Konfiguration fehlt eine Tastenebene, die nicht neu angelegt werden konnte (%1); sie kann nicht übertragen werden.</translation>
-    </message>
-    <message>
         <source>The profile file could not be written: %1.</source>
         <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
         <translation>Die Profildatei konnte nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <extracomment>%1 is the name of an on-board file (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 does not hold this configuration</source>
+        <extracomment>%1 is the name of a key layer&apos;s file (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>%1 enthält diese Konfiguration nicht</translation>
     </message>
 </context>
 <context>
@@ -2335,8 +2341,8 @@
         <translation>ein Attribut der Datei konnte nicht beibehalten werden</translation>
     </message>
     <message>
-        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
         <source>%1: %2.</source>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
         <translation>%1: %2.</translation>
     </message>
 </context>

@@ -887,13 +887,19 @@
         <translation>파일에 온보드 구성이 없습니다</translation>
     </message>
     <message>
-        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
-        <translation>이 구성에는 키 레이어가 없으며 다시 만들 수 없었습니다(%1). 다운로드할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>The profile file could not be written: %1.</source>
         <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
         <translation>프로필 파일을 쓸 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <extracomment>%1 is the name of an on-board file (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>%1은(는) 일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 does not hold this configuration</source>
+        <extracomment>%1 is the name of a key layer&apos;s file (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>%1에 이 구성이 없습니다</translation>
     </message>
 </context>
 <context>
@@ -2335,8 +2341,8 @@
         <translation>파일 속성을 유지할 수 없었습니다</translation>
     </message>
     <message>
-        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
         <source>%1: %2.</source>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
         <translation>%1: %2.</translation>
     </message>
 </context>

@@ -887,13 +887,19 @@
         <translation>o ficheiro não contém nenhuma configuração integrada</translation>
     </message>
     <message>
-        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
-        <translation>Falta a esta configuração uma camada de teclas que não foi possível criar de novo (%1); não pode ser transferida.</translation>
-    </message>
-    <message>
         <source>The profile file could not be written: %1.</source>
         <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
         <translation>Não foi possível escrever o ficheiro de perfil: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <extracomment>%1 is the name of an on-board file (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>%1 não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>%1 does not hold this configuration</source>
+        <extracomment>%1 is the name of a key layer&apos;s file (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>%1 não contém esta configuração</translation>
     </message>
 </context>
 <context>
@@ -2335,8 +2341,8 @@
         <translation>não foi possível manter um atributo do ficheiro</translation>
     </message>
     <message>
-        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
         <source>%1: %2.</source>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
         <translation>%1: %2.</translation>
     </message>
 </context>

@@ -887,13 +887,19 @@
         <translation>el archivo no contiene ninguna configuración integrada</translation>
     </message>
     <message>
-        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
-        <translation>A esta configuración le falta una capa de teclas que no se ha podido volver a crear (%1); no se puede descargar.</translation>
-    </message>
-    <message>
         <source>The profile file could not be written: %1.</source>
         <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
         <translation>No se pudo escribir el archivo de perfil: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <extracomment>%1 is the name of an on-board file (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 does not hold this configuration</source>
+        <extracomment>%1 is the name of a key layer&apos;s file (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>%1 no contiene esta configuración</translation>
     </message>
 </context>
 <context>
@@ -2335,8 +2341,8 @@
         <translation>no se ha podido conservar un atributo del archivo</translation>
     </message>
     <message>
-        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
         <source>%1: %2.</source>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
         <translation>%1: %2.</translation>
     </message>
 </context>

@@ -887,13 +887,19 @@
         <translation>文件中没有板载配置</translation>
     </message>
     <message>
-        <source>This configuration lacks a key layer, which could not be made again (%1); it cannot be downloaded.</source>
-        <translation>此配置缺少一个按键层，且无法重新创建（%1）；无法下载。</translation>
-    </message>
-    <message>
         <source>The profile file could not be written: %1.</source>
         <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
         <translation>无法写入配置文件：%1。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <extracomment>%1 is the name of an on-board file (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>%1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 does not hold this configuration</source>
+        <extracomment>%1 is the name of a key layer&apos;s file (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>%1 中没有此配置</translation>
     </message>
 </context>
 <context>
@@ -2335,8 +2341,8 @@
         <translation>无法保留文件的属性</translation>
     </message>
     <message>
-        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
         <source>%1: %2.</source>
+        <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
         <translation>%1：%2。</translation>
     </message>
 </context>

@@ -176,6 +176,23 @@ QList<QByteArray> OnboardFilesSetup::linksToAnother() const
     return links;
 }
 
+QList<QByteArray> OnboardFilesSetup::notPlainFiles() const
+{
+    QList<QByteArray> found;
+    for (const QByteArray &file : {m_list, m_layers[0], m_layers[1]}) {
+        if (file.isEmpty())
+            continue;
+        // Followed through a link, as the store reads; a link that leads nowhere is no such file.
+        const QFileInfo info(QString::fromLocal8Bit(file));
+        if (!info.exists() || info.isFile())
+            continue;
+        qCWarning(lcData) << "on-board:" << file << (info.isDir() ? "is a folder" : "is not a plain file")
+                          << "; it is left as it is and not used";
+        found.append(file);
+    }
+    return found;
+}
+
 OnboardFilesSetup::Outcome OnboardFilesSetup::prepare()
 {
     m_setAside.clear();

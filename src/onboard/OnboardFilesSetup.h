@@ -59,6 +59,11 @@ public:
     // takes before it touches the files: those of the three files (their paths as given) that are
     // symbolic links to another of the program's files, each logged. Empty when none is.
     QList<QByteArray> linksToAnother() const;
+    // Those of the three files that are there and are not plain files (a folder, a FIFO, a
+    // device, also behind a link), each logged: the store reads and writes none of them, so every
+    // on-board write and download is refused while one is, and nothing is written over it. Empty
+    // when none is.
+    QList<QByteArray> notPlainFiles() const;
     // Makes configuration `index` whole as an entry does, where a layer lacks it (one after the
     // first kMaxConfigs that an entry left as it was, or a layer file that is not there): Existing
     // when both layers hold it, Repaired when the missing part was made, Failed (logged) when a

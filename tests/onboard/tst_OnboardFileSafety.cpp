@@ -170,15 +170,22 @@ void tst_OnboardFileSafety::setAsideFilesAreNamed()
 void tst_OnboardFileSafety::downloadRefusesALayerItCannotRead_data()
 {
     QTest::addColumn<QString>("damage");
-    QTest::newRow("Default layer missing") << QStringLiteral("missing");
-    QTest::newRow("FN1 layer unreadable") << QStringLiteral("unreadable");
-    QTest::newRow("configuration gone from the FN1 layer") << QStringLiteral("no configuration");
-    QTest::newRow("FN1 layer a link to the list file") << QStringLiteral("link to the list");
+    QTest::addColumn<QString>("notice");
+    const QString failed = QStringLiteral("Download config failed, Please try again");
+    QTest::newRow("Default layer missing")
+        << QStringLiteral("missing") << failed + ": OnboardDefaultProFile.xml does not hold this configuration.";
+    QTest::newRow("FN1 layer unreadable")
+        << QStringLiteral("unreadable") << failed + ": OnboardFN1ProFile.xml does not hold this configuration.";
+    QTest::newRow("configuration gone from the FN1 layer")
+        << QStringLiteral("no configuration") << failed + ": OnboardFN1ProFile.xml does not hold this configuration.";
+    // Set aside and named, a new file in its place: done again, the download goes.
+    QTest::newRow("FN1 layer a link to the list file") << QStringLiteral("link to the list") << failed;
 }
 
 void tst_OnboardFileSafety::downloadRefusesALayerItCannotRead()
 {
     QFETCH(QString, damage);
+    QFETCH(QString, notice);
     Onboard o(QStringLiteral("ZK87A"));
     if (damage == QLatin1String("missing")) {
         QVERIFY(QFile::remove(QFile::decodeName(o.def)));
@@ -194,7 +201,7 @@ void tst_OnboardFileSafety::downloadRefusesALayerItCannotRead()
     }
     o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
     QVERIFY(!o.onboard()->isDownloading());
-    QCOMPARE(o.notice(), QStringLiteral("Download config failed, Please try again"));
+    QCOMPARE(o.notice(), notice);
     QTest::qWait(100);  // a span: a report, which must not come, has its chance
     QCOMPARE(emu::writtenCommand(o.kb, 0x18).size(), 0);
     QCOMPARE(emu::writtenCommand(o.kb, 0x19).size(), 0);
@@ -390,13 +397,15 @@ void tst_OnboardFileSafety::configurationAfterTheFirstTen()
 // A file made a link to another of the program's files while the page is in on-board mode (the
 // Default layer to the list, say): every on-board write and the download look at the files first,
 // as the entry does. The link is set aside and named, a new file takes its place, the operation
-// says it failed, and nothing is written through the link; done again, it succeeds.
+// says it failed, and nothing is written through the link; done again, it succeeds. A FIFO or a
+// folder in a file's place is the user's to move: the operation says why it failed, nothing is
+// written over it or into the other files, and with the file back it succeeds.
 void tst_OnboardFileSafety::linkPlantedInOnboardMode_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("link");     // the on-board file made a link
-    QTest::addColumn<QString>("target");   // the file it leads to
-    QTest::addColumn<QString>("refusal");  // the operation's notice after the name; none for a choice
+    QTest::addColumn<QString>("target");   // the file it leads to; "FIFO" or "folder" in its place
+    QTest::addColumn<QString>("refusal");  // the operation's notice after the name; none for a choice past a link
     QTest::addColumn<QString>("success");  // its notice done again; none where the download tells
     QTest::addColumn<bool>("shown");       // the page in front: its notices one after the other
     const QString list = QStringLiteral("brivexOnboardProFile.xml");
@@ -435,6 +444,24 @@ void tst_OnboardFileSafety::linkPlantedInOnboardMode_data()
         << "Restore the factory settings successful" << false;
     QTest::newRow("choose a configuration, list to the Default layer")
         << "choose" << list << def << none << none << false;
+    const QString download = QStringLiteral("Download config failed, Please try again");
+    QTest::newRow("download, FIFO as the FN1 layer") << "download" << fn1 << "FIFO" << download << none << false;
+    QTest::newRow("download, folder as the Default layer")
+        << "download" << def << "folder" << download << none << false;
+    QTest::newRow("download, FIFO as the list") << "download" << list << "FIFO" << download << none << false;
+    QTest::newRow("download, folder as the list") << "download" << list << "folder" << download << none << false;
+    QTest::newRow("FN1 key, FIFO as the Default layer")
+        << "FN1 key" << def << "FIFO" << failed << "Set FN1 key successful" << false;
+    QTest::newRow("clean layer, folder as the FN1 layer") << "clean layer" << fn1 << "folder"
+                                                          << "Clean layer failed"
+                                                          << "Clean layer successful" << true;
+    QTest::newRow("rename, folder as the list")
+        << "rename" << list << "folder" << failed << "Modify config name successful" << false;
+    QTest::newRow("create, FIFO as the list") << "create" << list << "FIFO"
+                                              << "Create new config failed"
+                                              << "Create new config successful" << false;
+    QTest::newRow("choose a configuration, FIFO as the FN1 layer")
+        << "choose" << fn1 << "FIFO" << failed << none << false;
 }
 
 void tst_OnboardFileSafety::linkPlantedInOnboardMode()
@@ -504,8 +531,62 @@ void tst_OnboardFileSafety::linkPlantedInOnboardMode()
 
     const QDir folder = QFileInfo(QFile::decodeName(o.list)).dir();
     const QString linkPath = folder.filePath(link);
-    const QString targetPath = folder.filePath(target);
     const QString listPath = QFile::decodeName(o.list);
+    const bool linked = target != QLatin1String("FIFO") && target != QLatin1String("folder");
+    if (!linked) {
+        // Nothing is written over the FIFO or the folder, nor into the other files; the notice says why.
+        QMap<QString, QByteArray> before;
+        for (const QByteArray &file : {o.list, o.def, o.fn1})
+            before.insert(QFile::decodeName(file), readAll(QFile::decodeName(file)));
+        QVERIFY(QFile::remove(linkPath));
+        if (target == QLatin1String("FIFO"))
+            QCOMPARE(::mkfifo(QFile::encodeName(linkPath).constData(), 0600), 0);
+        else
+            QVERIFY(folder.mkdir(link));
+        const int shownConfig = o.f.page.currentOnboardConfigIndex();
+        emu::clearWritten(o.kb);
+        NoticeLog notices(o.f.page.findChild<CbNotice *>());
+        run();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            notices.texts,
+            QStringList{refusal + QStringLiteral(": ") + link + QStringLiteral(" is not a regular file.")}, 15000);
+        struct stat st = {};
+        QCOMPARE(::lstat(QFile::encodeName(linkPath).constData(), &st), 0);
+        QVERIFY(target == QLatin1String("FIFO") ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode));
+        QVERIFY(target != QLatin1String("folder") || QDir(linkPath).isEmpty());
+        for (auto file = before.cbegin(); file != before.cend(); ++file) {
+            if (file.key() != linkPath)
+                QCOMPARE(readAll(file.key()), file.value());
+        }
+        QCOMPARE(folder.entryList({link + QStringLiteral(".*")}, QDir::AllEntries | QDir::System | QDir::Hidden),
+                 QStringList());
+        QCOMPARE(emu::writtenCommand(o.kb, 0x18).size(), 0);
+        QCOMPARE(emu::writtenCommand(o.kb, 0x19).size(), 0);
+        // The page and its combo box show the configuration they showed.
+        QCOMPARE(o.f.page.currentOnboardConfigIndex(), shownConfig);
+        QCOMPARE(combo->currentData().toInt(), shownConfig);
+
+        // The file back, the operation succeeds; after a download, the first configuration
+        // downloads as its files give it.
+        QVERIFY(target == QLatin1String("FIFO") ? QFile::remove(linkPath) : folder.rmdir(link));
+        {
+            QFile file(linkPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(before.value(linkPath)), qint64(before.value(linkPath).size()));
+        }
+        if (!success.isEmpty()) {
+            notices.texts.clear();
+            run();
+            QTRY_VERIFY_WITH_TIMEOUT(notices.texts.contains(success), 15000);
+        }
+        if (operation != QLatin1String("download"))
+            return;
+        combo->setCurrentIndex(combo->findData(1));
+        QCOMPARE(o.f.page.currentOnboardConfigIndex(), 1);
+        QVERIFY(o.downloadsTheFiles());
+        return;
+    }
+    const QString targetPath = folder.filePath(target);
     QVERIFY(QFile::remove(linkPath));
     QVERIFY(QFile::link(targetPath, linkPath));
     const QByteArray targetBefore = readAll(targetPath);

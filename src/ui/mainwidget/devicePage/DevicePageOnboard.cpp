@@ -147,8 +147,18 @@ bool DevicePageOnboard::filesUsable(const QString &refusal)
     if (!p->m_xml || f.listPath().isEmpty())
         return true;
     const OnboardFilesSetup look(p->m_xml, f.model(), f.listPath(), f.layerPath(0), f.layerPath(1));
-    if (look.linksToAnother().isEmpty())
-        return true;
+    if (look.linksToAnother().isEmpty()) {
+        // A folder or a FIFO at a file's place is the user's to move: it is left as it is, and the
+        // operation says why it cannot be done, as no retry helps while it is there.
+        const QList<QByteArray> odd = look.notPlainFiles();
+        if (odd.isEmpty())
+            return true;
+        const QString name = QFileInfo(QString::fromLocal8Bit(odd.first())).fileName();
+        p->showNotice(SaveFailureText::withReason(refusal.isEmpty() ? DDevicePage::tr("Operate failed") : refusal,
+                                                  //: %1 is the name of an on-board file ("OnboardFN1ProFile.xml").
+                                                  DDevicePage::tr("%1 is not a regular file").arg(name)));
+        return false;
+    }
     qCWarning(lcUi) << "on-board: a file was made a link to another of the program's files; nothing is written"
                     << "through it, and the files are made usable as the entry makes them";
     if (prepareFiles(refusal.isEmpty() ? DDevicePage::tr("Operate failed") : refusal)
@@ -320,7 +330,11 @@ void DevicePageOnboard::startDownload()
         if (p->m_xml->findNodeByValue(f.layerPath(layer).constData(), key.constData()).isNull()) {
             qCWarning(lcUi) << "on-board download refused: configuration" << key << "cannot be read from"
                             << f.layerPath(layer);
-            p->showNotice(DDevicePage::tr("Download config failed, Please try again"));
+            const QString name = QFileInfo(QString::fromLocal8Bit(f.layerPath(layer))).fileName();
+            p->showNotice(
+                SaveFailureText::withReason(DDevicePage::tr("Download config failed, Please try again"),
+                                            //: %1 is the name of a key layer's file ("OnboardFN1ProFile.xml").
+                                            DDevicePage::tr("%1 does not hold this configuration").arg(name)));
             return;
         }
     }

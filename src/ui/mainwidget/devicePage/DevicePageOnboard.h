@@ -38,7 +38,9 @@ public:
     // none of them is a link to another of the program's files. Otherwise nothing may be written
     // or read through it: the files are made usable as the entry makes them (the link set aside
     // and named, a new file in its place), shown as they are now, the refusal notice follows the
-    // names (with why, when the files could not be made), and false is returned.
+    // names (with why, when the files could not be made), and false is returned. A file that is not
+    // a plain file (a folder, a FIFO) is left as it is: the refusal says so (an empty refusal is
+    // "Operate failed"), and false is returned.
     bool filesUsable(const QString &refusal);
     // The same look for a write into one file (a key page's): true for a file that is not one of
     // the on-board files.

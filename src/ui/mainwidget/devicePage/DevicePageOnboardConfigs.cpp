@@ -275,8 +275,16 @@ bool DevicePageOnboardConfigs::cleanLayer()
 void DevicePageOnboardConfigs::selectIndex(int index)
 {
     // Choosing writes the list (its current configuration) and may make a layer whole.
-    if (!m_onboard->filesUsable(QString()))
+    if (!m_onboard->filesUsable(QString())) {
+        // The combo box names the configuration the page shows.
+        QComboBox *combo = p->ui->comboBox_OnboardProfile;
+        const int row = combo->findData(p->m_curOnboardConfigIndex);
+        if (row >= 0 && row != combo->currentIndex()) {
+            const QSignalBlocker blocker(combo);
+            combo->setCurrentIndex(row);
+        }
         return;
+    }
     showConfig(index);
 }
 

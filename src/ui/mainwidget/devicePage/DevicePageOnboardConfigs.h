@@ -34,7 +34,8 @@ public:
     // shows what the files hold, and says so when the clean was the user's).
     bool cleanLayer();
     // The combo box's current item changed: its item data is the configuration index. The files
-    // are looked at first (DevicePageOnboard::filesUsable).
+    // are looked at first (DevicePageOnboard::filesUsable); when they cannot be used, the combo box
+    // names the configuration shown again.
     void selectIndex(int index);
     // Makes configuration `index` current and shows it, as selectIndex does once the files are
     // looked at.

@@ -93,6 +93,19 @@ QString swatchesShown(BasicColorArea *swatches)
     return shown.join(QLatin1Char(' '));
 }
 
+// The action adds a swatch at the first free slot of the area; false when there is none.
+bool addsASwatch(BasicColorArea *swatches, writeroads::Action &a)
+{
+    int slot = 0;
+    while (swatches && swatches->addButton(slot) && swatches->addButton(slot)->isHidden())
+        ++slot;
+    if (!swatches || !swatches->addButton(slot))
+        return false;
+    a.shown = [swatches] { return swatchesShown(swatches); };
+    a.act = [swatches, slot] { swatches->addButton(slot)->click(); };
+    return true;
+}
+
 }  // namespace
 
 class tst_WriteFailuresLighting : public QObject
@@ -116,17 +129,12 @@ private slots:
 
 void tst_WriteFailuresLighting::lighting_data()
 {
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("road");
-    for (const char *action :
-         {"keyboard light switch", "keyboard synchronise", "mouse light switch",       "mouse synchronise",
-          "mouse lighting effect", "mouse report rate",    "mouse DPI level",          "mouse DPI value",
-          "mouse DPI swatch",      "lighting swatch",      "custom light in use",      "mouse scroll effect",
-          "mouse logo effect",     "mouse scroll colour",  "mouse logo colour",        "mouse scroll link",
-          "mouse logo link",       "custom light save",    "keyboard lighting effect", "keyboard effect button"}) {
-        for (Road road : writeroads::kRoads)
-            QTest::addRow("%s, %s", action, writeroads::roadName(road)) << QString::fromLatin1(action) << int(road);
-    }
+    writeroads::addRoadRows(
+        {"keyboard light switch", "keyboard synchronise", "mouse light switch",       "mouse synchronise",
+         "mouse lighting effect", "mouse report rate",    "mouse DPI level",          "mouse DPI value",
+         "mouse DPI swatch",      "lighting swatch",      "custom light in use",      "mouse scroll effect",
+         "mouse logo effect",     "mouse scroll colour",  "mouse logo colour",        "mouse scroll link",
+         "mouse logo link",       "custom light save",    "keyboard lighting effect", "keyboard effect button"});
 }
 
 void tst_WriteFailuresLighting::lighting()
@@ -223,14 +231,7 @@ void tst_WriteFailuresLighting::lighting()
                 emit slider->sliderReleased();
             };
         } else {
-            auto *swatches = view->findChild<BasicColorArea *>();
-            QVERIFY(swatches);
-            int slot = 0;
-            while (swatches->addButton(slot) && swatches->addButton(slot)->isHidden())
-                ++slot;
-            QVERIFY(swatches->addButton(slot));
-            a.shown = [swatches] { return swatchesShown(swatches); };
-            a.act = [swatches, slot] { swatches->addButton(slot)->click(); };
+            QVERIFY(addsASwatch(view->findChild<BasicColorArea *>(), a));
         }
     } else if (action.startsWith(QLatin1String("mouse scroll")) || action.startsWith(QLatin1String("mouse logo"))) {
         QVERIFY(w.click("pushButton_Led"));
@@ -294,14 +295,7 @@ void tst_WriteFailuresLighting::lighting()
         QVERIFY(w.click("pushButton_Led"));
         auto *panel = w.page->findChild<ColorWheelTool *>();
         QVERIFY(panel);
-        auto *swatches = panel->findChild<BasicColorArea *>();
-        QVERIFY(swatches);
-        int slot = 0;
-        while (swatches->addButton(slot) && swatches->addButton(slot)->isHidden())
-            ++slot;
-        QVERIFY(swatches->addButton(slot));
-        a.shown = [swatches] { return swatchesShown(swatches); };
-        a.act = [swatches, slot] { swatches->addButton(slot)->click(); };
+        QVERIFY(addsASwatch(panel->findChild<BasicColorArea *>(), a));
     } else if (action == QLatin1String("custom light in use")) {
         QVERIFY(w.click("pushButton_Led"));
         QVERIFY(w.click("toolButton_CustomLed"));

@@ -129,12 +129,18 @@ private slots:
 
 void tst_WriteFailuresLighting::lighting_data()
 {
-    writeroads::addRoadRows(
-        {"keyboard light switch", "keyboard synchronise", "mouse light switch",       "mouse synchronise",
-         "mouse lighting effect", "mouse report rate",    "mouse DPI level",          "mouse DPI value",
-         "mouse DPI swatch",      "lighting swatch",      "custom light in use",      "mouse scroll effect",
-         "mouse logo effect",     "mouse scroll colour",  "mouse logo colour",        "mouse scroll link",
-         "mouse logo link",       "custom light save",    "keyboard lighting effect", "keyboard effect button"});
+    writeroads::addRoadRows({"keyboard light switch",    "keyboard synchronise",
+                             "mouse light switch",       "mouse synchronise",
+                             "mouse lighting effect",    "mouse report rate",
+                             "mouse DPI level",          "mouse DPI value",
+                             "mouse DPI swatch",         "lighting swatch",
+                             "custom light in use",      "mouse scroll effect",
+                             "mouse logo effect",        "mouse scroll colour",
+                             "mouse logo colour",        "mouse scroll link",
+                             "mouse logo link",          "custom light save",
+                             "keyboard lighting effect", "keyboard effect button",
+                             "mouse effect choice",      "mouse scroll effect choice",
+                             "mouse logo effect choice"});
 }
 
 void tst_WriteFailuresLighting::lighting()
@@ -175,6 +181,14 @@ void tst_WriteFailuresLighting::lighting()
         const int other = slider->value() == slider->minimum() ? slider->maximum() : slider->minimum();
         a.shown = [slider] { return QString::number(slider->value()); };
         a.act = [slider, other] { slider->setValue(other); };
+    } else if (action == QLatin1String("mouse effect choice")) {
+        QVERIFY(w.click("pushButton_Led"));
+        // Breath, which a new profile holds no record of, chosen on the road: its record cannot be added.
+        a.failed = QStringLiteral("Set light effect failed");
+        a.shown = [file, profile] {
+            return QString::number(xmlInterface().getLightUsingIndex(file.constData(), profile.constData(), 0));
+        };
+        a.act = [&w] { w.click("toolButton_Breath"); };
     } else if (action == QLatin1String("mouse lighting effect")) {
         QVERIFY(w.click("pushButton_Led"));
         // Breath chosen (its record made now, with room), then confirmed on the road.
@@ -266,7 +280,15 @@ void tst_WriteFailuresLighting::lighting()
             QCOMPARE(panel->ledSelMode(), zone);
             auto *ok = panel->findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
             QVERIFY(ok);
-            if (action.endsWith(QLatin1String("effect"))) {
+            if (action.endsWith(QLatin1String("effect choice"))) {
+                // Neon, which the zone's new profile holds no record of, chosen on the road.
+                a.failed = QStringLiteral("Set light effect failed");
+                a.shown = [file, profile, zone] {
+                    return QString::number(
+                        xmlInterface().getLightUsingIndex(file.constData(), profile.constData(), zone));
+                };
+                a.act = [&w] { w.click("toolButton_MouseScrollAndLogoNeon"); };
+            } else if (action.endsWith(QLatin1String("effect"))) {
                 // Neon (the zone's new profile has Breath) chosen, its record made now with room,
                 // then confirmed on the road.
                 QVERIFY(w.click("toolButton_MouseScrollAndLogoNeon"));

@@ -116,6 +116,10 @@ bool DevicePageLighting::keyBoardLedType(int ledType)
     }
     const colorInfoData record = p->m_colorWheelTool->getColorInfoData();
     if (p->m_curHidStructInfo.deviceType == 1) {
+        // The mouse previews the choice and keeps it for OK to store; that its record could not be
+        // added is said now.
+        if (!held)
+            onSetLightEffectFailed(SaveFailureText::reason(watch.reason()));
         if (ledType == kMouseAroundDpiEffect)
             p->updateMouseDpiColors();
         if (p->m_curDeviceLink) {
@@ -155,7 +159,11 @@ void DevicePageLighting::mouseScrollOrLogoLedType(int ledType)
 {
     if (ledType == kScrollLogoDpiEffect)
         p->updateMouseDpiColors();
-    p->m_colorWheelTool->setLedType(ledType, p->m_ledOpenOrClose);
+    const SaveFailure::Watch watch;
+    // As on the mouse's other zone: the choice is previewed and kept for OK; a record that could not
+    // be added is said now.
+    if (!p->m_colorWheelTool->setLedType(ledType, p->m_ledOpenOrClose))
+        onSetLightEffectFailed(SaveFailureText::reason(watch.reason()));
     if (p->m_curDeviceLink)
         p->m_curDeviceLink->clearQueuedLightData();
     const colorInfoData record = p->m_colorWheelTool->getColorInfoData();

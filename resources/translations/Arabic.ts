@@ -623,6 +623,10 @@
         <translation>فشل التنزيل، يرجى المحاولة مرة أخرى</translation>
     </message>
     <message>
+        <source>Download config failed</source>
+        <translation>فشل التنزيل</translation>
+    </message>
+    <message>
         <source>Write Start</source>
         <translation>بدء الكتابة</translation>
     </message>

@@ -623,6 +623,10 @@
         <translation>Download config failed, Please try again</translation>
     </message>
     <message>
+        <source>Download config failed</source>
+        <translation>Download config failed</translation>
+    </message>
+    <message>
         <source>Write Start</source>
         <translation>Write Start</translation>
     </message>

@@ -623,6 +623,10 @@
         <translation>Échec du téléchargement, veuillez réessayer</translation>
     </message>
     <message>
+        <source>Download config failed</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
         <source>Write Start</source>
         <translation>Début de l’écriture</translation>
     </message>

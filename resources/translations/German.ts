@@ -623,6 +623,10 @@
         <translation>Übertragung fehlgeschlagen, bitte erneut versuchen</translation>
     </message>
     <message>
+        <source>Download config failed</source>
+        <translation>Übertragung fehlgeschlagen</translation>
+    </message>
+    <message>
         <source>Write Start</source>
         <translation>Schreiben beginnt</translation>
     </message>

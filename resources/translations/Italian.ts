@@ -623,6 +623,10 @@
         <translation>Download non riuscito, riprovare</translation>
     </message>
     <message>
+        <source>Download config failed</source>
+        <translation>Download non riuscito</translation>
+    </message>
+    <message>
         <source>Write Start</source>
         <translation>Inizio scrittura</translation>
     </message>

@@ -623,6 +623,10 @@
         <translation>ダウンロードに失敗しました。もう一度お試しください</translation>
     </message>
     <message>
+        <source>Download config failed</source>
+        <translation>ダウンロードに失敗しました</translation>
+    </message>
+    <message>
         <source>Write Start</source>
         <translation>書き込み開始</translation>
     </message>

@@ -623,6 +623,10 @@
         <translation>다운로드에 실패했습니다. 다시 시도하세요</translation>
     </message>
     <message>
+        <source>Download config failed</source>
+        <translation>다운로드에 실패했습니다</translation>
+    </message>
+    <message>
         <source>Write Start</source>
         <translation>쓰기 시작</translation>
     </message>

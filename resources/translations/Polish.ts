@@ -623,6 +623,10 @@
         <translation>Przesyłanie nie powiodło się, spróbuj ponownie</translation>
     </message>
     <message>
+        <source>Download config failed</source>
+        <translation>Przesyłanie nie powiodło się</translation>
+    </message>
+    <message>
         <source>Write Start</source>
         <translation>Rozpoczęto zapis</translation>
     </message>

@@ -623,6 +623,10 @@
         <translation>A transferência falhou, tente novamente</translation>
     </message>
     <message>
+        <source>Download config failed</source>
+        <translation>A transferência falhou</translation>
+    </message>
+    <message>
         <source>Write Start</source>
         <translation>Início da escrita</translation>
     </message>

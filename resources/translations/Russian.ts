@@ -623,6 +623,10 @@
         <translation>Загрузка не удалась, попробуйте ещё раз</translation>
     </message>
     <message>
+        <source>Download config failed</source>
+        <translation>Загрузка не удалась</translation>
+    </message>
+    <message>
         <source>Write Start</source>
         <translation>Запись начата</translation>
     </message>

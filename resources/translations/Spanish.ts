@@ -623,6 +623,10 @@
         <translation>Error en la descarga, inténtelo de nuevo</translation>
     </message>
     <message>
+        <source>Download config failed</source>
+        <translation>Error en la descarga</translation>
+    </message>
+    <message>
         <source>Write Start</source>
         <translation>Inicio de escritura</translation>
     </message>

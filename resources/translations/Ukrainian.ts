@@ -623,6 +623,10 @@
         <translation>Завантаження не вдалося, спробуйте ще раз</translation>
     </message>
     <message>
+        <source>Download config failed</source>
+        <translation>Завантаження не вдалося</translation>
+    </message>
+    <message>
         <source>Write Start</source>
         <translation>Запис розпочато</translation>
     </message>

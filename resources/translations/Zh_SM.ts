@@ -623,6 +623,10 @@
         <translation>下载失败，请重试</translation>
     </message>
     <message>
+        <source>Download config failed</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
         <source>Write Start</source>
         <translation>开始写入</translation>
     </message>

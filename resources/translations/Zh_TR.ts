@@ -623,6 +623,10 @@
         <translation>下載失敗，請重試</translation>
     </message>
     <message>
+        <source>Download config failed</source>
+        <translation>下載失敗</translation>
+    </message>
+    <message>
         <source>Write Start</source>
         <translation>開始寫入</translation>
     </message>

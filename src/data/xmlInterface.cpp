@@ -1280,6 +1280,20 @@ bool xmlInterface::deleteCustomLed(const char *path, const char *profileKey, con
     });
 }
 
+bool xmlInterface::replaceCustomLedItems(const char *path, const char *profileKey, const char *ledIndex,
+                                         const QList<CustomLedItemInfo> &items)
+{
+    return editProfile(*m_cache, path, profileKey, [&](TiXmlElement *profile) {
+        TiXmlElement *led = customLedOf(profile, ledIndex);
+        if (!led)
+            return false;
+        led->Clear();
+        for (const CustomLedItemInfo &item : items)
+            writeLedItem(led, item);
+        return true;
+    });
+}
+
 // ---- DPI levels ----
 
 bool xmlInterface::setDpiUsingIndex(const char *path, const char *profileKey, int level)

@@ -190,6 +190,10 @@ public:
     int findCustomLedByFlag(const char *path, const char *profileKey);
     // Removes the keys of the custom lighting; the lighting itself stays.
     [[nodiscard]] bool deleteCustomLed(const char *path, const char *profileKey, const char *ledIndex);
+    // The keys of the custom lighting become these, in order, in one save; the lighting keeps its
+    // place, name and use.
+    [[nodiscard]] bool replaceCustomLedItems(const char *path, const char *profileKey, const char *ledIndex,
+                                             const QList<CustomLedItemInfo> &items);
 
     // ---- DPI levels ----
 

@@ -306,11 +306,12 @@ void ColorWheelTool::setLedSelMode(int ledSelMode, int ledType, int value)
     loadLightConfig(ledSelMode);
 }
 
-void ColorWheelTool::setLedType(int ledType, int value)
+bool ColorWheelTool::setLedType(int ledType, int value)
 {
     m_ledType = ledType;
     m_lightSwitchValue = value;
     m_colorSelIndex = 0;
+    bool held = true;
     if (!hasStore()) {
         qCWarning(lcUi) << "ColorWheelTool: no profile yet; effect" << ledType << "is not stored";
     } else if (!m_xml->hasLightItem(m_profilePath.constData(), configKey().constData(), m_ledSelMode, ledType)) {
@@ -322,11 +323,13 @@ void ColorWheelTool::setLedType(int ledType, int value)
         record.ledModeR = 255;
         record.ledDirection = m_deviceType == 0 ? defaultDirection(ledType) : 0;
         record.ledModeType = 1;
-        if (!m_xml->addLightItem(m_profilePath.constData(), configKey().constData(), record))
+        held = m_xml->addLightItem(m_profilePath.constData(), configKey().constData(), record);
+        if (!held)
             qCWarning(lcUi) << "ColorWheelTool: cannot add the item of effect" << ledType << "zone" << m_ledSelMode
                             << "to" << m_profilePath;
     }
     loadLightConfig(m_ledSelMode);
+    return held;
 }
 
 void ColorWheelTool::saveLightConfig()
@@ -334,10 +337,26 @@ void ColorWheelTool::saveLightConfig()
     storeRecord();
 }
 
+void ColorWheelTool::setPerKeyStore(std::function<bool()> store)
+{
+    m_perKeyStore = std::move(store);
+}
+
 void ColorWheelTool::applyLightSettings()
 {
     const SaveFailure::Watch failure;
-    const bool stored = storeRecord();
+    // Everything is stored before anything is sent: the device never shows an effect the profile
+    // does not hold.
+    const bool keysStored = !isPerKeyBrush() || !m_perKeyStore || m_perKeyStore();
+    const bool stored = keysStored && storeRecord()
+                        && m_xml->setLightUsingIndex(m_profilePath.constData(), configKey().constData(), m_ledSelMode,
+                                                     m_colorInfoData.ledType);
+    if (!stored) {
+        qCWarning(lcUi) << "ColorWheelTool: the effect" << m_ledType << "of zone" << m_ledSelMode
+                        << "is not in the profile" << m_profilePath << "; nothing is sent";
+        emit sigSetLightEffectFailed(SaveFailureText::reason(failure.reason()));
+        return;
+    }
     if (m_deviceType == 0) {
         if (m_ledSelMode == 0)
             emit sigSendSetKeyboardColorData();
@@ -346,16 +365,7 @@ void ColorWheelTool::applyLightSettings()
     } else {
         emit sigSendSetMouseColorData(m_ledSelMode);
     }
-    const bool inUse = hasStore()
-                       && m_xml->setLightUsingIndex(m_profilePath.constData(), configKey().constData(), m_ledSelMode,
-                                                    m_colorInfoData.ledType);
-    if (stored && inUse) {
-        emit sigSetLightEffectSuccessful();
-        return;
-    }
-    qCWarning(lcUi) << "ColorWheelTool: the effect" << m_colorInfoData.ledType << "of zone" << m_ledSelMode
-                    << "is not in the profile" << m_profilePath;
-    emit sigSetLightEffectFailed(SaveFailureText::reason(failure.reason()));
+    emit sigSetLightEffectSuccessful();
 }
 
 void ColorWheelTool::retranslate()

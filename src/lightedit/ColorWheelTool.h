@@ -16,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -50,9 +51,16 @@ public:
     colorInfoData getColorInfoData() const { return m_colorInfoData; }
     void setSideLightSelected(bool selected);
     void setLedSelMode(int ledSelMode, int ledType, int value);
-    void setLedType(int ledType, int value);
+    // Shows the effect of the zone; its record is added to the profile when it has none. False when
+    // the profile does not hold a record for it (the add failed): the panel then shows defaults.
+    bool setLedType(int ledType, int value);
     void saveLightConfig();
+    // OK: stores what the per-key effect paints (see setPerKeyStore), the record and the effect in
+    // use, and only once all of them are stored asks the device page to send the effect.
     void applyLightSettings();
+    // Stores the keys the per-key effect paints; false when the profile could not take them. Run by
+    // OK before anything else of the per-key effect is stored.
+    void setPerKeyStore(std::function<bool()> store);
     void retranslate();
     void applyTheme();
 
@@ -76,7 +84,8 @@ signals:
     void sigSendSetSideColorData();
     void sigSendSetMouseColorData(int ledSelMode);
     void sigSetLightEffectSuccessful();
-    // OK or applyLightSettings could not put the record or the effect in use into the profile.
+    // OK or applyLightSettings could not put the painted keys, the record or the effect in use into
+    // the profile; then nothing was sent.
     // why: the reason in the user's words, empty when there is none to tell.
     void sigSetLightEffectFailed(const QString &why);
     // A swatch added or deleted could not be stored, for this reason; the swatches show the file again.
@@ -186,4 +195,5 @@ private:
     Maxima m_scrollMaxima;
     Maxima m_logoMaxima;
     QList<ColorPair> m_buildUpStops;
+    std::function<bool()> m_perKeyStore;
 };

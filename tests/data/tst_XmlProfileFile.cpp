@@ -484,6 +484,18 @@ void tst_XmlProfileFile::customLightings()
     QCOMPARE(readFile(path).size(), before.size());
     (void)(m_xml.renameCustomLed(path, "1", "1", "Arrows"));
 
+    // A replace drops the old keys and keeps the new ones in their order.
+    QVERIFY(m_xml.replaceCustomLedItems(
+        path, "1", "1",
+        {CustomLedItemInfo{"7", "D", 3, 4, 0, 9, 0, 128}, CustomLedItemInfo{"26", "W", 2, 2, 0, 0, 9, 128}}));
+    items.clear();
+    m_xml.getCustomLedItems(path, "1", "1", &items);
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0].keyCode, "7");
+    QCOMPARE(items[0].colorG, 9);
+    QCOMPARE(items[1].keyCode, "26");
+    QCOMPARE(items[1].colorB, 9);
+
     (void)(m_xml.deleteCustomLed(path, "1", "1"));
     items.clear();
     m_xml.getCustomLedItems(path, "1", "1", &items);

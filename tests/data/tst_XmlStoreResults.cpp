@@ -272,6 +272,16 @@ void tst_XmlStoreResults::writers_data()
     row("deleteCustomLed held", Held, [](X &x, const F &f) { return x.deleteCustomLed(f.profile, "1", "1"); });
     row("deleteCustomLed no lighting", Missing,
         [](X &x, const F &f) { return x.deleteCustomLed(f.profile, "1", "4"); });
+    row("replaceCustomLedItems written", Written, [](X &x, const F &f) {
+        return x.replaceCustomLedItems(f.profile, "1", "0", {ledItem(), ledItem()});
+    });
+    row("replaceCustomLedItems held", Held, [](X &x, const F &f) {
+        return x.replaceCustomLedItems(f.profile, "1", "0", {CustomLedItemInfo{"4", "A", 3, 1, 255, 0, 0, 255}});
+    });
+    row("replaceCustomLedItems emptied", Written,
+        [](X &x, const F &f) { return x.replaceCustomLedItems(f.profile, "1", "0", {}); });
+    row("replaceCustomLedItems no lighting", Missing,
+        [](X &x, const F &f) { return x.replaceCustomLedItems(f.profile, "1", "4", {ledItem()}); });
 
     // ---- DPI levels and function switches ----
     row("setDpiUsingIndex written", Written, [](X &x, const F &f) { return x.setDpiUsingIndex(f.profile, "1", 3); });
@@ -394,6 +404,9 @@ void tst_XmlStoreResults::failedSave_data()
     QTest::newRow("deleteKeyMapItem") << Op(
         [](X &x, const Files &f) { return x.deleteKeyMapItem(f.profile, "1", "4"); });
     QTest::newRow("addMacroNode") << Op([](X &x, const Files &f) { return x.addMacroNode(f.library, "2", "M"); });
+    QTest::newRow("replaceCustomLedItems") << Op([](X &x, const Files &f) {
+        return x.replaceCustomLedItems(f.profile, "1", "1", QVector<CustomLedItemInfo>(64, ledItem()).toList());
+    });
     QTest::newRow("exportProfile") << Op(
         [](X &x, const Files &f) { return x.exportProfile(f.profile, f.target, "1", false) == 1; });
     QTest::newRow("replaceProfile") << Op(

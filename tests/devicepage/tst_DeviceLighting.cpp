@@ -18,7 +18,9 @@
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "KeyViewScreen.h"
+#include "NoFileGrowth.h"
 #include "ProfileFiles.h"
+#include "SaveFailureText.h"
 #include "WaitFor.h"
 #include "xmlInterface.h"
 
@@ -137,6 +139,7 @@ private slots:
     void usingBoxKeepsTheLightShown();
     void previewShowsThePictureBetweenTheKeys();
     void savedCustomLightKeepsRealColouredKeys();
+    void customLightSaveIsWholeOrNothing();
     void lightSwitch();
     void noDeviceChangesNothing();
     void savePrompt_data();
@@ -454,6 +457,52 @@ void tst_DeviceLighting::savedCustomLightKeepsRealColouredKeys()
     QVERIFY(emu::waitForCommand(f.keyboard, 0x07, kWait));
     for (const emu::WrittenReport &packet : f.commands(0x09))
         QCOMPARE(int(uchar(packet.data.at(2))), 2);
+}
+
+// A Save that runs out of room part-way keeps the light the file held, and sends nothing.
+void tst_DeviceLighting::customLightSaveIsWholeOrNothing()
+{
+    LightingFixture f;
+    QVERIFY(f.load());
+    f.showLightingPage();
+    f.page->reloadCustomLightList();
+    QVERIFY(QMetaObject::invokeMethod(f.rows().at(2), "sigCustomLightItemMouseClicked", Q_ARG(QString, "2"),
+                                      Q_ARG(QString, "Custom 3")));
+    const QList<keyboardButCustom *> keys = f.page->findChild<keyboardPage *>()->getKeyButtons();
+    // The light emptied first, with room.
+    for (keyboardButCustom *key : keys)
+        key->setPaintColor(QColor(0, 0, 0, 128));
+    f.page->saveCustomLight();
+    QList<CustomLedItemInfo> items;
+    f.xml.getCustomLedItems(f.path().constData(), "1", "2", &items);
+    QVERIFY(items.isEmpty());
+
+    int painted = 0;
+    for (keyboardButCustom *key : keys) {
+        if (key->getKeyDec() > 0 && painted < 20) {
+            key->setPaintColor(QColor(10, 200, 30));
+            ++painted;
+        }
+    }
+    QCOMPARE(painted, 20);
+    QFile file(QFile::decodeName(f.path()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QVERIFY(f.startLog());
+    {
+        // Room for two or three keys' records, not for twenty.
+        NoFileGrowth limit(rlim_t(before.size() + 300));
+        QVERIFY(limit.isActive());
+        f.page->saveCustomLight();
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(f.page->findChild<CbNotice *>()->text(),
+             SaveFailureText::withReason(DDevicePage::tr("Operate failed"), SaveFailure::Reason::FileTooLarge));
+    QVERIFY(f.drained());
+    QCOMPARE(f.commands(0x09).size(), 0);
+    QCOMPARE(f.commands(0x07).size(), 0);
 }
 
 void tst_DeviceLighting::lightSwitch()

@@ -101,27 +101,10 @@ private slots:
     void lightingAndMouse();
 };
 
-#define RUN_ROAD(road, action)                                                                                         \
-    do {                                                                                                               \
-        QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));                                    \
-        const QString faults = writeroads::failsWhole(road, g_folders->root(), action);                                \
-        QVERIFY2(faults.isEmpty(), qPrintable(faults));                                                                \
-    } while (false)
-
-static void addRoadRows(const QStringList &actions)
-{
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("road");
-    for (const QString &action : actions) {
-        for (Road road : writeroads::kRoads)
-            QTest::addRow("%s, %s", qPrintable(action), writeroads::roadName(road)) << action << int(road);
-    }
-}
-
 void tst_WriteFailuresKeys::keyPages_data()
 {
-    addRoadRows({"key", "combination", "media", "shortcut", "mouse button", "macro", "text", "program",
-                 "profile switch", "disable", "default"});
+    writeroads::addRoadRows({"key", "combination", "media", "shortcut", "mouse button", "macro", "text", "program",
+                             "profile switch", "disable", "default"});
 }
 
 void tst_WriteFailuresKeys::keyPages()
@@ -204,12 +187,12 @@ void tst_WriteFailuresKeys::keyPages()
     a.shown = [keyA] { return keyA->isAssigned() ? QStringLiteral("A assigned") : QStringLiteral("A free"); };
     a.act = [ok] { ok->click(); };
     w.clearNotice();
-    RUN_ROAD(Road(road), a);
+    WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
 }
 
 void tst_WriteFailuresKeys::macroPage_data()
 {
-    addRoadRows({"add", "rename", "delete", "clear", "import", "export", "record"});
+    writeroads::addRoadRows({"add", "rename", "delete", "clear", "import", "export", "record"});
 }
 
 void tst_WriteFailuresKeys::macroPage()
@@ -315,12 +298,12 @@ void tst_WriteFailuresKeys::macroPage()
         };
     }
     macro->findChild<CbNotice *>()->showText(QString());
-    RUN_ROAD(Road(road), a);
+    WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
 }
 
 void tst_WriteFailuresKeys::lightingAndMouse_data()
 {
-    addRoadRows({"keyboard lighting effect", "mouse button"});
+    writeroads::addRoadRows({"keyboard lighting effect", "mouse button"});
 }
 
 void tst_WriteFailuresKeys::lightingAndMouse()
@@ -370,7 +353,7 @@ void tst_WriteFailuresKeys::lightingAndMouse()
         a.act = [ok] { ok->click(); };
     }
     w.clearNotice();
-    RUN_ROAD(Road(road), a);
+    WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
 }
 
 QTEST_MAIN(tst_WriteFailuresKeys)

@@ -5,11 +5,15 @@
 
 #include "BasicColorArea.h"
 #include "ColorWheelTool.h"
+#include "CommandQueueDrain.h"
+#include "CustomButton.h"
 #include "DCustomLightListItem.h"
 #include "DDpiConfigListItem.h"
 #include "DmouseConfigView.h"
 #include "DMouseLightPage.h"
 #include "DMousePerformanceView.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
 #include "WriteFailureRoads.h"
 #include "WriteFailureWindow.h"
 #include "xmlInterface.h"
@@ -53,6 +57,33 @@ QString customLightsShown(DDevicePage *page)
     return shown.join(QLatin1Char(' '));
 }
 
+// The custom light selected, and the colour each key of the view shows.
+QString customLightKeysShown(DDevicePage *page)
+{
+    QStringList shown;
+    for (DCustomLightListItem *row : customRows(page)) {
+        if (row->isSelected())
+            shown << QStringLiteral("light ") + row->getCustomLightIndex() + QLatin1Char(':');
+    }
+    for (keyboardButCustom *key : page->findChild<keyboardPage *>()->getKeyButtons())
+        shown << (key ? key->paintColor().name() : QStringLiteral("-"));
+    return shown.join(QLatin1Char(' '));
+}
+
+// The keyboard effect selected on the page and in the panel.
+QString keyboardEffectShown(DDevicePage *page)
+{
+    QStringList shown;
+    for (CustomButton *button : page->findChildren<CustomButton *>()) {
+        if (button->isSelected() && button->objectName().startsWith(QLatin1String("toolButton_"))
+            && !button->objectName().startsWith(QLatin1String("toolButton_Side")))
+            shown << button->objectName();
+    }
+    std::sort(shown.begin(), shown.end());
+    shown << QStringLiteral("panel effect %1").arg(page->findChild<ColorWheelTool *>()->ledType());
+    return shown.join(QLatin1Char(' '));
+}
+
 // Which slots offer to add a swatch, and which show one.
 QString swatchesShown(BasicColorArea *swatches)
 {
@@ -60,6 +91,19 @@ QString swatchesShown(BasicColorArea *swatches)
     for (int i = 0; swatches->addButton(i); ++i)
         shown << (swatches->addButton(i)->isHidden() ? QStringLiteral("swatch") : QStringLiteral("+"));
     return shown.join(QLatin1Char(' '));
+}
+
+// The action adds a swatch at the first free slot of the area; false when there is none.
+bool addsASwatch(BasicColorArea *swatches, writeroads::Action &a)
+{
+    int slot = 0;
+    while (swatches && swatches->addButton(slot) && swatches->addButton(slot)->isHidden())
+        ++slot;
+    if (!swatches || !swatches->addButton(slot))
+        return false;
+    a.shown = [swatches] { return swatchesShown(swatches); };
+    a.act = [swatches, slot] { swatches->addButton(slot)->click(); };
+    return true;
 }
 
 }  // namespace
@@ -85,16 +129,18 @@ private slots:
 
 void tst_WriteFailuresLighting::lighting_data()
 {
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("road");
-    for (const char *action :
-         {"keyboard light switch", "keyboard synchronise", "mouse light switch", "mouse synchronise",
-          "mouse lighting effect", "mouse report rate", "mouse DPI level", "mouse DPI value", "mouse DPI swatch",
-          "lighting swatch", "custom light in use", "mouse scroll effect", "mouse logo effect", "mouse scroll colour",
-          "mouse logo colour", "mouse scroll link", "mouse logo link"}) {
-        for (Road road : writeroads::kRoads)
-            QTest::addRow("%s, %s", action, writeroads::roadName(road)) << QString::fromLatin1(action) << int(road);
-    }
+    writeroads::addRoadRows({"keyboard light switch",    "keyboard synchronise",
+                             "mouse light switch",       "mouse synchronise",
+                             "mouse lighting effect",    "mouse report rate",
+                             "mouse DPI level",          "mouse DPI value",
+                             "mouse DPI swatch",         "lighting swatch",
+                             "custom light in use",      "mouse scroll effect",
+                             "mouse logo effect",        "mouse scroll colour",
+                             "mouse logo colour",        "mouse scroll link",
+                             "mouse logo link",          "custom light save",
+                             "keyboard lighting effect", "keyboard effect button",
+                             "mouse effect choice",      "mouse scroll effect choice",
+                             "mouse logo effect choice"});
 }
 
 void tst_WriteFailuresLighting::lighting()
@@ -111,6 +157,7 @@ void tst_WriteFailuresLighting::lighting()
     const QByteArray profile = QByteArray::number(xmlInterface().getProfileIndex(file.constData()));
 
     writeroads::Action a;
+    bool keyboardQuiet = false;
     a.failed = QStringLiteral("Operate failed");
     a.notice = [&w] { return w.notice(); };
     if (action.endsWith(QLatin1String("light switch"))) {
@@ -134,6 +181,14 @@ void tst_WriteFailuresLighting::lighting()
         const int other = slider->value() == slider->minimum() ? slider->maximum() : slider->minimum();
         a.shown = [slider] { return QString::number(slider->value()); };
         a.act = [slider, other] { slider->setValue(other); };
+    } else if (action == QLatin1String("mouse effect choice")) {
+        QVERIFY(w.click("pushButton_Led"));
+        // Breath, which a new profile holds no record of, chosen on the road: its record cannot be added.
+        a.failed = QStringLiteral("Set light effect failed");
+        a.shown = [file, profile] {
+            return QString::number(xmlInterface().getLightUsingIndex(file.constData(), profile.constData(), 0));
+        };
+        a.act = [&w] { w.click("toolButton_Breath"); };
     } else if (action == QLatin1String("mouse lighting effect")) {
         QVERIFY(w.click("pushButton_Led"));
         // Breath chosen (its record made now, with room), then confirmed on the road.
@@ -190,14 +245,7 @@ void tst_WriteFailuresLighting::lighting()
                 emit slider->sliderReleased();
             };
         } else {
-            auto *swatches = view->findChild<BasicColorArea *>();
-            QVERIFY(swatches);
-            int slot = 0;
-            while (swatches->addButton(slot) && swatches->addButton(slot)->isHidden())
-                ++slot;
-            QVERIFY(swatches->addButton(slot));
-            a.shown = [swatches] { return swatchesShown(swatches); };
-            a.act = [swatches, slot] { swatches->addButton(slot)->click(); };
+            QVERIFY(addsASwatch(view->findChild<BasicColorArea *>(), a));
         }
     } else if (action.startsWith(QLatin1String("mouse scroll")) || action.startsWith(QLatin1String("mouse logo"))) {
         QVERIFY(w.click("pushButton_Led"));
@@ -232,7 +280,15 @@ void tst_WriteFailuresLighting::lighting()
             QCOMPARE(panel->ledSelMode(), zone);
             auto *ok = panel->findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
             QVERIFY(ok);
-            if (action.endsWith(QLatin1String("effect"))) {
+            if (action.endsWith(QLatin1String("effect choice"))) {
+                // Neon, which the zone's new profile holds no record of, chosen on the road.
+                a.failed = QStringLiteral("Set light effect failed");
+                a.shown = [file, profile, zone] {
+                    return QString::number(
+                        xmlInterface().getLightUsingIndex(file.constData(), profile.constData(), zone));
+                };
+                a.act = [&w] { w.click("toolButton_MouseScrollAndLogoNeon"); };
+            } else if (action.endsWith(QLatin1String("effect"))) {
                 // Neon (the zone's new profile has Breath) chosen, its record made now with room,
                 // then confirmed on the road.
                 QVERIFY(w.click("toolButton_MouseScrollAndLogoNeon"));
@@ -261,14 +317,7 @@ void tst_WriteFailuresLighting::lighting()
         QVERIFY(w.click("pushButton_Led"));
         auto *panel = w.page->findChild<ColorWheelTool *>();
         QVERIFY(panel);
-        auto *swatches = panel->findChild<BasicColorArea *>();
-        QVERIFY(swatches);
-        int slot = 0;
-        while (swatches->addButton(slot) && swatches->addButton(slot)->isHidden())
-            ++slot;
-        QVERIFY(swatches->addButton(slot));
-        a.shown = [swatches] { return swatchesShown(swatches); };
-        a.act = [swatches, slot] { swatches->addButton(slot)->click(); };
+        QVERIFY(addsASwatch(panel->findChild<BasicColorArea *>(), a));
     } else if (action == QLatin1String("custom light in use")) {
         QVERIFY(w.click("pushButton_Led"));
         QVERIFY(w.click("toolButton_CustomLed"));
@@ -276,11 +325,87 @@ void tst_WriteFailuresLighting::lighting()
         DCustomLightListItem *row = customRows(w.page).constFirst();
         a.shown = [&w] { return customLightsShown(w.page); };
         a.act = [row] { row->findChild<QCheckBox *>()->click(); };
+    } else if (action == QLatin1String("custom light save")) {
+        QVERIFY(w.click("pushButton_Led"));
+        auto *panel = w.page->findChild<ColorWheelTool *>();
+        QVERIFY(panel);
+        auto *ok = panel->findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
+        auto *swatches = panel->findChild<BasicColorArea *>();
+        QVERIFY(ok && swatches);
+        // The custom effect confirmed with room, so that the file holds it in use.
+        QVERIFY(w.click("toolButton_CustomLed"));
+        QTRY_VERIFY_WITH_TIMEOUT(customRows(w.page).size() > 2, w.kTimeoutMs);
+        ok->click();
+        QTRY_COMPARE_WITH_TIMEOUT(xmlInterface().getLightUsingIndex(file.constData(), profile.constData(), 0), 10,
+                                  w.kTimeoutMs);
+        // A light not in use is edited: four keys painted in a colour no light has, then Save.
+        QTest::mouseClick(customRows(w.page).at(2), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(customRows(w.page).at(2)->isSelected(), w.kTimeoutMs);
+        QList<keyboardButCustom *> keys;
+        for (keyboardButCustom *key : w.page->findChild<keyboardPage *>()->getKeyButtons()) {
+            if (key && key->getKeyDec() > 0 && keys.size() < 4)
+                keys << key;
+        }
+        QCOMPARE(keys.size(), 4);
+        a.failed = QStringLiteral("Set light effect failed");
+        a.shown = [&w] { return customLightKeysShown(w.page); };
+        a.act = [keys, swatches, ok] {
+            for (keyboardButCustom *key : keys)
+                key->click();
+            emit swatches->colorItemSelcSignal(QColor(1, 254, 3));
+            ok->click();
+        };
+        keyboardQuiet = true;
+    } else if (action == QLatin1String("keyboard lighting effect")) {
+        QVERIFY(w.click("pushButton_Led"));
+        auto *panel = w.page->findChild<ColorWheelTool *>();
+        QVERIFY(panel);
+        auto *ok = panel->findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
+        QVERIFY(ok);
+        // Breath (or Static where Breath is in use) gets its record with room; the page goes back
+        // to the effect in use, and the other is chosen and confirmed on the road.
+        QString inUse;
+        for (CustomButton *button : w.page->findChildren<CustomButton *>()) {
+            if (button->isSelected() && button->objectName().startsWith(QLatin1String("toolButton_"))
+                && !button->objectName().startsWith(QLatin1String("toolButton_Side")))
+                inUse = button->objectName();
+        }
+        QVERIFY(!inUse.isEmpty());
+        const QByteArray other =
+            inUse == QLatin1String("toolButton_Breath") ? "toolButton_Static" : "toolButton_Breath";
+        QVERIFY(w.click(other.constData()));
+        QVERIFY(w.click(inUse.toLatin1().constData()));
+        a.failed = QStringLiteral("Set light effect failed");
+        a.shown = [&w] { return keyboardEffectShown(w.page); };
+        a.act = [&w, other, ok] {
+            w.click(other.constData());
+            ok->click();
+        };
+        keyboardQuiet = true;
+    } else if (action == QLatin1String("keyboard effect button")) {
+        QVERIFY(w.click("pushButton_Led"));
+        // Fireworks has no record yet: its click adds one.
+        QVERIFY(!xmlInterface().hasLightItem(file.constData(), profile.constData(), 0, 16));
+        a.failed = QStringLiteral("Set light effect failed");
+        a.shown = [&w] { return keyboardEffectShown(w.page); };
+        a.act = [&w] { w.click("toolButton_Fireworks"); };
+        keyboardQuiet = true;
     }
     Q_UNUSED(profile)
     w.clearNotice();
+    DDeviceKeyboardLink *link = w.page->deviceLink(emu::configurationPath(w.keyboard));
+    if (keyboardQuiet) {
+        QVERIFY(drain::commandsWritten(link, w.keyboard));
+        emu::clearWritten(w.keyboard);
+    }
     const QString faults = writeroads::failsWhole(Road(road), g_folders->root(), a);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    if (keyboardQuiet) {
+        // Nothing the file does not hold reaches the keyboard.
+        QVERIFY(drain::commandsWritten(link, w.keyboard));
+        for (uint8_t command : {0x07, 0x08, 0x09})
+            QCOMPARE(emu::writtenCommand(w.keyboard, command).size(), 0);
+    }
 }
 
 QTEST_MAIN(tst_WriteFailuresLighting)

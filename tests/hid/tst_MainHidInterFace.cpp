@@ -439,13 +439,17 @@ void TransportTest::commandOvertakesBatch()
     transport->start();
 
     QVERIFY(emu::waitForCommand(id, 0x0F, 5s, 2));
+    // The rest of the batch slowed to a frame a second, so that a loaded machine cannot write it
+    // all before the command below is queued, which would leave nothing to overtake.
+    emu::setWriteLatency(id, 1s);
     Report cmd = command(0x07, 0x33);
     QCOMPARE(transport->writeCommand(cmd.data(), 64), 0);
     // Counted once it is queued: frames written before that count, however long the machine took
     // between the two calls.
     const int framesBefore = emu::writtenCommand(id, 0x0F).size();
-    QVERIFY(emu::waitForCommand(id, 0x07, 5s));
-    QVERIFY(emu::waitForCommand(id, 0x0F, 5s, 10));
+    QVERIFY(emu::waitForCommand(id, 0x07, 10s));
+    emu::setWriteLatency(id, 5ms);
+    QVERIFY(emu::waitForCommand(id, 0x0F, 10s, 10));
 
     int framesAhead = 0;
     for (const emu::WrittenReport &w : emu::written(id)) {

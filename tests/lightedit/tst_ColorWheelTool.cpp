@@ -717,7 +717,8 @@ void tst_ColorWheelTool::okFailures()
 
     panel->applyLightSettings();
 
-    QCOMPARE(keyboard.count(), 1);
+    // Nothing the profile does not hold is sent.
+    QCOMPARE(keyboard.count(), 0);
     QCOMPARE(success.count(), 0);
     QCOMPARE(failure.count(), 1);
     QCOMPARE(profile.bytes(), before);

@@ -171,7 +171,7 @@ void tst_OnboardFileSafety::downloadRefusesALayerItCannotRead_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("notice");
-    const QString failed = QStringLiteral("Download config failed, Please try again");
+    const QString failed = QStringLiteral("Download config failed");
     QTest::newRow("Default layer missing")
         << QStringLiteral("missing") << failed + ": OnboardDefaultProFile.xml does not hold this configuration.";
     QTest::newRow("FN1 layer unreadable")
@@ -444,7 +444,7 @@ void tst_OnboardFileSafety::linkPlantedInOnboardMode_data()
         << "Restore the factory settings successful" << false;
     QTest::newRow("choose a configuration, list to the Default layer")
         << "choose" << list << def << none << none << false;
-    const QString download = QStringLiteral("Download config failed, Please try again");
+    const QString download = QStringLiteral("Download config failed");
     QTest::newRow("download, FIFO as the FN1 layer") << "download" << fn1 << "FIFO" << download << none << false;
     QTest::newRow("download, folder as the Default layer")
         << "download" << def << "folder" << download << none << false;

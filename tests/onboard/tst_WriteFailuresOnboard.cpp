@@ -75,27 +75,10 @@ private slots:
     void entry();
 };
 
-#define RUN_ROAD(road, action)                                                                                         \
-    do {                                                                                                               \
-        QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));                                    \
-        const QString faults = writeroads::failsWhole(road, g_folders->root(), action);                                \
-        QVERIFY2(faults.isEmpty(), qPrintable(faults));                                                                \
-    } while (false)
-
-static void addRoadRows(const QStringList &actions)
-{
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("road");
-    for (const QString &action : actions) {
-        for (Road road : writeroads::kRoads)
-            QTest::addRow("%s, %s", qPrintable(action), writeroads::roadName(road)) << action << int(road);
-    }
-}
-
 void tst_WriteFailuresOnboard::edits_data()
 {
-    addRoadRows({"set key", "Fn key", "empty key", "restore config", "delete config", "create new", "rename",
-                 "clean layer", "layout template", "factory restore", "import", "export"});
+    writeroads::addRoadRows({"set key", "Fn key", "empty key", "restore config", "delete config", "create new",
+                             "rename", "clean layer", "layout template", "factory restore", "import", "export"});
 }
 
 void tst_WriteFailuresOnboard::edits()
@@ -190,7 +173,7 @@ void tst_WriteFailuresOnboard::edits()
         a.act = [ops] { ops->exportConfig(); };
     }
     w.clearNotice();
-    RUN_ROAD(Road(road), a);
+    WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
     if (QTest::currentTestFailed())
         return;
 
@@ -216,7 +199,7 @@ void tst_WriteFailuresOnboard::edits()
 
 void tst_WriteFailuresOnboard::entry_data()
 {
-    addRoadRows({"first entry", "entry, a layer lacking its configuration"});
+    writeroads::addRoadRows({"first entry", "entry, a layer lacking its configuration"});
 }
 
 // A keyboard's first entry into on-board mode, whose files cannot be made; an entry that finds a
@@ -246,7 +229,7 @@ void tst_WriteFailuresOnboard::entry()
                                       "1"));
     }
     w.clearNotice();
-    RUN_ROAD(Road(road), a);
+    WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
 }
 
 QTEST_MAIN(tst_WriteFailuresOnboard)

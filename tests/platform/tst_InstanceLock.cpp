@@ -93,6 +93,42 @@ private:
     qint64 m_pid = 0;
 };
 
+// Makes a runtime folder of "nobody"'s below `outer` (which that user may pass through), names it as
+// XDG_RUNTIME_DIR and gives the lock's path in it; empty when it could not be made.
+QString nobodysLockPlace(const QTemporaryDir &outer)
+{
+    if (!outer.isValid()
+        || !QFile::setPermissions(outer.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
+                                                    | QFile::ExeOther))
+        return {};
+    const QString runtime = outer.filePath(QStringLiteral("runtime"));
+    const QByteArray encoded = QFile::encodeName(runtime);
+    if (!QDir().mkpath(runtime) || ::chown(encoded.constData(), 65534, 65534) != 0
+        || ::chmod(encoded.constData(), 0700) != 0)
+        return {};
+    qputenv("XDG_RUNTIME_DIR", encoded);
+    return runtime + QLatin1Char('/') + kName + QStringLiteral(".lock");
+}
+
+// Waits for a child that met the lock to end with status 0; empty when it did, otherwise what went wrong.
+// Loose, for a loaded machine: a start that waits on the lock waits for good.
+QString childEndedWell(pid_t child)
+{
+    if (child <= 0)
+        return QStringLiteral("no child was started");
+    int status = -1;
+    const bool ended = waitFor::until([&] { return ::waitpid(child, &status, WNOHANG) != 0; },
+                                      [](bool reaped) { return reaped; }, 20000);
+    if (!ended) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        return QStringLiteral("the start waited for the lock");
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("the child ended with status %1").arg(status);
+    return {};
+}
+
 }  // namespace
 
 class tst_InstanceLock : public QObject
@@ -320,17 +356,9 @@ void tst_InstanceLock::lockThisUserCannotWrite_setAsideAndTaken()
     }
     // As root, nothing stops a write: the lock is met by a child that has become "nobody", in a
     // runtime folder of that user's (below a folder that user may pass through).
-    QTemporaryDir outer(QStringLiteral("/tmp/zelka-lock-XXXXXX"));
-    QVERIFY(outer.isValid());
-    QVERIFY(QFile::setPermissions(outer.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
-                                                    | QFile::ExeOther));
-    const QString runtime = outer.filePath(QStringLiteral("runtime"));
-    QVERIFY(QDir().mkpath(runtime));
-    const QByteArray encodedRuntime = QFile::encodeName(runtime);
-    QCOMPARE(::chown(encodedRuntime.constData(), 65534, 65534), 0);
-    QCOMPARE(::chmod(encodedRuntime.constData(), 0700), 0);
-    qputenv("XDG_RUNTIME_DIR", encodedRuntime);
-    const QString path = runtime + QLatin1Char('/') + kName + QStringLiteral(".lock");
+    const QTemporaryDir outer(QStringLiteral("/tmp/zelka-lock-XXXXXX"));
+    const QString path = nobodysLockPlace(outer);
+    QVERIFY(!path.isEmpty());
     QVERIFY(lockplace::plantStaleLock(path));  // root's, mode 0644
 
     const pid_t child = ::fork();
@@ -347,18 +375,8 @@ void tst_InstanceLock::lockThisUserCannotWrite_setAsideAndTaken()
         const bool held = QLockFile(path).getLockInfo(&pid, &host, &application) && pid == ::getpid();
         ::_exit(acquired && held ? 0 : 1);
     }
-    QVERIFY(child > 0);
-    int status = -1;
-    // Loose, for a loaded machine: a start that waits on the lock waits for good.
-    const bool ended = waitFor::until([&] { return ::waitpid(child, &status, WNOHANG) != 0; },
-                                      [](bool reaped) { return reaped; }, 20000);
-    if (!ended) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-        QFAIL("the start waited for the lock");
-    }
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);
+    const QString ended = childEndedWell(child);
+    QVERIFY2(ended.isEmpty(), qPrintable(ended));
     QCOMPARE(lockplace::setAsideKinds(path), QList<unsigned>{S_IFREG});
 }
 
@@ -430,17 +448,9 @@ void tst_InstanceLock::ownLiveLockWithoutOwnerWrite_keepsTheLock()
         QVERIFY(liveLockKept(InstanceLock::lockPath(kName)));
         return;
     }
-    QTemporaryDir outer(QStringLiteral("/tmp/zelka-lock-XXXXXX"));
-    QVERIFY(outer.isValid());
-    QVERIFY(QFile::setPermissions(outer.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
-                                                    | QFile::ExeOther));
-    const QString runtime = outer.filePath(QStringLiteral("runtime"));
-    QVERIFY(QDir().mkpath(runtime));
-    const QByteArray encodedRuntime = QFile::encodeName(runtime);
-    QCOMPARE(::chown(encodedRuntime.constData(), 65534, 65534), 0);
-    QCOMPARE(::chmod(encodedRuntime.constData(), 0700), 0);
-    qputenv("XDG_RUNTIME_DIR", encodedRuntime);
-    const QString path = runtime + QLatin1Char('/') + kName + QStringLiteral(".lock");
+    const QTemporaryDir outer(QStringLiteral("/tmp/zelka-lock-XXXXXX"));
+    const QString path = nobodysLockPlace(outer);
+    QVERIFY(!path.isEmpty());
 
     const pid_t child = ::fork();
     if (child == 0) {
@@ -451,17 +461,8 @@ void tst_InstanceLock::ownLiveLockWithoutOwnerWrite_keepsTheLock()
             ::_exit(3);
         ::_exit(liveLockKept(path) ? 0 : 1);
     }
-    QVERIFY(child > 0);
-    int status = -1;
-    const bool ended = waitFor::until([&] { return ::waitpid(child, &status, WNOHANG) != 0; },
-                                      [](bool reaped) { return reaped; }, 20000);
-    if (!ended) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-        QFAIL("the start waited for the lock");
-    }
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);
+    const QString ended = childEndedWell(child);
+    QVERIFY2(ended.isEmpty(), qPrintable(ended));
 }
 
 void tst_InstanceLock::staleLockThatCannotBeRemoved_runsUnguarded()

@@ -49,6 +49,19 @@ private:
     const rlim_t m_bytes;
 };
 
+// A settings file of 3 KiB, mostly another tool's, written to `path`; gives its bytes, empty when it
+// could not be written.
+QByteArray plantLargeSettings(const QString &path)
+{
+    const QByteArray bytes = "[Language]\nselectLanguageIndex=3\n\n[Theme]\nselectThemeIndex=1\n\n[AnotherTool]\nnote="
+                             + QByteArray(3 * 1024, 'n') + "\n";
+    QFile file(path);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly)
+        || file.write(bytes) != bytes.size())
+        return {};
+    return bytes;
+}
+
 }  // namespace
 
 class tst_StartSettingsFile : public QObject
@@ -189,14 +202,8 @@ void tst_StartSettingsFile::fileSizeLimitBelowTheFile_notEndedFileWhole()
     env.insert(QStringLiteral("ZELKA_DEMO_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
     const QString folder = root.filePath(QStringLiteral("data/zelka-demo/UserConfig"));
     const QString path = folder + QStringLiteral("/BrivexConfig.ini");
-    QVERIFY(QDir().mkpath(folder));
-    const QByteArray before = "[Language]\nselectLanguageIndex=3\n\n[Theme]\nselectThemeIndex=1\n\n[AnotherTool]\nnote="
-                              + QByteArray(3 * 1024, 'n') + "\n";
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(before), qint64(before.size()));
-    }
+    const QByteArray before = plantLargeSettings(path);
+    QVERIFY(!before.isEmpty());
 
     FileSizeLimitedProcess demo(2 * 1024);
     demo.setProcessEnvironment(env);
@@ -228,14 +235,8 @@ void tst_StartSettingsFile::realProgram_fileSizeLimitBelowTheFile_runsOn()
     QVERIFY(!env.isEmpty());
     const QString folder = root.filePath(QStringLiteral("data/zelka/UserConfig"));
     const QString path = folder + QStringLiteral("/BrivexConfig.ini");
-    QVERIFY(QDir().mkpath(folder));
-    const QByteArray before = "[Language]\nselectLanguageIndex=3\n\n[Theme]\nselectThemeIndex=1\n\n[AnotherTool]\nnote="
-                              + QByteArray(3 * 1024, 'n') + "\n";
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(before), qint64(before.size()));
-    }
+    const QByteArray before = plantLargeSettings(path);
+    QVERIFY(!before.isEmpty());
 
     FileSizeLimitedProcess program(2 * 1024);
     program.setProcessEnvironment(env);

@@ -85,27 +85,9 @@ void tst_WriteFailuresShell::initTestCase()
     g_folders = std::make_unique<writeroads::FoldersOnTmpfs>(QDir::tempPath() + QStringLiteral("/write-failures"));
 }
 
-// Runs the rows' action on a road, a row that cannot have the disk it needs failing with why.
-#define RUN_ROAD(road, action)                                                                                         \
-    do {                                                                                                               \
-        QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));                                    \
-        const QString faults = writeroads::failsWhole(road, g_folders->root(), action);                                \
-        QVERIFY2(faults.isEmpty(), qPrintable(faults));                                                                \
-    } while (false)
-
-static void addRoadRows(const QStringList &actions)
-{
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("road");
-    for (const QString &action : actions) {
-        for (Road road : writeroads::kRoads)
-            QTest::addRow("%s, %s", qPrintable(action), writeroads::roadName(road)) << action << int(road);
-    }
-}
-
 void tst_WriteFailuresShell::settingsDialog_data()
 {
-    addRoadRows({"language", "theme", "auto start", "close to the tray"});
+    writeroads::addRoadRows({"language", "theme", "auto start", "close to the tray"});
 }
 
 void tst_WriteFailuresShell::settingsDialog()
@@ -147,7 +129,7 @@ void tst_WriteFailuresShell::settingsDialog()
             a.act = [box] { box->click(); };
             a.shown = [box] { return box->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"); };
         }
-        RUN_ROAD(Road(road), a);
+        WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
     });
     QVERIFY(QMetaObject::invokeMethod(w.window.get(), "on_pushButton_Setting_clicked"));
     QVERIFY(ran);
@@ -155,7 +137,7 @@ void tst_WriteFailuresShell::settingsDialog()
 
 void tst_WriteFailuresShell::profilePanel_data()
 {
-    addRoadRows({"add", "rename", "delete", "reset", "import", "export"});
+    writeroads::addRoadRows({"add", "rename", "delete", "reset", "import", "export"});
 }
 
 void tst_WriteFailuresShell::profilePanel()
@@ -226,12 +208,12 @@ void tst_WriteFailuresShell::profilePanel()
         };
     }
     w.clearNotice();
-    RUN_ROAD(Road(road), a);
+    WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
 }
 
 void tst_WriteFailuresShell::newDevicesFirstProfile_data()
 {
-    addRoadRows({"first profile"});
+    writeroads::addRoadRows({"first profile"});
 }
 
 // A keyboard never seen before arrives while its profile file cannot be written: no file is kept
@@ -259,7 +241,7 @@ void tst_WriteFailuresShell::newDevicesFirstProfile()
         QVERIFY(QTest::qWaitFor([&] { return w.page->currentHidPath() == emu::configurationPath(newcomer); },
                                 w.kTimeoutMs));
     };
-    RUN_ROAD(Road(road), a);
+    WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
 }
 
 QTEST_MAIN(tst_WriteFailuresShell)

@@ -21,6 +21,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -332,4 +333,24 @@ inline QString failsWhole(Road road, const QString &root, const Action &action)
     return faults.join(QStringLiteral("; "));
 }
 
+// The rows of a table of actions: each action on each road, as columns "action" and "road".
+inline void addRoadRows(const QStringList &actions)
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("road");
+    for (const QString &action : actions) {
+        for (Road road : kRoads)
+            QTest::addRow("%s, %s", qPrintable(action), roadName(road)) << action << int(road);
+    }
+}
+
 }  // namespace writeroads
+
+// Runs a row's action on its road over the folders' files; a row that cannot have the disk it
+// needs fails with why.
+#define WRITE_FAILS_WHOLE(folders, road, action)                                                                       \
+    do {                                                                                                               \
+        QVERIFY2((folders).failure().isEmpty(), qPrintable((folders).failure()));                                      \
+        const QString faults = writeroads::failsWhole(road, (folders).root(), action);                                 \
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));                                                                \
+    } while (false)

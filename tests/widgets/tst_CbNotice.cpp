@@ -115,8 +115,6 @@ private slots:
     void hidesByItself();
     void clickHidesAndPassesThrough_data();
     void clickHidesAndPassesThrough();
-    void lastingHidesOnAClick_data();
-    void lastingHidesOnAClick();
     void paintsAPill();
     void lastingWrapsWithinItsParent_data();
     void lastingWrapsWithinItsParent();
@@ -254,17 +252,22 @@ void TestCbNotice::hidesByItself()
 
 void TestCbNotice::clickHidesAndPassesThrough_data()
 {
+    QTest::addColumn<bool>("lasting");
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("pagePresses");
 
-    QTest::newRow("far left stops at the notice") << 3 << 0;
-    QTest::newRow("left edge x 5 stops") << 5 << 0;
-    QTest::newRow("x 6 reaches the page") << 6 << 1;
-    QTest::newRow("middle reaches the page") << 40 << 1;
+    QTest::newRow("far left stops at the notice") << false << 3 << 0;
+    QTest::newRow("left edge x 5 stops") << false << 5 << 0;
+    QTest::newRow("x 6 reaches the page") << false << 6 << 1;
+    QTest::newRow("middle reaches the page") << false << 40 << 1;
+    // A notice the user has to read whole still goes at a click, long before its reading time is over.
+    QTest::newRow("lasting, far left stops at the notice") << true << 3 << 0;
+    QTest::newRow("lasting, middle reaches the page") << true << 40 << 1;
 }
 
 void TestCbNotice::clickHidesAndPassesThrough()
 {
+    QFETCH(bool, lasting);
     QFETCH(int, x);
     QFETCH(int, pagePresses);
 
@@ -274,43 +277,24 @@ void TestCbNotice::clickHidesAndPassesThrough()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     CbNotice notice(&page);
     QSignalSpy finished(&notice, &CbNotice::sigFinished);
-    notice.showTextAt(QStringLiteral("Saved"), QPoint(200, 150));
+    if (lasting) {
+        notice.showLastingText(QStringLiteral("The file BrivexConfig.ini could not be read; it was left as it is."));
+        QVERIFY(notice.isLasting());
+    } else {
+        notice.showTextAt(QStringLiteral("Saved"), QPoint(200, 150));
+    }
     QVERIFY(notice.isVisible());
 
-    QTest::mousePress(&notice, Qt::LeftButton, {}, QPoint(x, 20));
+    QTest::mousePress(&notice, Qt::LeftButton, {}, QPoint(x, notice.height() / 2));
     QCOMPARE(page.presses, pagePresses);
     QVERIFY(notice.isHidden());
+    if (lasting)
+        return;
 
     // The fade runs on: its end still reports.
     QCOMPARE(animationOf(notice)->state(), QAbstractAnimation::Running);
     animationOf(notice)->setCurrentTime(2300);
     QCOMPARE(finished.count(), 1);
-}
-
-void TestCbNotice::lastingHidesOnAClick_data()
-{
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("pagePresses");
-    QTest::newRow("far left stops at the notice") << 3 << 0;
-    QTest::newRow("middle reaches the page") << 40 << 1;
-}
-
-// A notice the user has to read whole still goes at a click, long before its reading time is over.
-void TestCbNotice::lastingHidesOnAClick()
-{
-    QFETCH(int, x);
-    QFETCH(int, pagePresses);
-    Page page;
-    page.resize(400, 300);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-    CbNotice notice(&page);
-    notice.showLastingText(QStringLiteral("The file BrivexConfig.ini could not be read; it was left as it is."));
-    QVERIFY(notice.isLasting());
-    QVERIFY(notice.isVisible());
-    QTest::mousePress(&notice, Qt::LeftButton, {}, QPoint(x, notice.height() / 2));
-    QCOMPARE(page.presses, pagePresses);
-    QVERIFY(notice.isHidden());
 }
 
 void TestCbNotice::paintsAPill()

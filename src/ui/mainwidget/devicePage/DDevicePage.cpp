@@ -283,6 +283,8 @@ void DDevicePage::createLightingEditor()
     connect(tool, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);
     connect(tool, &ColorWheelTool::sigSelectightTypeMouseLogo, this, &DDevicePage::onSelectMouseLogoLightType);
     connect(tool, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
+    // The custom effect's OK stores the painted keys first.
+    tool->setPerKeyStore([this] { return m_customLights->storeCustomLight(); });
     ui->verticalLayout_26->addWidget(tool);
 }
 
@@ -930,12 +932,14 @@ void DDevicePage::onSelectMouseLogoLightType(int selLedType)
 
 void DDevicePage::keyBoardLedType(int ledType)
 {
-    m_lighting->keyBoardLedType(ledType);
+    // A failure is told on the page.
+    (void)m_lighting->keyBoardLedType(ledType);
 }
 
 void DDevicePage::keyBoardSideLedType(int ledType)
 {
-    m_lighting->keyBoardSideLedType(ledType);
+    // A failure is told on the page.
+    (void)m_lighting->keyBoardSideLedType(ledType);
 }
 
 void DDevicePage::mouseScrollOrLogoLedType(int ledType)
@@ -995,7 +999,7 @@ void DDevicePage::onSetLightEffectSuccessful()
 
 void DDevicePage::onSetLightEffectFailed(const QString &why)
 {
-    showNotice(SaveFailureText::withReason(tr("Set light effect failed"), why));
+    m_lighting->onSetLightEffectFailed(why);
 }
 
 void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode)

@@ -171,6 +171,17 @@ void DevicePageCustomLights::onCustomLightItemMouseClicked(DCustomLightListItem 
     showStoredLight(row);
 }
 
+void DevicePageCustomLights::showStoredRow(const QString &index)
+{
+    for (DCustomLightListItem *row : qAsConst(p->m_listCustomLightItem)) {
+        if (row->getCustomLightIndex() == index) {
+            selectOnly(row);
+            showStoredLight(row);
+            return;
+        }
+    }
+}
+
 void DevicePageCustomLights::showStoredLight(DCustomLightListItem *row)
 {
     paintAllKeysDark();
@@ -262,27 +273,17 @@ void DevicePageCustomLights::sendCustomLight(const QString &index, int slot, boo
     p->sendCustomLedColors(LightingCommands::customLedSlot(slot));
 }
 
-void DevicePageCustomLights::saveCustomLight()
+bool DevicePageCustomLights::storeCustomLight()
 {
-    if (!p->m_isCustomLightEditing) {
-        reloadCustomLightList();
-        if (!p->m_curCustomLightItem) {
-            qCWarning(lcUi) << "The profile has no custom light to send";
-            return;
-        }
-        p->sendCustomLedColors(LightingCommands::customLedSlot(p->m_curCustomLightItem->getUsingFlagIndex()));
-        return;
-    }
+    // Outside the editor the keys show the stored light: there is nothing to store.
+    if (!p->m_isCustomLightEditing)
+        return true;
     DCustomLightListItem *row = p->m_curCustomLightItem;
     if (!row || !p->m_xml) {
-        qCWarning(lcUi) << "The profile has no custom light to save into; nothing stored or sent";
-        return;
+        qCWarning(lcUi) << "The profile has no custom light to save into; nothing stored";
+        return false;
     }
-    const QByteArray key = QByteArray::number(p->m_curProfileIndex);
-    const QByteArray ledIndex = row->getCustomLightIndex().toLatin1();
-    const char *path = p->m_profileXmlPath.constData();
-    const SaveFailure::Watch watch;
-    bool saved = p->m_xml->deleteCustomLed(path, key.constData(), ledIndex.constData());
+    QList<CustomLedItemInfo> items;
     const QVector<keyboardButCustom *> cells = keyCells(p->m_keyboardPage);
     for (int cell = 0; cell < cells.size(); ++cell) {
         keyboardButCustom *button = cells.at(cell);
@@ -306,15 +307,47 @@ void DevicePageCustomLights::saveCustomLight()
         item.colorG = color.green();
         item.colorB = color.blue();
         item.transparentNum = 128;
-        saved = saved && p->m_xml->addCustomLedItems(path, key.constData(), ledIndex.constData(), item);
+        items.append(item);
     }
-    if (!saved) {
-        qCWarning(lcUi) << "custom light" << ledIndex << "could not be stored whole in" << path;
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+    const QByteArray key = QByteArray::number(p->m_curProfileIndex);
+    const QByteArray ledIndex = row->getCustomLightIndex().toLatin1();
+    // The light's keys are replaced in one save: the file holds the whole new light or the old one.
+    if (!p->m_xml->replaceCustomLedItems(p->m_profileXmlPath.constData(), key.constData(), ledIndex.constData(),
+                                         items)) {
+        qCWarning(lcUi) << "custom light" << ledIndex << "could not be stored in" << p->m_profileXmlPath;
+        return false;
+    }
+    return true;
+}
+
+void DevicePageCustomLights::sendStoredCustomLight()
+{
+    if (!p->m_isCustomLightEditing) {
+        reloadCustomLightList();
+        if (!p->m_curCustomLightItem) {
+            qCWarning(lcUi) << "The profile has no custom light to send";
+            return;
+        }
+        p->sendCustomLedColors(LightingCommands::customLedSlot(p->m_curCustomLightItem->getUsingFlagIndex()));
+        return;
+    }
+    DCustomLightListItem *row = p->m_curCustomLightItem;
+    if (!row) {
+        qCWarning(lcUi) << "The profile has no custom light to send";
         return;
     }
     p->sendCustomLedColors(row->getIsUsing() == kUsing ? LightingCommands::customLedSlot(row->getUsingFlagIndex())
                                                        : kSlotUnused);
+}
+
+void DevicePageCustomLights::saveCustomLight()
+{
+    const SaveFailure::Watch watch;
+    if (!storeCustomLight()) {
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+        return;
+    }
+    sendStoredCustomLight();
 }
 
 void DevicePageCustomLights::onUpdateCustomLight()

@@ -20,7 +20,15 @@ public:
     void clearCustomLightList();
     void reloadCustomLightList();
     void sendCustomLight(const QString &index, int slot, bool clearOnly);
-    // The editor's OK while the custom effect is chosen: stores the painted keys and sends them.
+    // In the editor, the painted keys become the current row's light in one save; false (the file
+    // as it was) when the profile did not take them. True outside the editor, with nothing to store.
+    bool storeCustomLight();
+    // Sends the current row's light as the keys show it (0x09 packets, then 0x07); outside the
+    // editor, the list and the keys are shown from the profile first.
+    void sendStoredCustomLight();
+    // Selects the row of this index, if the list has it, and shows its light as stored.
+    void showStoredRow(const QString &index);
+    // Both: stores the painted keys and, once stored, sends them; a notice when they were not stored.
     void saveCustomLight();
 
     void onCustomLightItemMouseClicked(DCustomLightListItem *row);

@@ -4,10 +4,12 @@
 #include "CbNotice.h"
 #include "ColorWheelTool.h"
 #include "CustomButton.h"
+#include "DCustomLightListItem.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "DevicePageCustomLights.h"
 #include "DevicePageTables.h"
 #include "DMouseLightPage.h"
 #include "keyboardButCustom.h"
@@ -75,8 +77,8 @@ void DevicePageLighting::onCurIndexChangedLed(int selIndex)
     const int ledType = p->m_curHidStructInfo.deviceType == 1 ? ids.mouseAround : ids.keyboard;
     if (ledType < 0)
         return;
-    keyBoardLedType(ledType);
-    selectButton(p, DevicePageTables::keyboardEffectButtons[selIndex].objectName);
+    if (keyBoardLedType(ledType))
+        selectButton(p, DevicePageTables::keyboardEffectButtons[selIndex].objectName);
 }
 
 void DevicePageLighting::onCurIndexChangedSideLed(int selIndex)
@@ -87,8 +89,8 @@ void DevicePageLighting::onCurIndexChangedSideLed(int selIndex)
         p->m_isLightChanged = true;
     p->m_curSideLedIndex = selIndex;
     p->resetSideEffectButtons();
-    keyBoardSideLedType(DevicePageTables::sideEffectIds[selIndex]);
-    selectButton(p, DevicePageTables::sideEffectButtons[selIndex].objectName);
+    if (keyBoardSideLedType(DevicePageTables::sideEffectIds[selIndex]))
+        selectButton(p, DevicePageTables::sideEffectButtons[selIndex].objectName);
 }
 
 void DevicePageLighting::onCurIndexChangedScrollAndLogoLed(int selIndex)
@@ -103,11 +105,21 @@ void DevicePageLighting::onCurIndexChangedScrollAndLogoLed(int selIndex)
     selectButton(p, DevicePageTables::scrollLogoEffectButtons[selIndex].objectName);
 }
 
-void DevicePageLighting::keyBoardLedType(int ledType)
+bool DevicePageLighting::keyBoardLedType(int ledType)
 {
-    p->m_colorWheelTool->setLedType(ledType, p->m_ledOpenOrClose);
+    const SaveFailure::Watch watch;
+    const bool held = p->m_colorWheelTool->setLedType(ledType, p->m_ledOpenOrClose);
+    if (!held && p->m_curHidStructInfo.deviceType == 0) {
+        // The effect's first record could not be added: the keys show the effect the profile holds.
+        onSetLightEffectFailed(SaveFailureText::reason(watch.reason()));
+        return false;
+    }
     const colorInfoData record = p->m_colorWheelTool->getColorInfoData();
     if (p->m_curHidStructInfo.deviceType == 1) {
+        // The mouse previews the choice and keeps it for OK to store; that its record could not be
+        // added is said now.
+        if (!held)
+            onSetLightEffectFailed(SaveFailureText::reason(watch.reason()));
         if (ledType == kMouseAroundDpiEffect)
             p->updateMouseDpiColors();
         if (p->m_curDeviceLink) {
@@ -115,7 +127,7 @@ void DevicePageLighting::keyBoardLedType(int ledType)
             p->m_curDeviceLink->clearQueuedLightData();
         }
         p->m_mouseLightDealMain->setAroundLightConfig(p->m_colorWheelTool->getColorInfoData());
-        return;
+        return true;
     }
     if (p->m_curDeviceLink) {
         p->m_curDeviceLink->setKeyboardLightType(ledType);
@@ -129,19 +141,29 @@ void DevicePageLighting::keyBoardLedType(int ledType)
         showCustomLightFrame(ledType == kCustomLightEffect);
     }
     updateKeyboardLayers(ledType);
+    return true;
 }
 
-void DevicePageLighting::keyBoardSideLedType(int ledType)
+bool DevicePageLighting::keyBoardSideLedType(int ledType)
 {
-    p->m_colorWheelTool->setLedType(ledType, p->m_ledOpenOrClose);
+    const SaveFailure::Watch watch;
+    if (!p->m_colorWheelTool->setLedType(ledType, p->m_ledOpenOrClose)) {
+        onSetLightEffectFailed(SaveFailureText::reason(watch.reason()));
+        return false;
+    }
     p->m_lightDealMain->setSideLightConfig(p->m_colorWheelTool->getColorInfoData());
+    return true;
 }
 
 void DevicePageLighting::mouseScrollOrLogoLedType(int ledType)
 {
     if (ledType == kScrollLogoDpiEffect)
         p->updateMouseDpiColors();
-    p->m_colorWheelTool->setLedType(ledType, p->m_ledOpenOrClose);
+    const SaveFailure::Watch watch;
+    // As on the mouse's other zone: the choice is previewed and kept for OK; a record that could not
+    // be added is said now.
+    if (!p->m_colorWheelTool->setLedType(ledType, p->m_ledOpenOrClose))
+        onSetLightEffectFailed(SaveFailureText::reason(watch.reason()));
     if (p->m_curDeviceLink)
         p->m_curDeviceLink->clearQueuedLightData();
     const colorInfoData record = p->m_colorWheelTool->getColorInfoData();
@@ -376,8 +398,9 @@ void DevicePageLighting::onSendSetKeyboardColorData()
     qCDebug(lcUi) << "------------------------ *** Keyboard onSendSetKeyboardColorData *** ------------------------";
     const colorInfoData record = p->m_colorWheelTool->getColorInfoData();
     p->m_keyboardLedType = record.ledType;
+    // Sent once the profile holds it (the custom light's keys too: see ColorWheelTool::setPerKeyStore).
     if (record.ledType == kCustomLightEffect) {
-        p->saveCustomLight();
+        p->m_customLights->sendStoredCustomLight();
         return;
     }
     if (p->m_isCustomLightEditing)
@@ -452,6 +475,23 @@ void DevicePageLighting::onSetLightEffectSuccessful()
 {
     p->m_isLightChanged = false;
     p->showNotice(DDevicePage::tr("Set light effect successfully"));
+}
+
+void DevicePageLighting::onSetLightEffectFailed(const QString &why)
+{
+    // Nothing was sent. The keyboard's zone shows again what the profile holds, which is nothing
+    // unsaved; the mouse panel keeps the choice for another try.
+    if (p->m_curHidStructInfo.deviceType == 0 && p->m_mainPageIndex == DDevicePage::kLightingPage) {
+        const QString row = p->m_curCustomLightItem ? p->m_curCustomLightItem->getCustomLightIndex() : QString();
+        if (p->m_keyboardPage)
+            p->m_keyboardPage->clearLightSelection();
+        onCurIndexChangedLedSelect(p->m_colorWheelTool->ledSelMode() == 0 ? 0 : 1);
+        // The custom light that was edited stays the one shown, as stored.
+        if (!p->ui->frame_CustomLight->isHidden())
+            p->m_customLights->showStoredRow(row);
+        p->clearLightChanged();
+    }
+    p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Set light effect failed"), why));
 }
 
 void DevicePageLighting::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode)

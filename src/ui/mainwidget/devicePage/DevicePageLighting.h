@@ -22,8 +22,10 @@ public:
     void onCurIndexChangedLed(int selIndex);
     void onCurIndexChangedSideLed(int selIndex);
     void onCurIndexChangedScrollAndLogoLed(int selIndex);
-    void keyBoardLedType(int ledType);
-    void keyBoardSideLedType(int ledType);
+    // Show the effect on the keys or the side strip; false (the zone shown from the profile again,
+    // and a notice) when the profile could not take the effect's first record.
+    bool keyBoardLedType(int ledType);
+    bool keyBoardSideLedType(int ledType);
     void mouseScrollOrLogoLedType(int ledType);
     void onSelectKeyboardLightType(int ledType);
     void onSelectSideLightType(int ledType);
@@ -42,6 +44,8 @@ public:
     void sendCustomLedColors(int slot);
     bool writeKeyboardCustomLed(int slot, int packet, const QList<unsigned char> &colors);
     void onSetLightEffectSuccessful();
+    // A confirmed effect, or an effect's first record, the profile did not take: says so and why.
+    void onSetLightEffectFailed(const QString &why);
     void onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode);
     void onLightOpenOrCloseType(int ledOpenOrClose);
     void onLightOnOffClicked();

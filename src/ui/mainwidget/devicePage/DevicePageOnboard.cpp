@@ -141,7 +141,7 @@ void DevicePageOnboard::loadConfigs()
         p->m_onboardConfigs->showConfig(ui->comboBox_OnboardProfile->itemData(currentRow).toInt());
 }
 
-bool DevicePageOnboard::filesUsable(const QString &refusal)
+bool DevicePageOnboard::filesUsable(const QString &refusal, const QString &refusalWithReason)
 {
     const OnboardConfigFiles &f = files();
     if (!p->m_xml || f.listPath().isEmpty())
@@ -154,7 +154,10 @@ bool DevicePageOnboard::filesUsable(const QString &refusal)
         if (odd.isEmpty())
             return true;
         const QString name = QFileInfo(QString::fromLocal8Bit(odd.first())).fileName();
-        p->showNotice(SaveFailureText::withReason(refusal.isEmpty() ? DDevicePage::tr("Operate failed") : refusal,
+        const QString failed = !refusalWithReason.isEmpty() ? refusalWithReason
+                               : !refusal.isEmpty()         ? refusal
+                                                            : DDevicePage::tr("Operate failed");
+        p->showNotice(SaveFailureText::withReason(failed,
                                                   //: %1 is the name of an on-board file ("OnboardFN1ProFile.xml").
                                                   DDevicePage::tr("%1 is not a regular file").arg(name)));
         return false;
@@ -317,7 +320,9 @@ void DevicePageOnboard::startDownload()
         p->showNotice(DDevicePage::tr("Please open hid first!"));
         return;
     }
-    if (!filesUsable(DDevicePage::tr("Download config failed, Please try again")))
+    // A file that is not a regular one is refused with its reason: no retry helps while it is there.
+    if (!filesUsable(DDevicePage::tr("Download config failed, Please try again"),
+                     DDevicePage::tr("Download config failed")))
         return;
     // Everything the download needs is taken now; nothing refers to the view afterwards.
     OnboardConfigFiles &f = files();
@@ -332,7 +337,7 @@ void DevicePageOnboard::startDownload()
                             << f.layerPath(layer);
             const QString name = QFileInfo(QString::fromLocal8Bit(f.layerPath(layer))).fileName();
             p->showNotice(
-                SaveFailureText::withReason(DDevicePage::tr("Download config failed, Please try again"),
+                SaveFailureText::withReason(DDevicePage::tr("Download config failed"),
                                             //: %1 is the name of a key layer's file ("OnboardFN1ProFile.xml").
                                             DDevicePage::tr("%1 does not hold this configuration").arg(name)));
             return;

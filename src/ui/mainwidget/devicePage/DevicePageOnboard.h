@@ -39,9 +39,9 @@ public:
     // or read through it: the files are made usable as the entry makes them (the link set aside
     // and named, a new file in its place), shown as they are now, the refusal notice follows the
     // names (with why, when the files could not be made), and false is returned. A file that is not
-    // a plain file (a folder, a FIFO) is left as it is: the refusal says so (an empty refusal is
-    // "Operate failed"), and false is returned.
-    bool filesUsable(const QString &refusal);
+    // a plain file (a folder, a FIFO) is left as it is: the refusal (refusalWithReason where given;
+    // an empty one is "Operate failed") says why, and false is returned.
+    bool filesUsable(const QString &refusal, const QString &refusalWithReason = QString());
     // The same look for a write into one file (a key page's): true for a file that is not one of
     // the on-board files.
     bool mayWrite(const QByteArray &path, const QString &refusal);

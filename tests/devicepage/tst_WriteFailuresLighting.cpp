@@ -9,6 +9,7 @@
 #include "CustomButton.h"
 #include "DCustomLightListItem.h"
 #include "DDpiConfigListItem.h"
+#include "DevicePageTables.h"
 #include "DmouseConfigView.h"
 #include "DMouseLightPage.h"
 #include "DMousePerformanceView.h"
@@ -183,12 +184,20 @@ void tst_WriteFailuresLighting::lighting()
         a.act = [slider, other] { slider->setValue(other); };
     } else if (action == QLatin1String("mouse effect choice")) {
         QVERIFY(w.click("pushButton_Led"));
-        // Breath, which a new profile holds no record of, chosen on the road: its record cannot be added.
+        // An effect the profile holds no record of (earlier rows add some), chosen on the road: its
+        // record cannot be added.
+        const char *button = nullptr;
+        for (int i = 0; i < 18 && !button; ++i) {
+            const int ledType = DevicePageTables::keyEffectIds[i].mouseAround;
+            if (ledType >= 0 && !xmlInterface().hasLightItem(file.constData(), profile.constData(), 0, ledType))
+                button = DevicePageTables::keyboardEffectButtons[i].objectName;
+        }
+        QVERIFY(button);
         a.failed = QStringLiteral("Set light effect failed");
         a.shown = [file, profile] {
             return QString::number(xmlInterface().getLightUsingIndex(file.constData(), profile.constData(), 0));
         };
-        a.act = [&w] { w.click("toolButton_Breath"); };
+        a.act = [&w, button] { w.click(button); };
     } else if (action == QLatin1String("mouse lighting effect")) {
         QVERIFY(w.click("pushButton_Led"));
         // Breath chosen (its record made now, with room), then confirmed on the road.
@@ -281,13 +290,19 @@ void tst_WriteFailuresLighting::lighting()
             auto *ok = panel->findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
             QVERIFY(ok);
             if (action.endsWith(QLatin1String("effect choice"))) {
-                // Neon, which the zone's new profile holds no record of, chosen on the road.
+                // An effect the zone holds no record of (earlier rows add some), chosen on the road.
+                const char *button = nullptr;
+                for (int i = 0; i < 4 && !button; ++i) {
+                    if (!xmlInterface().hasLightItem(file.constData(), profile.constData(), zone, i))
+                        button = DevicePageTables::scrollLogoEffectButtons[i].objectName;
+                }
+                QVERIFY(button);
                 a.failed = QStringLiteral("Set light effect failed");
                 a.shown = [file, profile, zone] {
                     return QString::number(
                         xmlInterface().getLightUsingIndex(file.constData(), profile.constData(), zone));
                 };
-                a.act = [&w] { w.click("toolButton_MouseScrollAndLogoNeon"); };
+                a.act = [&w, button] { w.click(button); };
             } else if (action.endsWith(QLatin1String("effect"))) {
                 // Neon (the zone's new profile has Breath) chosen, its record made now with room,
                 // then confirmed on the road.

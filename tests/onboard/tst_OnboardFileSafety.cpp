@@ -179,7 +179,8 @@ void tst_OnboardFileSafety::downloadRefusesALayerItCannotRead_data()
     QTest::newRow("configuration gone from the FN1 layer")
         << QStringLiteral("no configuration") << failed + ": OnboardFN1ProFile.xml does not hold this configuration.";
     // Set aside and named, a new file in its place: done again, the download goes.
-    QTest::newRow("FN1 layer a link to the list file") << QStringLiteral("link to the list") << failed;
+    QTest::newRow("FN1 layer a link to the list file")
+        << QStringLiteral("link to the list") << QStringLiteral("Download config failed, Please try again");
 }
 
 void tst_OnboardFileSafety::downloadRefusesALayerItCannotRead()

@@ -105,6 +105,19 @@ struct LightingFixture {
         return list;
     }
     QVector<emu::WrittenReport> commands(uint8_t command) const { return emu::writtenCommand(keyboard, command); }
+    // The lighting page with custom light 3 (not in use: it goes out to slot 2) open in the editor;
+    // its keys, empty when it did not open.
+    QList<keyboardButCustom *> editThirdCustomLight()
+    {
+        showLightingPage();
+        page->reloadCustomLightList();
+        auto *view = page->findChild<keyboardPage *>();
+        if (rows().size() < 3 || !view
+            || !QMetaObject::invokeMethod(rows().at(2), "sigCustomLightItemMouseClicked", Q_ARG(QString, "2"),
+                                          Q_ARG(QString, "Custom 3")))
+            return {};
+        return view->getKeyButtons();
+    }
 };
 
 colorInfoData effect(int zone, int ledType)
@@ -412,14 +425,7 @@ void tst_DeviceLighting::savedCustomLightKeepsRealColouredKeys()
 {
     LightingFixture f;
     QVERIFY(f.load());
-    f.showLightingPage();
-    f.page->reloadCustomLightList();
-    // Custom light 2 is not in use: it goes out to slot 2.
-    QVERIFY(QMetaObject::invokeMethod(f.rows().at(2), "sigCustomLightItemMouseClicked", Q_ARG(QString, "2"),
-                                      Q_ARG(QString, "Custom 3")));
-    auto *view = f.page->findChild<keyboardPage *>();
-    QVERIFY(view);
-    const QList<keyboardButCustom *> keys = view->getKeyButtons();
+    const QList<keyboardButCustom *> keys = f.editThirdCustomLight();
     QCOMPARE(keys.size(), 132);
     int quoteCell = -1, dummyCell = -1, plainCell = -1;
     for (int i = 0; i < keys.size(); ++i) {
@@ -464,11 +470,8 @@ void tst_DeviceLighting::customLightSaveIsWholeOrNothing()
 {
     LightingFixture f;
     QVERIFY(f.load());
-    f.showLightingPage();
-    f.page->reloadCustomLightList();
-    QVERIFY(QMetaObject::invokeMethod(f.rows().at(2), "sigCustomLightItemMouseClicked", Q_ARG(QString, "2"),
-                                      Q_ARG(QString, "Custom 3")));
-    const QList<keyboardButCustom *> keys = f.page->findChild<keyboardPage *>()->getKeyButtons();
+    const QList<keyboardButCustom *> keys = f.editThirdCustomLight();
+    QVERIFY(!keys.isEmpty());
     // The light emptied first, with room.
     for (keyboardButCustom *key : keys)
         key->setPaintColor(QColor(0, 0, 0, 128));

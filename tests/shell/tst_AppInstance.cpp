@@ -401,13 +401,11 @@ void tst_AppInstance::lockPlaceInTheWay_startsAndWrites()
     QVERIFY(copy->firstLine(QStringLiteral("window ")).startsWith(QStringLiteral("window visible=1")));
     // The settings are written once the window is on the screen, and the copy ends 300 ms later:
     // a write that waits on the lock's place waits for good, or for Qt's stale time of 30 s.
-    QElapsedTimer shown;
-    shown.start();
     QVERIFY2(copy->waitForFinished(), "the copy waited for the lock");
-    // Below Qt's 30 s by as much as a loaded machine under a sanitizer may take to write and end.
-    QVERIFY2(shown.elapsed() < 25000, qPrintable(QStringLiteral("%1 ms after the window").arg(shown.elapsed())));
     QCOMPARE(copy->process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(copy->process().exitCode(), 0);
+    // What stood there was set aside, not waited on: a garbage lock Qt waits for is one it removes
+    // itself after its 30 s, and nothing is set aside. No clock is read, so load cannot tell them apart wrongly.
     QCOMPARE(lockplace::setAsideKinds(place), QList<unsigned>{lockplace::fileType(kind)});
     const QSettings settings(userConfigPath(), QSettings::IniFormat);
     QCOMPARE(settings.status(), QSettings::NoError);

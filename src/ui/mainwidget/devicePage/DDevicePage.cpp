@@ -151,9 +151,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     m_mouseConfigView = new DmouseConfigView(ui->page_MouseDpiConfig);
     connect(m_mouseConfigView, &DmouseConfigView::sigDpiConfigChanged, this, &DDevicePage::onMouseDpiInfoSet);
-    connect(m_mouseConfigView, &DmouseConfigView::sigNotStored, this, [this](SaveFailure::Reason reason) {
-        showNotice(SaveFailureText::withReason(tr("Operate failed"), reason));
-    });
+    connect(m_mouseConfigView, &DmouseConfigView::sigNotStored, this, &DDevicePage::showNotStored);
     ui->horizontalLayout_28->addWidget(m_mouseConfigView);
     m_mousePerformanceView = new DMousePerformanceView(ui->page_MousePerformance);
     connect(m_mousePerformanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
@@ -271,12 +269,8 @@ void DDevicePage::createLightingEditor()
     connect(tool, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
     connect(tool, &ColorWheelTool::sigSetLightEffectSuccessful, this, &DDevicePage::onSetLightEffectSuccessful);
     connect(tool, &ColorWheelTool::sigSetLightEffectFailed, this, &DDevicePage::onSetLightEffectFailed);
-    connect(tool, &ColorWheelTool::sigSwatchNotStored, this, [this](SaveFailure::Reason reason) {
-        showNotice(SaveFailureText::withReason(tr("Operate failed"), reason));
-    });
-    connect(tool, &ColorWheelTool::sigChangeNotStored, this, [this](SaveFailure::Reason reason) {
-        showNotice(SaveFailureText::withReason(tr("Operate failed"), reason));
-    });
+    connect(tool, &ColorWheelTool::sigSwatchNotStored, this, &DDevicePage::showNotStored);
+    connect(tool, &ColorWheelTool::sigChangeNotStored, this, &DDevicePage::showNotStored);
     connect(tool, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
     connect(tool, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
     connect(tool, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
@@ -383,6 +377,11 @@ QPoint DDevicePage::getNoticePos() const
 bool DDevicePage::isLightOn() const
 {
     return m_isLightOn;
+}
+
+void DDevicePage::showNotStored(SaveFailure::Reason reason)
+{
+    showNotice(SaveFailureText::withReason(tr("Operate failed"), reason));
 }
 
 void DDevicePage::showNotice(const QString &text)

@@ -8,6 +8,7 @@
 // link (sendToCurrentDevice).
 
 #include "HidRecords.h"
+#include "SaveFailure.h"
 #include "XmlRecords.h"
 
 #include <QByteArray>
@@ -360,6 +361,8 @@ private:
     void openDeviceLink(const hidStructInfo &info);
     bool hasOpenDevice() const;
     void showNotice(const QString &text);
+    // "Operate failed" and why: a change the user made on a lighting or mouse view was not stored.
+    void showNotStored(SaveFailure::Reason reason);
     // Tells the user of a file of the device's that was set aside (text says which and where it
     // went), after the notices of the files named before it. Named here when the page is in
     // front; otherwise the main window names it.

@@ -24,7 +24,6 @@
 #include "mouseLightDealMain.h"
 #include "OnScreenWatch.h"
 #include "ProfileFiles.h"
-#include "SaveFailureText.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
@@ -792,9 +791,7 @@ void DevicePageDevices::openDeviceView(const hidStructInfo &info)
         connect(p->m_mouseLightPage, &DMouseLightPage::sigLogoLinkStatus, p, &DDevicePage::onLogoLinkStatus);
         connect(p->m_mouseLightPage, &DMouseLightPage::sigSelectMouseLightType, p,
                 &DDevicePage::onSelectMouseLightType);
-        connect(p->m_mouseLightPage, &DMouseLightPage::sigLinkNotStored, p, [page = p](SaveFailure::Reason reason) {
-            page->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), reason));
-        });
+        connect(p->m_mouseLightPage, &DMouseLightPage::sigLinkNotStored, p, &DDevicePage::showNotStored);
         p->ui->mouseLightFrame->layout()->addWidget(p->m_mouseLightPage);
         p->m_mouseLightPage->loadMouseInfo(model);
         p->m_mouseLightDealMain->setMouseLightButtons(p->m_mouseLightPage->ledButtons());

@@ -3,6 +3,7 @@
 
 #include "LogCategories.h"
 #include "ReplacedFile.h"
+#include "ReplacedFiles.h"
 #include "SaveFailure.h"
 #include "XmlFileReader.h"
 #include "XmlTreeCompare.h"
@@ -120,6 +121,12 @@ void XmlDocumentCache::refuse(const QString &path, const QString &reason)
 
 std::shared_ptr<const TiXmlDocument> XmlDocumentCache::load(const QString &path)
 {
+    // This thread's batch holds its own edits; only this thread touches them.
+    if (Batch *batch = batchOfThisThread()) {
+        const auto it = batch->pending.constFind(path);
+        if (it != batch->pending.constEnd())
+            return it->document;
+    }
     std::shared_ptr<const TiXmlDocument> document;
     QList<Refusal> refusals;
     RefusalHandler handler;
@@ -202,6 +209,10 @@ bool XmlDocumentCache::modify(const QString &path, const std::function<bool(TiXm
     if (sameXmlTree(*copy, *current))
         return true;  // the file already holds every value the edit sets
 
+    if (Batch *batch = batchOfThisThread()) {
+        keep(batch, path, std::move(copy), current, false);
+        return true;
+    }
     FileStamp written;
     if (!save(path, *copy, &written)) {
         // The file on disk is unchanged, and so is what the cache holds for it.
@@ -216,10 +227,13 @@ bool XmlDocumentCache::modifyOrCreate(const QString &path, const TiXmlDocument &
 {
     std::lock_guard<std::mutex> writeLocker(m_writeMutex);
     std::shared_ptr<const TiXmlDocument> current = load(path);
+    Batch *batch = batchOfThisThread();
+    const bool scratch = batch && batch->pending.value(path).scratch;
+    const bool made = current != nullptr;
     if (!current) {
         // Only a path with nothing at it starts from the fresh document; a file that is there but
         // is not read is left alone.
-        if (isResource(path) || FileStamp::ofPath(path).isValid() || QFileInfo(path).isSymLink())
+        if (!scratch && (isResource(path) || FileStamp::ofPath(path).isValid() || QFileInfo(path).isSymLink()))
             return false;
         current = std::make_shared<const TiXmlDocument>(fresh);
     }
@@ -228,6 +242,10 @@ bool XmlDocumentCache::modifyOrCreate(const QString &path, const TiXmlDocument &
     auto copy = std::make_shared<TiXmlDocument>(*current);
     if (!edit(*copy))
         return false;
+    if (batch) {
+        keep(batch, path, std::move(copy), made ? current : nullptr, true);
+        return true;
+    }
     FileStamp written;
     if (!save(path, *copy, &written))
         return false;
@@ -238,6 +256,12 @@ bool XmlDocumentCache::modifyOrCreate(const QString &path, const TiXmlDocument &
 bool XmlDocumentCache::create(const QString &path, const TiXmlDocument &document)
 {
     std::lock_guard<std::mutex> writeLocker(m_writeMutex);
+    if (Batch *batch = batchOfThisThread()) {
+        const auto it = batch->pending.constFind(path);
+        const std::shared_ptr<const TiXmlDocument> base = it != batch->pending.constEnd() ? it->base : peek(path);
+        keep(batch, path, std::make_shared<const TiXmlDocument>(document), base, true);
+        return true;
+    }
     const std::shared_ptr<const TiXmlDocument> current = peek(path);
     if (current && sameXmlTree(*current, document))
         return true;  // the file holds that document already
@@ -282,6 +306,19 @@ void XmlDocumentCache::clear()
 bool XmlDocumentCache::save(const QString &path, const TiXmlDocument &document, FileStamp *written)
 {
     *written = FileStamp();
+    QByteArray text;
+    if (!savedText(path, document, &text))
+        return false;
+    QString error;
+    if (!ReplacedFile::write(path, text, written, &error)) {
+        qCWarning(lcData) << "XML store: cannot write" << path << error;
+        return false;
+    }
+    return true;
+}
+
+bool XmlDocumentCache::savedText(const QString &path, const TiXmlDocument &document, QByteArray *text)
+{
     if (path.isEmpty())
         return false;
 
@@ -296,20 +333,124 @@ bool XmlDocumentCache::save(const QString &path, const TiXmlDocument &document, 
     }
 
     const std::string printedText = printed(document);
-    const QByteArray text = QByteArray::fromRawData(printedText.data(), int(qMin<size_t>(printedText.size(), INT_MAX)));
     // What the store would refuse to read is never written: the file stays as it was.
     QString reason;
-    if (printedText.size() > size_t(XmlFileReader::kMaxFileSize) || !XmlFileReader::withinBounds(text, &reason)) {
-        if (reason.isEmpty())
-            reason = QStringLiteral("it is larger than %1 bytes").arg(XmlFileReader::kMaxFileSize);
+    if (printedText.size() > size_t(XmlFileReader::kMaxFileSize)) {
+        reason = QStringLiteral("it is larger than %1 bytes").arg(XmlFileReader::kMaxFileSize);
+    } else {
+        *text = QByteArray(printedText.data(), int(printedText.size()));
+        XmlFileReader::withinBounds(*text, &reason);
+    }
+    if (!reason.isEmpty()) {
+        text->clear();
         qCWarning(lcData).noquote() << "XML store: not writing" << path
                                     << "since it could not be read again:" << reason;
         return false;
     }
+    return true;
+}
+
+XmlDocumentCache::Batch *XmlDocumentCache::batchOfThisThread()
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    if (m_batches.empty())
+        return nullptr;
+    const auto it = m_batches.find(std::this_thread::get_id());
+    return it == m_batches.end() ? nullptr : &it->second;
+}
+
+void XmlDocumentCache::beginBatch()
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    // std::map keeps every other thread's batch where it is.
+    ++m_batches[std::this_thread::get_id()].depth;
+}
+
+void XmlDocumentCache::addScratch(const QString &path)
+{
+    Batch *batch = batchOfThisThread();
+    if (!batch || batch->pending.contains(path))
+        return;
+    Pending scratch;
+    scratch.scratch = true;
+    batch->pending.insert(path, scratch);
+}
+
+void XmlDocumentCache::keep(Batch *batch, const QString &path, std::shared_ptr<const TiXmlDocument> document,
+                            const std::shared_ptr<const TiXmlDocument> &base, bool wholeWrite)
+{
+    auto it = batch->pending.find(path);
+    if (it == batch->pending.end()) {
+        Pending first;
+        first.base = base;
+        first.baseStamp = FileStamp::ofPath(path);
+        it = batch->pending.insert(path, first);
+        batch->order.append(path);
+    }
+    it->document = std::move(document);
+    it->wholeWrite = it->wholeWrite || wholeWrite;
+}
+
+bool XmlDocumentCache::endBatch(bool write)
+{
+    Batch *batch = batchOfThisThread();
+    if (!batch)
+        return false;
+    if (!write)
+        batch->failed = true;
+    if (batch->depth > 1) {
+        --batch->depth;
+        return write;
+    }
+    bool written = false;
+    if (batch->failed) {
+        qCInfo(lcData) << "XML store: a batch of" << batch->order.size() << "edited files is not written";
+    } else {
+        std::lock_guard<std::mutex> writeLocker(m_writeMutex);
+        written = writeBatch(batch);
+    }
+    std::lock_guard<std::mutex> locker(m_mutex);
+    m_batches.erase(std::this_thread::get_id());
+    return written;
+}
+
+bool XmlDocumentCache::writeBatch(Batch *batch)
+{
+    ReplacedFiles files;
+    QList<QString> paths;
+    QList<std::shared_ptr<const TiXmlDocument>> documents;
+    for (const QString &path : qAsConst(batch->order)) {
+        const Pending &pending = batch->pending[path];
+        if (pending.scratch || !pending.document)
+            continue;
+        // An edit that came back to what the file holds writes nothing.
+        if (pending.base && sameXmlTree(*pending.document, *pending.base))
+            continue;
+        const FileStamp now = FileStamp::ofPath(path);
+        if (now.isValid() != pending.baseStamp.isValid() || (now.isValid() && now != pending.baseStamp)) {
+            qCWarning(lcData) << "XML store:" << path << "changed on disk while a batch edited it; nothing is written";
+            SaveFailure::note(SaveFailure::Reason::Unknown);
+            return false;
+        }
+        QByteArray text;
+        if (!savedText(path, *pending.document, &text))
+            return false;
+        QString error;
+        if (!files.add(path, text, &error)) {
+            qCWarning(lcData) << "XML store: cannot write" << path << error << "; nothing of the batch is written";
+            return false;
+        }
+        paths.append(path);
+        documents.append(pending.document);
+    }
+    QList<FileStamp> stamps;
     QString error;
-    if (!ReplacedFile::write(path, text, written, &error)) {
-        qCWarning(lcData) << "XML store: cannot write" << path << error;
+    if (!files.commit(&stamps, &error)) {
+        qCWarning(lcData) << "XML store: the batch of" << paths << "was not written:" << error
+                          << "; every file is as it was";
         return false;
     }
+    for (int i = 0; i < paths.size(); ++i)
+        remember(paths.at(i), stamps.at(i), documents.at(i));
     return true;
 }

@@ -25,8 +25,10 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 class TiXmlDocument;
 
@@ -62,12 +64,51 @@ public:
     // Forgets every kept document.
     void clear();
 
+    // ---- Batches: edits of one thread that reach the disk together ----
+    // From beginBatch to its endBatch, the edits this thread makes (modify, modifyOrCreate, create)
+    // are kept in memory, and this thread's loads see them; other threads see the files on disk.
+    // Each edit returns whether it was made. Batches nest, and only the outermost writes:
+    // endBatch(true) of the outermost writes every file that changed, all of them or none
+    // (ReplacedFiles), and returns whether they were written; endBatch(false) forgets the edits,
+    // and an inner endBatch(false) makes the outermost fail and write nothing. A file changed on
+    // disk by anyone else since the batch first read it fails the batch rather than lose that change.
+    void beginBatch();
+    bool endBatch(bool write);
+    // A document the running batch of this thread builds and never writes: edits at the path
+    // work on it, loads of this thread read it, and it goes with the batch. The path must name no
+    // file (see xmlInterface::Batch::scratchFile).
+    void addScratch(const QString &path);
+
     // Called, from the thread that met the file, for every file refused, outside the cache's
     // lock; an edit may be waiting on the write lock meanwhile, so it must not write through the cache.
     using RefusalHandler = std::function<void(const QString &path, const QString &reason)>;
     void setRefusalHandler(RefusalHandler handler);
 
 private:
+    // An edited document of a running batch.
+    struct Pending {
+        std::shared_ptr<const TiXmlDocument> document;  // null: a scratch document not made yet
+        std::shared_ptr<const TiXmlDocument> base;      // what the file held when the batch first read it
+        FileStamp baseStamp;                            // its state on disk then (invalid: no file)
+        bool scratch = false;
+        bool wholeWrite = false;  // written even when it equals the file (a new file)
+    };
+    struct Batch {
+        int depth = 0;
+        bool failed = false;
+        QList<QString> order;  // the paths in the order they were first edited
+        QHash<QString, Pending> pending;
+    };
+    // The running batch of this thread; null when there is none.
+    Batch *batchOfThisThread();
+    // Keeps the edited document of the path in the batch.
+    void keep(Batch *batch, const QString &path, std::shared_ptr<const TiXmlDocument> document,
+              const std::shared_ptr<const TiXmlDocument> &base, bool wholeWrite);
+    bool writeBatch(Batch *batch);
+    // The bytes to write for the document; false (nothing to write) when they could not be read
+    // again, or when the path holds something that may not be replaced.
+    bool savedText(const QString &path, const TiXmlDocument &document, QByteArray *text);
+
     struct Entry {
         FileStamp stamp;
         std::shared_ptr<const TiXmlDocument> document;  // null: the file did not parse
@@ -98,4 +139,7 @@ private:
     quint64 m_useCounter = 0;
     QList<Refusal> m_pendingRefusals;
     RefusalHandler m_onRefused;
+    // The running batches by thread (guarded by m_mutex; a batch's contents are touched by its own
+    // thread only).
+    std::map<std::thread::id, Batch> m_batches;
 };

@@ -14,6 +14,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -600,6 +601,39 @@ void xmlInterface::addRefused(const RefusedFile &file)
 }
 
 // ---- Documents and lookups ----
+
+xmlInterface::Batch::Batch(xmlInterface *xml)
+    : m_xml(xml)
+{
+    if (m_xml) {
+        m_xml->m_cache->beginBatch();
+        m_open = true;
+    }
+}
+
+xmlInterface::Batch::~Batch()
+{
+    if (m_open)
+        m_xml->m_cache->endBatch(false);
+}
+
+QByteArray xmlInterface::Batch::scratchFile(const QByteArray &name)
+{
+    static std::atomic<quint64> counter{0};
+    // Under a name no file has: the store never reads it from disk, and never writes it.
+    const QByteArray path = ":scratch/" + QByteArray::number(++counter) + '/' + name;
+    if (m_open)
+        m_xml->m_cache->addScratch(pathOf(path.constData()));
+    return path;
+}
+
+bool xmlInterface::Batch::commit()
+{
+    if (!m_open)
+        return false;
+    m_open = false;
+    return m_xml->m_cache->endBatch(true);
+}
 
 bool xmlInterface::createXmlFile(const char *path)
 {

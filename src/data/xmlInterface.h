@@ -66,6 +66,33 @@ public:
     // thread that met the file.
     void setLogWriter(std::function<void(const QString &line)> writer);
 
+    // ---- Several edits written together ----
+
+    // The edits this thread makes through the store while a Batch lives reach the disk together or
+    // not at all. Each changing operation then works in memory and returns whether the edit was
+    // made there; this thread's reads see it, other threads see the files as they are on disk.
+    // commit() writes every file that changed, all of them or none, each whole: true when all
+    // were written. A Batch that goes without commit() writes nothing. Batches nest: only the
+    // outermost writes, and an inner Batch that goes without commit() makes the outer commit fail.
+    class Batch
+    {
+    public:
+        explicit Batch(xmlInterface *xml);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+        // The path of a file that lives in this batch only: the store's operations build and read
+        // it there, and it is never written. name tells it apart in the log.
+        QByteArray scratchFile(const QByteArray &name);
+        // Writes the batch; see above. Called once.
+        [[nodiscard]] bool commit();
+
+    private:
+        xmlInterface *m_xml;
+        bool m_open = false;
+    };
+
     // ---- Documents and lookups ----
 
     // Writes a fresh file: declaration (version 1.0, UTF-8) and an empty root `Parameters` with

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -22,6 +23,8 @@ namespace {
 
 // Part of every temporary file's name, so that the clean-up at start removes only files of ours.
 constexpr char kTemporaryMark[] = ".zelka-save-";
+// Part of the name of a file's backup while several files are moved into place (ReplacedFiles).
+constexpr char kBackupMark[] = ".zelka-keep-";
 
 QString errnoText(int error)
 {
@@ -151,9 +154,57 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
 {
     QString ignored;
     QString &why = error ? *error : ignored;
-    why.clear();
     if (stamp)
         *stamp = FileStamp();
+    Staged staged;
+    if (!stage(target, bytes, &staged, &why))
+        return false;
+    if (const int code = renameInPlace(staged)) {
+        ::unlink(staged.temporary.constData());
+        why = errnoText(code);
+        SaveFailure::note(code);
+        return false;
+    }
+    if (stamp)
+        *stamp = staged.stamp;
+    return true;
+}
+
+int ReplacedFile::renameInPlace(const Staged &staged)
+{
+    if (const int code = faultAt(Step::Rename, QFile::decodeName(staged.target)))
+        return code;
+    return ::rename(staged.temporary.constData(), staged.target.constData()) == 0 ? 0 : errno;
+}
+
+namespace {
+
+std::mutex faultMutex;
+ReplacedFile::Fault fault;
+
+}  // namespace
+
+void ReplacedFile::setFault(Fault hook)
+{
+    const std::lock_guard<std::mutex> locker(faultMutex);
+    fault = std::move(hook);
+}
+
+int ReplacedFile::faultAt(Step step, const QString &target)
+{
+    Fault hook;
+    {
+        const std::lock_guard<std::mutex> locker(faultMutex);
+        hook = fault;
+    }
+    return hook ? hook(step, target) : 0;
+}
+
+bool ReplacedFile::stage(const QString &target, const QByteArray &bytes, Staged *staged, QString *error)
+{
+    QString &why = *error;
+    why.clear();
+    *staged = Staged();
     // Every failure is told to the watches of this thread in the kind a user can be told of.
     const auto failed = [&why](SaveFailure::Reason kind, const QString &text) {
         why = text;
@@ -168,6 +219,8 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
     const QByteArray name = slash < 0 ? encoded : encoded.mid(slash + 1);
     if (name.isEmpty() || name == "." || name == "..")
         return failed(SaveFailure::Reason::Unknown, QStringLiteral("no file name"));
+    if (const int code = faultAt(Step::Write, target))
+        return failedBy(code);
 
     struct stat existing {
     };
@@ -227,23 +280,21 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
         ::unlink(pattern.constData());
         return failedBy(code);
     }
-    if (::rename(pattern.constData(), encoded.constData()) != 0) {
-        const int code = errno;
-        ::unlink(pattern.constData());
-        return failedBy(code);
-    }
-    if (stamp)
-        *stamp = written;
+    staged->temporary = pattern;
+    staged->target = encoded;
+    staged->stamp = written;
     return true;
 }
 
 namespace {
 
-// write()'s temporary files: the mark, then mkostemp's six letters or digits.
+// write()'s temporary files and the backups of a commit of several files: the mark, then
+// mkostemp's six letters or digits.
 bool isTemporaryName(const QString &name)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\..+%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(QLatin1String(kTemporaryMark))));
+    static const QRegularExpression pattern(QStringLiteral("^\\..+(%1|%2)[A-Za-z0-9]{6}$")
+                                                .arg(QRegularExpression::escape(QLatin1String(kTemporaryMark)),
+                                                     QRegularExpression::escape(QLatin1String(kBackupMark))));
     return pattern.match(name).hasMatch();
 }
 

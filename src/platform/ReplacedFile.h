@@ -16,6 +16,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class ReplacedFile
 {
 public:
@@ -30,5 +32,30 @@ public:
     // subfolders down to depth levels, and the temporary files beside the file each link there
     // leads to; nothing else, and no link is followed into a folder. Call it while no save runs
     // (at start). Returns how many were removed.
+    // The same for the backups a commit of several files keeps while it runs (".<name>.zelka-keep-XXXXXX",
+    // see ReplacedFiles).
     static int removeLeftovers(const QString &folder, int depth);
+
+    // For tests: a fault asked before each file is written (Write: before its temporary file is
+    // made) and before it is moved into place (Rename). A non-zero errno value fails that step as
+    // if the system had; zero lets it run. An empty fault (the default) asks nothing.
+    enum class Step { Write, Rename };
+    using Fault = std::function<int(Step step, const QString &target)>;
+    static void setFault(Fault fault);
+
+private:
+    friend class ReplacedFiles;
+
+    // A whole new file beside its target, not yet in place.
+    struct Staged {
+        QByteArray temporary;
+        QByteArray target;
+        FileStamp stamp;
+    };
+    // Writes the bytes into a new file beside the target, as write() does, without moving it into
+    // place; false (nothing left behind, the failure noted) when it cannot be written.
+    static bool stage(const QString &target, const QByteArray &bytes, Staged *staged, QString *error);
+    // Moves a staged file into place: 0, or the errno of the failure (the staged file is left).
+    static int renameInPlace(const Staged &staged);
+    static int faultAt(Step step, const QString &target);
 };

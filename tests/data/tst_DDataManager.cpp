@@ -68,6 +68,8 @@ void tst_DDataManager::leftoversOfKilledSavesRemovedAtStart()
 
     const QStringList leftovers{config + QStringLiteral("/.brivexMacro.xml.zelka-save-a1B2c3"),
                                 device + QStringLiteral("/.OnboardFN1ProFile.xml.zelka-save-Zz9yX8"),
+                                // The backup a commit of several files keeps while it moves them.
+                                device + QStringLiteral("/.brivexOnboardProFile.xml.zelka-keep-Kk3mN4"),
                                 elsewhere.filePath(QStringLiteral(".synced.xml.zelka-save-000000")),
                                 device + QStringLiteral("/.new-profile-Ab12Cd/brivexProFile.xml"),
                                 device + QStringLiteral("/.new-onboard-x0Y1z2/list.xml")};

@@ -8,6 +8,7 @@
 
 #include "ImmutableFolder.h"
 #include "NoFileGrowth.h"
+#include "ReplacedFile.h"
 #include "SaveFailure.h"
 #include "SaveFailureText.h"
 
@@ -23,6 +24,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
@@ -331,6 +333,92 @@ inline QString failsWhole(Road road, const QString &root, const Action &action)
     if (action.after)
         action.after();
     return faults.join(QStringLiteral("; "));
+}
+
+// The fourth road: one step of the program's saves failing alone, as a full disk would fail it,
+// every other step going through. The steps are counted from the fault's making, each file's
+// write and each file's move into place (ReplacedFile's steps) one.
+class NthStepFault
+{
+public:
+    explicit NthStepFault(int failing)
+        : m_state(std::make_shared<State>())
+    {
+        m_state->failing = failing;
+        const std::shared_ptr<State> state = m_state;
+        ReplacedFile::setFault(
+            [state](ReplacedFile::Step, const QString &) { return ++state->steps == state->failing ? ENOSPC : 0; });
+    }
+    ~NthStepFault() { ReplacedFile::setFault(nullptr); }
+    NthStepFault(const NthStepFault &) = delete;
+    NthStepFault &operator=(const NthStepFault &) = delete;
+
+    // Whether the failing step came.
+    bool fired() const { return m_state->steps >= m_state->failing; }
+    int steps() const { return m_state->steps; }
+
+private:
+    struct State {
+        std::atomic<int> steps{0};
+        int failing = 0;
+    };
+    std::shared_ptr<State> m_state;
+};
+
+// Runs the action again and again with its first, second, third ... save step failing alone,
+// until it runs with no step failing. Each failed run must leave the files under the root byte for
+// byte as they were, say the action failed because the disk is full, and leave the page showing
+// what the files hold; the last run must say `succeeded`. clearNotice empties the notice before
+// each run. Empty when so; otherwise what went wrong, and at which step. steps (when given)
+// receives how many save steps the whole action took.
+inline QString failsWholeAtEachStep(const QString &root, const Action &action, const QString &succeeded,
+                                    const std::function<void()> &clearNotice, int *steps = nullptr)
+{
+    const QString expected = SaveFailureText::withReason(action.failed, SaveFailure::Reason::DiskFull);
+    for (int failing = 1; failing < 200; ++failing) {
+        const QMap<QString, QByteArray> before = filesUnder(root);
+        QString shownBefore;
+        if (!waitFor::steady(action.shown, kShownTimeoutMs, &shownBefore))
+            return QStringLiteral("step %1: the page did not settle before the action").arg(failing);
+        clearNotice();
+        QString notice;
+        bool fired = false;
+        int taken = 0;
+        {
+            NthStepFault fault(failing);
+            action.act();
+            notice = waitFor::until(
+                action.notice, [&](const QString &text) { return text == expected || text == succeeded; },
+                kNoticeTimeoutMs);
+            fired = fault.fired();
+            taken = fault.steps();
+        }
+        if (!fired) {
+            if (steps)
+                *steps = taken;
+            if (action.after)
+                action.after();
+            if (notice != succeeded)
+                return QStringLiteral("with no step failing (%1 steps) the notice says \"%2\", not \"%3\"")
+                    .arg(taken)
+                    .arg(notice, succeeded);
+            return {};
+        }
+        QStringList faults;
+        if (notice != expected)
+            faults << QStringLiteral("the notice says \"%1\", not \"%2\"").arg(notice, expected);
+        if (const QString changed = differences(before, filesUnder(root)); !changed.isEmpty())
+            faults << QStringLiteral("the files changed: ") + changed;
+        const QString shownAfter = waitFor::until(
+            action.shown, [&shownBefore](const QString &text) { return text == shownBefore; }, kShownTimeoutMs);
+        if (shownAfter != shownBefore)
+            faults << QStringLiteral("the page shows \"%1\", the files hold \"%2\"").arg(shownAfter, shownBefore);
+        if (action.after)
+            action.after();
+        if (!faults.isEmpty())
+            return QStringLiteral("step %1 of its saves failing: ").arg(failing) + faults.join(QStringLiteral("; "));
+    }
+    return QStringLiteral("the action never ran without a step failing");
 }
 
 // The rows of a table of actions: each action on each road, as columns "action" and "road".

@@ -4,6 +4,7 @@
 // read in bounded time without a crash; a refused one keeps its bytes, is never written, is logged
 // and is listed once.
 
+#include "ChildProcessBound.h"
 #include "CpuTimeGrowth.h"
 #include "XmlFileReader.h"
 #include "xmlInterface.h"
@@ -39,7 +40,7 @@ QByteArray nested(int levels)
 
 // Reads the file in a child process first. A reading without its bounds can overflow the stack or
 // never end: the child then dies at once of the overflow (no crash handler, which would take
-// minutes to walk 100,000 frames) or is ended after the deadline, and the row fails in seconds
+// minutes to walk 100,000 frames) or is ended after the deadline, and the row fails on its own
 // instead of at the test's timeout. Returns what went wrong, empty when the child read nothing.
 QString readInChild(const QByteArray &path)
 {
@@ -59,12 +60,12 @@ QString readInChild(const QByteArray &path)
     timer.start();
     int status = 0;
     pid_t done = 0;
-    while ((done = ::waitpid(child, &status, WNOHANG)) == 0 && timer.elapsed() < 60000)
+    while ((done = ::waitpid(child, &status, WNOHANG)) == 0 && timer.elapsed() < childProcess::kBoundMs)
         QThread::msleep(10);
     if (done == 0) {
         ::kill(child, SIGKILL);
         ::waitpid(child, &status, 0);
-        return QStringLiteral("the reading did not end within 60 s");
+        return QStringLiteral("the reading did not end within %1 s").arg(childProcess::kBoundMs / 1000);
     }
     if (WIFSIGNALED(status))
         return QStringLiteral("the reading died of signal %1 (a stack overflow is 11)").arg(WTERMSIG(status));

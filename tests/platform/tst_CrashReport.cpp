@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChildProcessBound.h"
 #include "CrashReport.h"
 
 #include <QDateTime>
@@ -70,9 +71,9 @@ void tst_CrashReport::crashLeavesOneReport()
 
     QProcess child;
     child.start(QStringLiteral(ZELKA_CRASH_HELPER), {dump, kind});
-    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForStarted(childProcess::kBoundMs));
     const qint64 pid = child.processId();
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(childProcess::kBoundMs));
     // The process still dies of its signal.
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QCOMPARE(child.exitCode(), signal);
@@ -106,7 +107,7 @@ void tst_CrashReport::cleanExitLeavesNothing()
     const QString dump = home.filePath(QStringLiteral("dump"));
     QProcess child;
     child.start(QStringLiteral(ZELKA_CRASH_HELPER), {dump, QStringLiteral("none")});
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(childProcess::kBoundMs));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     QVERIFY(QDir(dump).exists());

@@ -2,6 +2,7 @@
 // The instance lock against what a crash, another host or a hostile hand leaves in its place, and
 // where the lock and the socket go when there is no runtime folder.
 
+#include "ChildProcessBound.h"
 #include "ImmutableFolder.h"
 #include "InstanceLock.h"
 #include "LockPlace.h"
@@ -40,7 +41,7 @@ qint64 deadPid()
 {
     QProcess process;
     process.start(QStringLiteral("true"), QStringList());
-    process.waitForFinished();
+    process.waitForFinished(childProcess::kBoundMs);
     return process.processId() > 0 ? process.processId() : 999999;
 }
 
@@ -118,7 +119,7 @@ QString childEndedWell(pid_t child)
         return QStringLiteral("no child was started");
     int status = -1;
     const bool ended = waitFor::until([&] { return ::waitpid(child, &status, WNOHANG) != 0; },
-                                      [](bool reaped) { return reaped; }, 20000);
+                                      [](bool reaped) { return reaped; }, childProcess::kBoundMs);
     if (!ended) {
         ::kill(child, SIGKILL);
         ::waitpid(child, &status, 0);

@@ -3,6 +3,7 @@
 // copy, locks left by a killed copy, the auto start rule, the start-up language and the notice
 // of a crash at the next start.
 
+#include "ChildProcessBound.h"
 #include "LockPlaceFixture.h"
 
 #include <QDir>
@@ -24,8 +25,9 @@ namespace {
 const QString kHelper = QStringLiteral(ZELKA_APP_HELPER);
 const QString kHelperName = QFileInfo(kHelper).fileName();
 // How long a copy may take to start, show what it shows and end: a fraction of a second on a quiet
-// machine, but a sanitizer build at a load of 70 on eight cores has taken more than 20 s.
-const int kTimeoutMs = 60000;
+// machine, but a sanitizer build at a load of 70 on eight cores has taken more than 20 s, and a copy
+// started right after a crash more than 60 s at a load of 58.
+const int kTimeoutMs = childProcess::kBoundMs;
 
 // One copy of the program: its output lines as they come.
 class Copy
@@ -41,7 +43,7 @@ public:
     {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
-            m_process.waitForFinished();
+            m_process.waitForFinished(kTimeoutMs);
         }
     }
 
@@ -80,7 +82,7 @@ public:
     void kill()
     {
         m_process.kill();
-        m_process.waitForFinished();
+        m_process.waitForFinished(kTimeoutMs);
     }
     QProcess &process() { return m_process; }
 

@@ -25,8 +25,7 @@ namespace {
 const QString kHelper = QStringLiteral(ZELKA_APP_HELPER);
 const QString kHelperName = QFileInfo(kHelper).fileName();
 // How long a copy may take to start, show what it shows and end: a fraction of a second on a quiet
-// machine, but a sanitizer build at a load of 70 on eight cores has taken more than 20 s, and a copy
-// started right after a crash more than 60 s at a load of 58.
+// machine, but a sanitizer build at a load of 70 on eight cores has taken more than 20 s.
 const int kTimeoutMs = childProcess::kBoundMs;
 
 // One copy of the program: its output lines as they come.
@@ -343,14 +342,17 @@ void tst_AppInstance::crashIsNoticedAtNextStart()
     const QDir dump(dataFolder() + QStringLiteral("/dump"));
     QCOMPARE(dump.entryList({QStringLiteral("*.dmp")}, QDir::Files).size(), 1);
 
+    // The copy is told to quit before the crash notice is answered (as a loaded machine shows the
+    // notice late): it must answer the notice and end, not lose the quit in the notice's own loop.
     m_env.remove(QStringLiteral("HELPER_CRASH"));
-    m_env.insert(QStringLiteral("HELPER_QUIT_MS"), QStringLiteral("500"));
+    m_env.insert(QStringLiteral("HELPER_QUIT_MS"), QStringLiteral("1"));
     auto next = start();
-    QVERIFY(next->waitForFinished());
+    QVERIFY2(next->waitForFinished(), "the copy ran on after its quit");
     QCOMPARE(next->firstLine(QStringLiteral("box ")),
              QStringLiteral("box Exe Crash|<FONT size=3><div><b>I'm very sorroy for this crash !</b></div>"));
 
     // Only once.
+    m_env.insert(QStringLiteral("HELPER_QUIT_MS"), QStringLiteral("500"));
     auto third = start();
     QVERIFY(third->waitForFinished());
     QVERIFY(third->firstLine(QStringLiteral("window ")).startsWith(QStringLiteral("window visible=1")));

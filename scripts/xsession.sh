@@ -4,6 +4,10 @@
 # the processes started here (by process id).
 
 x_pids=()
+# Seconds a wait on a program may take (its server's start, its window, what it writes): minutes,
+# which no load reaches, as the fault such a wait guards is a hang. A wait ends as soon as the
+# program has done what it waits for, or has ended.
+x_bound=300
 x_tmp=$(mktemp -d "${TMPDIR:-/tmp}/zelka-x.XXXXXX")
 
 x_cleanup() {
@@ -41,7 +45,7 @@ x_start_server() {
     Xvfb ":$n" -auth "$XAUTHORITY" -screen 0 "${size}x24" -nolisten tcp -noreset >"$x_tmp/xvfb.log" 2>&1 &
     pid=$!
     export DISPLAY=":$n"
-    for _ in $(seq 50); do
+    for _ in $(seq $((x_bound * 10))); do
       if xdpyinfo >/dev/null 2>&1 || xdotool getdisplaygeometry >/dev/null 2>&1; then
         x_pids+=("$pid")
         return 0
@@ -63,9 +67,10 @@ x_start_tray() {
   sleep 1 # pacing: nothing outside the tray host tells when it has taken the tray
 }
 
-# x_wait_window PID NAME [SECONDS]: prints the id of the visible window of the process with that name.
+# x_wait_window PID NAME [SECONDS]: prints the id of the visible window of the process with that name
+# (waits x_bound seconds when none are given).
 x_wait_window() {
-  local pid=$1 name=$2 seconds=${3:-30} w
+  local pid=$1 name=$2 seconds=${3:-$x_bound} w
   for _ in $(seq $((seconds * 10))); do
     w=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$name\$" 2>/dev/null | head -n1)
     if [ -n "$w" ]; then
@@ -92,7 +97,7 @@ x_close_update_window() {
   update=$(x_wait_window "$pid" DUpdateFirmwareDia 10) || return 0
   x_window_geometry "$update"
   xdotool mousemove $((X + W - 23)) $((Y + 23)) click 1
-  for _ in $(seq 50); do
+  for _ in $(seq $((x_bound * 10))); do
     xdotool search --all --onlyvisible --pid "$pid" --name '^DUpdateFirmwareDia$' >/dev/null 2>&1 || return 0
     sleep 0.1
   done

@@ -1570,6 +1570,11 @@
         <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
         <translation>Les paramètres n&apos;ont pas pu être enregistrés : %1.</translation>
     </message>
+    <message>
+        <source>The lock file %1 could not be used; it was kept as %2.</source>
+        <extracomment>%1 is a lock file&apos;s name, %2 the name it was given beside it.</extracomment>
+        <translation>Le fichier de verrou %1 n&apos;a pas pu être utilisé ; il a été conservé sous le nom %2.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1570,6 +1570,11 @@
         <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
         <translation>Impossibile salvare le impostazioni: %1.</translation>
     </message>
+    <message>
+        <source>The lock file %1 could not be used; it was kept as %2.</source>
+        <extracomment>%1 is a lock file&apos;s name, %2 the name it was given beside it.</extracomment>
+        <translation>Impossibile usare il file di blocco %1; è stato conservato come %2.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

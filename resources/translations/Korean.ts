@@ -1570,6 +1570,11 @@
         <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
         <translation>설정을 저장할 수 없습니다: %1.</translation>
     </message>
+    <message>
+        <source>The lock file %1 could not be used; it was kept as %2.</source>
+        <extracomment>%1 is a lock file&apos;s name, %2 the name it was given beside it.</extracomment>
+        <translation>잠금 파일 %1을(를) 사용할 수 없습니다. %2(으)로 보관했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

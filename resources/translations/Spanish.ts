@@ -1570,6 +1570,11 @@
         <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
         <translation>No se pudo guardar la configuración: %1.</translation>
     </message>
+    <message>
+        <source>The lock file %1 could not be used; it was kept as %2.</source>
+        <extracomment>%1 is a lock file&apos;s name, %2 the name it was given beside it.</extracomment>
+        <translation>No se pudo usar el archivo de bloqueo %1; se ha guardado como %2.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

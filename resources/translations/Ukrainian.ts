@@ -1570,6 +1570,11 @@
         <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
         <translation>Не вдалося зберегти налаштування: %1.</translation>
     </message>
+    <message>
+        <source>The lock file %1 could not be used; it was kept as %2.</source>
+        <extracomment>%1 is a lock file&apos;s name, %2 the name it was given beside it.</extracomment>
+        <translation>Не вдалося використати файл блокування %1; його збережено як %2.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

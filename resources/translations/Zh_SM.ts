@@ -1570,6 +1570,11 @@
         <extracomment>%1 says why (&quot;the disk is full&quot;).</extracomment>
         <translation>无法保存设置：%1。</translation>
     </message>
+    <message>
+        <source>The lock file %1 could not be used; it was kept as %2.</source>
+        <extracomment>%1 is a lock file&apos;s name, %2 the name it was given beside it.</extracomment>
+        <translation>无法使用锁文件 %1；已另存为 %2。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

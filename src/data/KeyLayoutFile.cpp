@@ -3,6 +3,7 @@
 
 #include "JsonMembers.h"
 #include "LogCategories.h"
+#include "RegularFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -96,14 +97,29 @@ void KeyLayoutFile::clear()
 bool KeyLayoutFile::load(const QString &path)
 {
     clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+    QByteArray text;
+    if (path.startsWith(QLatin1Char(':'))) {
+        // The program's own layouts, read from memory.
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            text = file.read(kMaxFileSize + 1);
+        else
+            m_error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+    } else {
+        // Only a plain file is read, and a FIFO in its place is never waited on.
+        FileStamp stamp;
+        QString error;
+        if (RegularFile::read(path, kMaxFileSize, &text, &stamp, &error) != RegularFile::Status::Ok)
+            m_error =
+                QStringLiteral("cannot open %1: %2").arg(path, error.isEmpty() ? QStringLiteral("missing") : error);
+    }
+    if (m_error.isEmpty() && text.size() > kMaxFileSize)
+        m_error = QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(kMaxFileSize);
+    if (!m_error.isEmpty()) {
         qCWarning(lcData).noquote()
             << "------------------------ loadKeyboardInfo => fp == NULL -------------------------" << m_error;
         return false;
     }
-    const QByteArray text = file.readAll();
     if (!parse(text)) {
         qCWarning(lcData).noquote() << "key layout" << path << "not read:" << m_error;
         return false;

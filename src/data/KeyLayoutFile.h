@@ -46,7 +46,11 @@ public:
     // user-configuration flag is on, else the resources.
     static QString filePath(const QString &model, bool userConfig, const QString &programDir);
 
-    // Reads and parses a file; false (and a log line) when it cannot be read or is not JSON.
+    // A layout takes some 14 KB: a file far larger is none.
+    static constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
+
+    // Reads and parses a file; false (and a log line) when it cannot be read or is not JSON. Only a
+    // plain file of at most kMaxFileSize bytes is read (a FIFO in its place is never waited on).
     bool load(const QString &path);
     bool parse(const QByteArray &text);
 

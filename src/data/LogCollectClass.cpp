@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LogCollectClass.h"
 
+#include "LogCategories.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
 #include <QTime>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -12,6 +20,35 @@ namespace {
 QByteArray twoDigits(int value)
 {
     return QByteArray::number(value).rightJustified(2, '0');
+}
+
+// The day's file, opened to append (binary, reading allowed) and kept out of launched programs;
+// made when missing. Only a plain file is taken: a link at its name is not followed, a FIFO there
+// is not waited on or written into, and both are left as they are.
+std::FILE *openForAppending(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int code = errno;
+        qCWarning(lcData).noquote() << "daily log" << QFile::decodeName(path) << "cannot be opened:"
+                                    << (code == ELOOP ? QStringLiteral("a link stands at its name; it is left as it is")
+                                                      : QString::fromLocal8Bit(std::strerror(code)));
+        return nullptr;
+    }
+    struct stat st {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        qCWarning(lcData).noquote() << "daily log" << QFile::decodeName(path)
+                                    << "is not a plain file; it is left as it is and nothing is logged";
+        return nullptr;
+    }
+    // A plain file never waits; the flag goes all the same, so that no write is ever cut short.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE *file = ::fdopen(fd, "ab+");
+    if (!file)
+        ::close(fd);
+    return file;
 }
 
 }  // namespace
@@ -52,8 +89,7 @@ int LogCollectClass::openLogFile(const QByteArray &folder, bool enable)
 {
     if (enable) {
         const QByteArray path = folder + '/' + QFile::encodeName(fileName(QDate::currentDate()));
-        // Append, binary, reading allowed; "e" keeps the handle out of launched programs.
-        std::FILE *file = std::fopen(path.constData(), "ab+e");
+        std::FILE *file = openForAppending(path);
         if (!file) {
             std::fputs("The file can not be opened.\n", stdout);
             std::fflush(stdout);

@@ -21,7 +21,8 @@ public:
     ~LogCollectClass() override;
 
     // When enable is true, opens today's file in folder (which must exist) for appending.
-    // Returns 0, or 201 when the file cannot be opened (the writer then stays as it was).
+    // Returns 0, or 201 when the file cannot be opened or is no plain file (a link or a FIFO at
+    // its name is left as it is, and logged); the writer then stays as it was.
     int openLogFile(const QByteArray &folder, bool enable);
     // Appends one line stamped with the current local date and time; nothing while disabled.
     void writeLine(const QByteArray &text);

@@ -2,6 +2,7 @@
 #include "AutoStartEntry.h"
 
 #include "LogCategories.h"
+#include "RegularFile.h"
 #include "ReplacedFile.h"
 
 #include <QDir>
@@ -118,14 +119,17 @@ bool AutoStartEntry::isEnabled(const QString &programName)
 
 bool AutoStartEntry::isDisabledByUser(const QString &programName)
 {
-    QFile file(entryPath(programName));
-    // An entry is a small text file; anything else in its place is no entry of the user's to honour.
-    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // An entry is a small text file; anything else in its place is no entry of the user's to honour
+    // (and a FIFO there is never waited on).
+    QByteArray text;
+    FileStamp stamp;
+    QString error;
+    if (RegularFile::read(entryPath(programName), 1024 * 1024, &text, &stamp, &error) != RegularFile::Status::Ok)
         return false;
     static const QRegularExpression desktopSwitch(QStringLiteral("^X-[A-Za-z0-9_]+-Autostart-enabled$"),
                                                   QRegularExpression::CaseInsensitiveOption);
     bool inMainGroup = false;
-    const QList<QByteArray> lines = file.read(64 * 1024).split('\n');
+    const QList<QByteArray> lines = text.left(64 * 1024).split('\n');
     for (const QByteArray &raw : lines) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.startsWith(QLatin1Char('['))) {

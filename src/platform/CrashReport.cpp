@@ -2,6 +2,7 @@
 #include "CrashReport.h"
 
 #include "LogCategories.h"
+#include "RegularFile.h"
 #include "ReplacedFile.h"
 
 #include <QDateTime>
@@ -17,6 +18,7 @@
 #include <ctime>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +26,8 @@ namespace {
 const int kSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 const char kMarkerName[] = "lastCrash";
 const int kMaxFrames = 64;
+// The marker and the record of a noticed crash hold a name and a time: anything longer is none.
+const qint64 kMaxNoteBytes = 4096;
 
 // Prepared by install(), read by the handler.
 char s_folder[PATH_MAX];
@@ -100,6 +104,68 @@ void dieWithSignal(int signal)
     raise(signal);
 }
 
+// A line on the standard error, for what the handler leaves undone.
+void tell(const char *what, const char *path)
+{
+    writeText(STDERR_FILENO, "Crash report: ");
+    writeText(STDERR_FILENO, what);
+    writeText(STDERR_FILENO, " ");
+    writeText(STDERR_FILENO, path);
+    writeText(STDERR_FILENO, "\n");
+}
+
+// Opens a new report, "<stamp>.dmp", or "<stamp>-1.dmp" and on when that name is taken (a crash in
+// the same second, or anything planted there, which is left as it is): made only where nothing is,
+// so nothing is followed, waited on or written over. nameStart receives where the name begins.
+int openNewReport(const char *stamp, char *path, size_t capacity, size_t *nameStart)
+{
+    size_t length = append(path, 0, capacity, s_folder);
+    length = append(path, length, capacity, "/");
+    *nameStart = length;
+    length = append(path, length, capacity, stamp);
+    for (int n = 0; n < 10; ++n) {
+        size_t named = length;
+        if (n > 0) {
+            const char suffix[3] = {'-', char('0' + n), '\0'};
+            named = append(path, named, capacity, suffix);
+        }
+        append(path, named, capacity, ".dmp");
+        const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+        tell("the name is taken, left as it is:", path);
+    }
+    return -1;
+}
+
+// Notes the report's name in the marker for the next start. The marker is written only when it is
+// a plain file or missing: a link at its name is not followed, a FIFO not waited on.
+void writeMarker(const char *name)
+{
+    char marker[PATH_MAX + 32];
+    size_t length = append(marker, 0, sizeof marker, s_folder);
+    length = append(marker, length, sizeof marker, "/");
+    append(marker, length, sizeof marker, kMarkerName);
+    const int fd = open(marker, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int code = errno;
+        tell(code == ELOOP   ? "a link stands at the marker, left as it is:"
+             : code == ENXIO ? "a FIFO stands at the marker, left as it is:"
+                             : "the marker cannot be opened:",
+             marker);
+        return;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        tell("the marker is not a plain file, left as it is:", marker);
+        return;
+    }
+    if (ftruncate(fd, 0) == 0)
+        writeText(fd, name);
+    close(fd);
+}
+
 void writeReport(int signal, const siginfo_t *info)
 {
     timespec now;
@@ -108,15 +174,12 @@ void writeReport(int signal, const siginfo_t *info)
     CrashReport::formatStamp(static_cast<long long>(now.tv_sec) + s_utcOffset, stamp);
 
     char path[PATH_MAX + 32];
-    size_t length = append(path, 0, sizeof path, s_folder);
-    length = append(path, length, sizeof path, "/");
-    const size_t nameStart = length;
-    length = append(path, length, sizeof path, stamp);
-    append(path, length, sizeof path, ".dmp");
-
-    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
+    size_t nameStart = 0;
+    const int fd = openNewReport(stamp, path, sizeof path, &nameStart);
+    if (fd < 0) {
+        tell("no report could be made in", s_folder);
         return;
+    }
     writeText(fd, "Crash report\nSignal: ");
     writeNumber(fd, unsigned(signal), 10, 1);
     writeText(fd, " (");
@@ -135,16 +198,7 @@ void writeReport(int signal, const siginfo_t *info)
     backtrace_symbols_fd(frames, frameCount, fd);
     close(fd);
 
-    // The name of the report, for the next start.
-    char marker[PATH_MAX + 32];
-    size_t markerLength = append(marker, 0, sizeof marker, s_folder);
-    markerLength = append(marker, markerLength, sizeof marker, "/");
-    append(marker, markerLength, sizeof marker, kMarkerName);
-    const int markerFd = open(marker, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (markerFd >= 0) {
-        writeText(markerFd, path + nameStart);
-        close(markerFd);
-    }
+    writeMarker(path + nameStart);
 }
 
 void onCrash(int signal, siginfo_t *info, void *)
@@ -250,21 +304,21 @@ QString CrashReport::takeLastReport(const QString &dumpFolder, const QString &no
     QFile marker(dumpFolder + QLatin1Char('/') + QLatin1String(kMarkerName));
     if (!marker.exists())
         return QString();
+    // Read without waiting: a FIFO at its name (even one put there after a look) reads as nothing.
+    QByteArray text;
+    FileStamp stamp;
+    QString error;
     QString name;
-    if (QFileInfo(marker.fileName()).isFile() && marker.open(QIODevice::ReadOnly))
-        name = QFile::decodeName(marker.read(64)).trimmed();
-    marker.close();
+    if (RegularFile::read(marker.fileName(), kMaxNoteBytes, &text, &stamp, &error) == RegularFile::Status::Ok)
+        name = QFile::decodeName(text.left(64)).trimmed();
 
     // What tells this note from a later one: its text and its time.
     const QByteArray identity = QFile::encodeName(name) + ' '
                                 + QByteArray::number(QFileInfo(marker.fileName()).lastModified().toMSecsSinceEpoch());
-    QFile record(noticedRecord);
-    if (!noticedRecord.isEmpty() && QFileInfo(noticedRecord).isFile() && record.open(QIODevice::ReadOnly)) {
-        const bool seen = record.read(4096) == identity;
-        record.close();
-        if (seen)
-            return QString();
-    }
+    if (!noticedRecord.isEmpty()
+        && RegularFile::read(noticedRecord, kMaxNoteBytes, &text, &stamp, &error) == RegularFile::Status::Ok
+        && text == identity)
+        return QString();
     if (!marker.remove()) {
         qCWarning(lcPlatform, "CrashReport: cannot remove %s", qPrintable(marker.fileName()));
         if (noticedRecord.isEmpty() || !QDir().mkpath(QFileInfo(noticedRecord).absolutePath())

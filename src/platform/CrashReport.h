@@ -2,9 +2,12 @@
 #pragma once
 // Crash reports. Once installed, a SIGSEGV, SIGBUS, SIGILL, SIGFPE or SIGABRT writes a short text
 // report (signal, fault address, backtrace) named after the local time of the crash,
-// "yyyy_MM_dd_hh_mm_ss.dmp", into the dump folder, notes its name for the next start, and then
-// lets the process die with the signal as it would have without the handler. The handler uses
-// only async-signal-safe calls: everything it needs is prepared by install().
+// "yyyy_MM_dd_hh_mm_ss.dmp" ("..._ss-1.dmp" and on when that name is taken), into the dump folder,
+// notes its name for the next start ("lastCrash"), and then lets the process die with the signal
+// as it would have without the handler. The handler uses only async-signal-safe calls: everything
+// it needs is prepared by install(). It never follows a link at a name it writes, never waits on a
+// FIFO there, and never writes over a report: what is in its way is left as it is and named on the
+// standard error, and the process dies all the same.
 
 #include <QString>
 

@@ -80,3 +80,11 @@ QString FileAside::moveAside(const QString &path, QString *error, Reason reason)
     why = QStringLiteral("no free name beside it");
     return QString();
 }
+
+bool FileAside::putBack(const QString &asidePath, const QString &path, QString *error)
+{
+    const int code = moveWithoutReplacing(QFile::encodeName(asidePath), QFile::encodeName(path));
+    if (code != 0 && error)
+        *error = errnoText(code);
+    return code == 0;
+}

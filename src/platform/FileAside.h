@@ -24,4 +24,8 @@ public:
     // The path the file now has; empty when it could not be moved (error, when given, says why in
     // a few words), and then the file is where it was.
     static QString moveAside(const QString &path, QString *error = nullptr, Reason reason = Reason::Unreadable);
+
+    // Moves what was set aside at asidePath back to path, the same way: never over an entry that
+    // has come to path since. False (error, when given, says why) when it stays at asidePath.
+    static bool putBack(const QString &asidePath, const QString &path, QString *error = nullptr);
 };

@@ -67,11 +67,10 @@ bool readPlainFile(const QByteArray &path, QByteArray *bytes)
 
 // What stands at the path in a way QLockFile cannot handle, in a few words for the log; empty when
 // nothing is there or QLockFile may meet what is (also when the path cannot be looked at: then
-// QLockFile cannot create the lock either, and says so without waiting).
-QString obstacle(const QByteArray &path)
+// QLockFile cannot create the lock either, and says so without waiting). st receives what was
+// looked at.
+QString obstacle(const QByteArray &path, struct stat &st)
 {
-    struct stat st {
-    };
     if (::lstat(path.constData(), &st) != 0)
         return QString();
     switch (st.st_mode & S_IFMT) {
@@ -113,6 +112,14 @@ QString obstacle(const QByteArray &path)
     }
 }
 
+void record(const LockPlace::SetAside &file, QList<LockPlace::SetAside> *setAside)
+{
+    if (setAside)
+        setAside->append(file);
+    const std::lock_guard<std::mutex> locker(s_mutex);
+    s_setAside.append(file);
+}
+
 // Sets aside what stands at the path when QLockFile cannot handle it; false when it stays.
 bool clearOne(const QString &path, QList<LockPlace::SetAside> *setAside)
 {
@@ -120,19 +127,37 @@ bool clearOne(const QString &path, QList<LockPlace::SetAside> *setAside)
     QString what;
     QString error;
     for (int look = 0; look < kLooks; ++look) {
-        what = obstacle(encoded);
+        struct stat seen {
+        };
+        what = obstacle(encoded, seen);
         if (what.isEmpty())
             return true;
         if (const LockPlace::BeforeSetAside hook = s_beforeSetAside.load())
             hook(path);
         const QString aside = FileAside::moveAside(path, &error);
         if (!aside.isEmpty()) {
+            // Only what was looked at is set aside: another copy may have set it aside itself and
+            // taken its live lock at the name meanwhile, which goes back to its place.
+            // (Gone from its new name already, it is nobody's lock to put back.)
+            struct stat moved {
+            };
+            const bool sameEntry = ::lstat(QFile::encodeName(aside).constData(), &moved) != 0
+                                   || (moved.st_dev == seen.st_dev && moved.st_ino == seen.st_ino);
+            if (!sameEntry) {
+                QString backError;
+                if (FileAside::putBack(aside, path, &backError)) {
+                    qCInfo(lcPlatform).noquote() << "lock file" << path << "changed after it was looked at;"
+                                                 << "what came there was left in its place";
+                    continue;
+                }
+                // Something newer stands at the name: what came in between is kept beside it.
+                qCWarning(lcPlatform).noquote() << "lock file" << path << "changed after it was looked at, and"
+                                                << "what came there cannot be put back (" << backError << ")";
+                record({path, aside, QStringLiteral("what came to its place after it was looked at")}, setAside);
+                continue;
+            }
             qCWarning(lcPlatform).noquote() << "lock file" << path << "was" << what << "; it was set aside as" << aside;
-            const LockPlace::SetAside file{path, aside, what};
-            if (setAside)
-                setAside->append(file);
-            const std::lock_guard<std::mutex> locker(s_mutex);
-            s_setAside.append(file);
+            record({path, aside, what}, setAside);
             return true;
         }
         // Gone meanwhile (taken away, or set aside by another copy): looked at again.

@@ -17,7 +17,9 @@
 // opened or written. A lock of this user's own is never set aside for its mode bits (one made under
 // a umask that takes the owner's bits): the owner's read and write bits are given back to it. The
 // place is looked at without following a link (lstat); what is gone by the time it would be set
-// aside is looked at again.
+// aside is looked at again. Only what was looked at is set aside: when another entry was moved (another
+// copy set the thing aside itself and took its live lock meanwhile), it is put back, never over
+// something newer at the name, and the place is looked at again.
 //
 // The locks the program takes are made with the owner's read and write bits whatever the umask
 // (OwnerWritableFiles around the call that makes one).

@@ -5,6 +5,7 @@
 // into the user's.
 
 #include "AutoStartEntry.h"
+#include "ChildProcessBound.h"
 #include "CrashReport.h"
 #include "DataTestSupport.h"
 #include "NoFileGrowth.h"
@@ -192,7 +193,7 @@ void tst_FullDiskSaves::pastTheLimit_writeFailsAndProgramsStartedGetTheDefault()
 
     QProcess child;
     child.start(QStringLiteral("cat"), {QStringLiteral("/proc/self/status")});
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.waitForFinished(childProcess::kBoundMs));
     QCOMPARE(child.exitCode(), 0);
     const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
     QByteArray ignored;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyLayoutFile.h"
+#include "LockPlaceFixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -197,6 +200,21 @@ private slots:
         QVERIFY(layout.load(path));
         QCOMPARE(layout.keys().size(), 1);
         QCOMPARE(layout.keys().at(0).caption, QStringLiteral("Esc"));
+    }
+
+    void fifoInItsPlace_isNotWaitedOn()
+    {
+        // The layout beside the program was opened to read whatever stood there: a FIFO kept the
+        // keyboard page waiting for a writer for good.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(KeyLayoutFile::fileName("ZKTEST"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        KeyLayoutFile layout;
+        bool loaded = true;
+        QVERIFY2(lockplace::returnsWithin(std::chrono::seconds(30), [&] { loaded = layout.load(path); }, {path}),
+                 "the layout waited on the FIFO");
+        QVERIFY(!loaded);
+        QVERIFY(!layout.errorString().isEmpty());
     }
 
     void filePaths()

@@ -6,6 +6,10 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 class tst_LogCollectClass : public QObject
 {
     Q_OBJECT
@@ -19,6 +23,8 @@ private slots:
     void longFolderPath();
     void openFailureLeavesWriterDisabled();
     void disabledWriterWritesNothing();
+    void notAPlainFileAtItsName_isLeftAlone_data();
+    void notAPlainFileAtItsName_isLeftAlone();
 };
 
 void tst_LogCollectClass::fileName_data()
@@ -128,6 +134,63 @@ void tst_LogCollectClass::disabledWriterWritesNothing()
     const QByteArray content = readAll(dir.filePath(LogCollectClass::fileName(QDate::currentDate())));
     QVERIFY(content.endsWith("__kept\n"));
     QVERIFY(!content.contains("dropped"));
+}
+
+void tst_LogCollectClass::notAPlainFileAtItsName_isLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    // The log appended through a link at its name to the file it leads to, outside the log folder,
+    QTest::newRow("link to a file elsewhere") << "link";
+    // made that file when it was missing,
+    QTest::newRow("link to no file yet") << "dangling link";
+    // and wrote into a FIFO (until its buffer filled; then every line waited for a reader).
+    QTest::newRow("FIFO") << "FIFO";
+}
+
+void tst_LogCollectClass::notAPlainFileAtItsName_isLeftAlone()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString logs = dir.filePath(QStringLiteral("LogCollect"));
+    QVERIFY(QDir().mkpath(logs));
+    const QString path = logs + QLatin1Char('/') + LogCollectClass::fileName(QDate::currentDate());
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.txt"));
+    const QByteArray ownWords = "the user's own words\n";
+    if (kind == QLatin1String("link")) {
+        QFile file(elsewhere);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(ownWords) == ownWords.size());
+    }
+    int reader = -1;
+    if (kind == QLatin1String("FIFO")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        // A reader lets what is written into it through, so that it shows.
+        reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+    } else {
+        QVERIFY(QFile::link(elsewhere, path));
+    }
+
+    LogCollectClass writer;
+    const int opened = writer.openLogFile(QFile::encodeName(logs), true);
+    writer.writeLine("not here");
+    QByteArray throughTheFifo;
+    if (reader >= 0) {
+        char buffer[256];
+        const ssize_t got = ::read(reader, buffer, sizeof buffer);
+        if (got > 0)
+            throughTheFifo = QByteArray(buffer, int(got));
+        ::close(reader);
+    }
+    QCOMPARE(throughTheFifo, QByteArray());
+    if (kind == QLatin1String("link"))
+        QCOMPARE(readAll(elsewhere), ownWords);
+    else
+        QVERIFY(!QFileInfo::exists(elsewhere));
+    struct stat st {
+    };
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(unsigned(st.st_mode & S_IFMT), kind == QLatin1String("FIFO") ? unsigned(S_IFIFO) : unsigned(S_IFLNK));
+    QCOMPARE(opened, 201);
 }
 
 ZELKA_DATA_TEST_MAIN(tst_LogCollectClass)

@@ -4,7 +4,10 @@
 // read in bounded time without a crash; a refused one keeps its bytes, is never written, is logged
 // and is listed once.
 
+#include "ChildProcessBound.h"
 #include "CpuTimeGrowth.h"
+#include "LockPlaceFixture.h"
+#include "RegularFile.h"
 #include "XmlFileReader.h"
 #include "xmlInterface.h"
 #include "XmlTestSupport.h"
@@ -39,7 +42,7 @@ QByteArray nested(int levels)
 
 // Reads the file in a child process first. A reading without its bounds can overflow the stack or
 // never end: the child then dies at once of the overflow (no crash handler, which would take
-// minutes to walk 100,000 frames) or is ended after the deadline, and the row fails in seconds
+// minutes to walk 100,000 frames) or is ended after the deadline, and the row fails on its own
 // instead of at the test's timeout. Returns what went wrong, empty when the child read nothing.
 QString readInChild(const QByteArray &path)
 {
@@ -59,12 +62,12 @@ QString readInChild(const QByteArray &path)
     timer.start();
     int status = 0;
     pid_t done = 0;
-    while ((done = ::waitpid(child, &status, WNOHANG)) == 0 && timer.elapsed() < 60000)
+    while ((done = ::waitpid(child, &status, WNOHANG)) == 0 && timer.elapsed() < childProcess::kBoundMs)
         QThread::msleep(10);
     if (done == 0) {
         ::kill(child, SIGKILL);
         ::waitpid(child, &status, 0);
-        return QStringLiteral("the reading did not end within 60 s");
+        return QStringLiteral("the reading did not end within %1 s").arg(childProcess::kBoundMs / 1000);
     }
     if (WIFSIGNALED(status))
         return QStringLiteral("the reading died of signal %1 (a stack overflow is 11)").arg(WTERMSIG(status));
@@ -131,6 +134,18 @@ QString describe(const QByteArray &path)
     return QString::fromLatin1(readFile(path).toBase64());
 }
 
+// The file that turns into a FIFO between the store's look at it and its opening.
+QByteArray s_turnsIntoFifo;
+
+int openAfterFifoCameIn(const char *path, int flags)
+{
+    if (path == s_turnsIntoFifo) {
+        ::unlink(path);
+        ::mkfifo(path, 0600);
+    }
+    return ::open(path, flags);
+}
+
 }  // namespace
 
 class tst_XmlHostileFiles : public QObject
@@ -149,6 +164,7 @@ private slots:
     void countLimits_holdAtTheBoundary();
     void latin1File_isReadAsLatin1_andSavedAsUtf8();
     void refusedFile_isListedOnce();
+    void fifoPlacedAfterTheLook_isNotWaitedOn();
     void filesTheParserWouldMisread_areRefusedWithTheirReason_data();
     void filesTheParserWouldMisread_areRefusedWithTheirReason();
     void characterReferences_keepTheirCharacters();
@@ -239,6 +255,26 @@ void tst_XmlHostileFiles::refusedFiles_areLeftAsTheyAre()
     // Nothing was written beside it either.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
              QStringList{QStringLiteral("brivexMacro.xml")});
+}
+
+void tst_XmlHostileFiles::fifoPlacedAfterTheLook_isNotWaitedOn()
+{
+    // The store looks at what stands at a name before it opens it: a FIFO put there in between (an
+    // on-board layer, after the page's own look) is opened without waiting for a writer and refused.
+    const QByteArray path = writeFile(*m_dir, "OnboardFN1ProFile.xml", macroLibrary("<macro index=\"1\"/>"));
+    xmlInterface xml;
+    xml.setLogWriter([](const QString &) {});
+    QList<IndexNameInfo> macros;
+    s_turnsIntoFifo = path;
+    RegularFile::setOpenFunction(openAfterFifoCameIn);
+    const bool returned = lockplace::returnsWithin(std::chrono::seconds(30), [&] { xml.getMacroList(path, &macros); },
+                                                   {QFile::decodeName(path)});
+    RegularFile::setOpenFunction(nullptr);
+    s_turnsIntoFifo.clear();
+    QVERIFY2(returned, "the store waited on the FIFO");
+    QVERIFY(macros.isEmpty());
+    QCOMPARE(describe(path), QStringLiteral("fifo"));
+    QCOMPARE(xml.refusedFiles().size(), 1);
 }
 
 void tst_XmlHostileFiles::depthScan_followsTheParser_data()

@@ -3,6 +3,7 @@
 // (tests/platform/input-hook-xvfb.sh) typed into with xdotool. The macro page's relay goes
 // straight to the page, as the device page passes it on.
 
+#include "ChildProcessBound.h"
 #include "DChangeKeyPage.h"
 #include "DMacroPage.h"
 #include "KeyAssignTestSupport.h"
@@ -31,7 +32,7 @@ bool tst_KeyCaptureXvfb::type(const QStringList &keys)
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"),
                   QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + keys);
-    return xdotool.waitForFinished(30000) && xdotool.exitCode() == 0;
+    return xdotool.waitForFinished(childProcess::kBoundMs) && xdotool.exitCode() == 0;
 }
 
 void tst_KeyCaptureXvfb::capturesEveryKeyWhileFocused()

@@ -35,9 +35,10 @@ x_start_server 1000x800 || missing "Xvfb did not start"
 x_new_home
 export QT_QPA_PLATFORM=xcb
 
-# wait_line FILE PATTERN [SECONDS]: the last line of FILE that matches, once there is one.
+# wait_line FILE PATTERN [SECONDS]: the last line of FILE that matches, once there is one (within
+# x_bound seconds when none are given).
 wait_line() {
-  local file=$1 pattern=$2 seconds=${3:-20} line
+  local file=$1 pattern=$2 seconds=${3:-$x_bound} line
   for _ in $(seq $((seconds * 10))); do
     line=$(grep -E "$pattern" "$file" | tail -n 1)
     if [ -n "$line" ]; then
@@ -85,8 +86,8 @@ start() {
   "$program" 0 "${@:2}" >"$out" 2>"$x_tmp/run$1.err" &
   app=$!
   x_pids+=("$app")
-  win=$(x_wait_window "$app" LightEditAcceptance 30) || fail "no window"
-  wait_line "$out" '^ready$' 20 >/dev/null || fail "the program did not get ready"
+  win=$(x_wait_window "$app" LightEditAcceptance) || fail "no window"
+  wait_line "$out" '^ready$' >/dev/null || fail "the program did not get ready"
   profile=$(wait_line "$out" '^profile ' | cut -d' ' -f2-)
   [ -f "$profile" ] || fail "no profile file"
 }
@@ -123,7 +124,7 @@ xdotool mousemove "$PX" "$PY"
 sleep 0.3
 xdotool mouseup 1
 reported() { [ "$(count '^signal sigLightConfigHaveChanged 0 0')" -gt "$reports" ]; }
-wait_until 20 reported || fail "the drag did not report"
+wait_until "$x_bound" reported || fail "the drag did not report"
 sleep 0.5 # a span: time for a second report, which must not come
 [ "$(count '^signal sigLightConfigHaveChanged 0 0')" -eq $((reports + 1)) ] || fail "the drag did not report once"
 line=$(grep -E '^signal sigLightConfigHaveChanged 0 0 colour' "$out" | tail -n 1)
@@ -137,7 +138,7 @@ before=$(attr "$item" ledBrightness)
 point brightness-low
 xdotool mousemove "$PX" "$PY" click 1
 changed() { [ "$(attr "$item" ledBrightness)" != "$before" ]; }
-wait_until 20 changed || fail "brightness $before did not change"
+wait_until "$x_bound" changed || fail "brightness $before did not change"
 after=$(attr "$item" ledBrightness)
 [ "$after" -eq $((before - 1)) ] || fail "brightness $before became $after"
 ok "brightness slider: $before to $after in the profile"

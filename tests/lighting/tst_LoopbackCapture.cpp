@@ -3,6 +3,7 @@
 // played on the null sink reaches the Musical Rhythm bands; the capture follows a new default
 // sink, reports a server that went away and resumes when it is back; stop is prompt.
 
+#include "ChildProcessBound.h"
 #include "DSoundCardAudioCapture.h"
 #include "lightDealMain.h"
 #include "LightTestSupport.h"
@@ -37,7 +38,7 @@ bool run(const QString &program, const QStringList &arguments, QByteArray *outpu
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+    if (!process.waitForFinished(childProcess::kBoundMs) || process.exitCode() != 0)
         return false;
     if (output)
         *output = process.readAllStandardOutput();
@@ -192,7 +193,7 @@ void LoopbackCaptureTest::toneReachesItsBand()
     QProcess player;
     player.start(QStringLiteral("pacat"), {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
                                            QStringLiteral("--rate=44100"), QStringLiteral("--channels=2"), path});
-    QVERIFY(player.waitForStarted());
+    QVERIFY(player.waitForStarted(childProcess::kBoundMs));
     QTest::qWait(1000);  // pacing: the tone is under way first; the check below waits for its condition
 
     lightDealMain engine;
@@ -225,7 +226,7 @@ void LoopbackCaptureTest::toneReachesItsBand()
     QTRY_VERIFY_WITH_TIMEOUT(steady(), 8000);
     engine.setAudioCaptureRunning(false);
     player.kill();
-    player.waitForFinished();
+    player.waitForFinished(childProcess::kBoundMs);
     QVERIFY2(spectra.size() >= 3, qPrintable(QString::number(spectra.size())));
     for (int k = spectra.size() - 3; k < spectra.size(); ++k) {
         QVERIFY2(spectra[k][3] >= 0.7, qPrintable(QString::number(spectra[k][3])));

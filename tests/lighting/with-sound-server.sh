@@ -22,12 +22,13 @@ pulseaudio "${args[@]}" >"$log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
 
-for _ in $(seq 50); do
+# Minutes, which no load reaches: the wait ends when the server answers or has ended.
+for _ in $(seq 3000); do
   pactl info >/dev/null 2>&1 && break
   kill -0 "$pid" 2>/dev/null || skip "pulseaudio exited: $(tail -n 2 "$log" | tr '\n' ' ')"
   sleep 0.1
 done
-pactl info >/dev/null 2>&1 || skip "pactl info got no answer within 5 s"
+pactl info >/dev/null 2>&1 || skip "pactl info got no answer within 300 s"
 
 export ZELKA_SOUND_SERVER_PID="$pid"
 ZELKA_SOUND_SERVER_COMMAND="$(printf '%q ' pulseaudio "${args[@]}")"

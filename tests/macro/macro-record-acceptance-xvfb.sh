@@ -20,7 +20,7 @@ export QT_QPA_PLATFORM=xcb
 app=$!
 x_pids+=("$app")
 
-main=$(x_wait_window "$app" ZELKA 60) || fail "main window not shown"
+main=$(x_wait_window "$app" ZELKA) || fail "main window not shown"
 x_close_update_window "$app" || fail "the firmware update window stayed open"
 sleep 1 # pacing: nothing outside the program tells when the window is ready for clicks
 x_window_geometry "$main"
@@ -37,10 +37,10 @@ xdotool type --delay 60 hello
 sleep 1 # pacing, as for a click
 click 200 649
 
-# The recording goes to the library when it stops: wait for its ten events, at most 20 s.
+# The recording goes to the library when it stops: wait for its ten events.
 library=""
 events=0
-for _ in $(seq 200); do
+for _ in $(seq $((x_bound * 10))); do
   library=$(find "$XDG_DATA_HOME" -name brivexMacro.xml | head -n 1)
   [ -n "$library" ] && events=$(grep -c '<item ' "$library") && [ "$events" -ge 10 ] && break
   sleep 0.1

@@ -3,6 +3,7 @@
 // tests/platform/input-hook-xvfb.sh): while capturing, the focused line edit keeps its focus and
 // gets no key, the keys arrive as signals with their codes; after stopHook it types again.
 
+#include "ChildProcessBound.h"
 #include "WindowsHookInterface.h"
 
 #include <QApplication>
@@ -67,7 +68,7 @@ void tst_HookKeyField::fieldKeepsFocusAndGetsNoKey()
     QProcess typing;
     typing.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20"),
                                              QStringLiteral("a"), QStringLiteral("KP_Enter")});
-    QVERIFY(typing.waitForFinished(30000));
+    QVERIFY(typing.waitForFinished(childProcess::kBoundMs));
     QTRY_COMPARE_WITH_TIMEOUT(keys.count(), 4, 10000);
     QCOMPARE(keys.at(0), (QVariantList{65, 30, 1, 0}));
     QCOMPARE(keys.at(1), (QVariantList{65, 30, 0, 128}));
@@ -81,7 +82,7 @@ void tst_HookKeyField::fieldKeepsFocusAndGetsNoKey()
 
     QCOMPARE(hook.stopHook(), 1);
     typing.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("c")});
-    QVERIFY(typing.waitForFinished(30000));
+    QVERIFY(typing.waitForFinished(childProcess::kBoundMs));
     QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("c"), 10000);
     QCOMPARE(keys.count(), 4);
 }

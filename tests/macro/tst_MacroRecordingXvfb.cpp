@@ -6,6 +6,7 @@
 // the two events (a second hook watches the burst), however late a loaded machine lets xdotool
 // or the page run.
 
+#include "ChildProcessBound.h"
 #include "DCatchKeyAndMouseItem.h"
 #include "DMacroPage.h"
 #include "RecordText.h"
@@ -64,10 +65,10 @@ void tst_MacroRecordingXvfb::keepsUpWithTyping()
     QProcess typing;
     typing.start(QStringLiteral("xdotool"),
                  QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + keys);
-    QVERIFY(typing.waitForStarted(10000));
+    QVERIFY(typing.waitForStarted(childProcess::kBoundMs));
     QTRY_VERIFY_WITH_TIMEOUT(!serverTimes.isEmpty(), 10000);  // the burst has begun
     QThread::msleep(300);  // the GUI thread is busy mid-burst: the stall is what is tried
-    QVERIFY(typing.waitForFinished(30000));
+    QVERIFY(typing.waitForFinished(childProcess::kBoundMs));
     QTRY_COMPARE_WITH_TIMEOUT(page.eventRows().size(), 40, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(serverTimes.size(), 40, 10000);
     witness.stop();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChildProcessBound.h"
 #include "CrashReport.h"
 
 #include <QDateTime>
@@ -9,6 +10,35 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kOwnWords = "the user's own words\n";
+
+// The file type (S_IFMT bits) at the path, without following a link; 0 when nothing is there.
+unsigned typeAt(const QString &path)
+{
+    struct stat st {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & S_IFMT) : 0u;
+}
+
+// The plain files in the folder whose names end in ".dmp".
+QStringList plainReports(const QString &folder)
+{
+    QStringList found;
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.dmp")}, QDir::AllEntries | QDir::System);
+    for (const QString &name : names) {
+        if (typeAt(QDir(folder).filePath(name)) == S_IFREG)
+            found.append(name);
+    }
+    return found;
+}
+
+}  // namespace
 
 class tst_CrashReport : public QObject
 {
@@ -22,6 +52,8 @@ private slots:
     void cleanExitLeavesNothing();
     void unusableFolderInstallsNothing();
     void noteThatCannotBeRemoved_isReportedOnce();
+    void plantedAtItsNames_isLeftAlone_data();
+    void plantedAtItsNames_isLeftAlone();
 };
 
 void tst_CrashReport::stampMatchesCalendar_data()
@@ -70,9 +102,9 @@ void tst_CrashReport::crashLeavesOneReport()
 
     QProcess child;
     child.start(QStringLiteral(ZELKA_CRASH_HELPER), {dump, kind});
-    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForStarted(childProcess::kBoundMs));
     const qint64 pid = child.processId();
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(childProcess::kBoundMs));
     // The process still dies of its signal.
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QCOMPARE(child.exitCode(), signal);
@@ -106,7 +138,7 @@ void tst_CrashReport::cleanExitLeavesNothing()
     const QString dump = home.filePath(QStringLiteral("dump"));
     QProcess child;
     child.start(QStringLiteral(ZELKA_CRASH_HELPER), {dump, QStringLiteral("none")});
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(childProcess::kBoundMs));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     QVERIFY(QDir(dump).exists());
@@ -138,6 +170,96 @@ void tst_CrashReport::noteThatCannotBeRemoved_isReportedOnce()
     QVERIFY(QFileInfo::exists(record));
     QCOMPARE(CrashReport::takeLastReport(dump, record), QString());
     QCOMPARE(CrashReport::takeLastReport(dump, record), QString());
+}
+
+void tst_CrashReport::plantedAtItsNames_isLeftAlone_data()
+{
+    // What stands at the marker ("lastCrash"), or at the names a report of the next seconds would take.
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("link at the marker") << "marker"
+                                        << "link";
+    QTest::newRow("FIFO at the marker") << "marker"
+                                        << "FIFO";
+    QTest::newRow("FIFO with a reader at the marker") << "marker"
+                                                      << "FIFO with a reader";
+    QTest::newRow("links at the report's names") << "report"
+                                                 << "link";
+    QTest::newRow("FIFOs at the report's names") << "report"
+                                                 << "FIFO";
+}
+
+void tst_CrashReport::plantedAtItsNames_isLeftAlone()
+{
+    // A crash truncated and overwrote the file a link at its names leads to (outside the data
+    // folder), and waited for good on a FIFO there. Neither is followed nor waited on: each is left
+    // as it is and named on the standard error, the report is written under a name of its own, and
+    // the process dies of its signal.
+    QFETCH(QString, at);
+    QFETCH(QString, kind);
+    QTemporaryDir home;
+    const QString dump = home.filePath(QStringLiteral("dump"));
+    QVERIFY(QDir().mkpath(dump));
+    const QString outside = home.filePath(QStringLiteral("outside.txt"));
+    {
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kOwnWords) == kOwnWords.size());
+    }
+    QStringList planted;
+    if (at == QLatin1String("marker")) {
+        planted << QDir(dump).filePath(QStringLiteral("lastCrash"));
+    } else {
+        // Every second in which the crash may come, on a loaded machine.
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int second = -2; second <= 600; ++second)
+            planted << QDir(dump).filePath(now.addSecs(second).toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"))
+                                           + QStringLiteral(".dmp"));
+    }
+    const unsigned type = kind == QLatin1String("link") ? S_IFLNK : S_IFIFO;
+    for (const QString &path : qAsConst(planted)) {
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(type == S_IFLNK ? ::symlink(QFile::encodeName(outside).constData(), name.constData()) == 0
+                                : ::mkfifo(name.constData(), 0600) == 0);
+    }
+    // A reader lets a write into the FIFO through without waiting: whatever is written shows.
+    int reader = -1;
+    if (kind == QLatin1String("FIFO with a reader")) {
+        reader = ::open(QFile::encodeName(planted.first()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+    }
+
+    QProcess child;
+    child.start(QStringLiteral(ZELKA_CRASH_HELPER), {dump, QStringLiteral("segv")});
+    const bool ended = child.waitForFinished(childProcess::kBoundMs);
+    QByteArray throughTheFifo;
+    if (reader >= 0) {
+        char buffer[256];
+        const ssize_t got = ::read(reader, buffer, sizeof buffer);
+        if (got > 0)
+            throughTheFifo = QByteArray(buffer, int(got));
+        ::close(reader);
+    }
+    QVERIFY2(ended, "the crash waited at a name it writes");
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(child.exitCode(), int(SIGSEGV));
+
+    QFile file(outside);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), kOwnWords);
+    QCOMPARE(throughTheFifo, QByteArray());
+    for (const QString &path : qAsConst(planted))
+        QCOMPARE(typeAt(path), type);
+    const QString said = QString::fromLocal8Bit(child.readAllStandardError());
+    QVERIFY2(said.contains(QStringLiteral("left as it is")), qPrintable(said));
+
+    const QStringList reports = plainReports(dump);
+    QCOMPARE(reports.size(), 1);
+    QFile report(QDir(dump).filePath(reports.first()));
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QVERIFY(report.readAll().contains("Signal: 11 (SIGSEGV)"));
+    // Noted for the next start where the marker is free.
+    if (at == QLatin1String("report"))
+        QCOMPARE(CrashReport::takeLastReport(dump), report.fileName());
 }
 
 QTEST_GUILESS_MAIN(tst_CrashReport)

@@ -2,6 +2,8 @@
 // The instance lock against what a crash, another host or a hostile hand leaves in its place, and
 // where the lock and the socket go when there is no runtime folder.
 
+#include "ChildProcessBound.h"
+#include "FileAside.h"
 #include "ImmutableFolder.h"
 #include "InstanceLock.h"
 #include "LockPlace.h"
@@ -17,6 +19,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 #include <optional>
 
 #include <sys/prctl.h>
@@ -40,7 +43,7 @@ qint64 deadPid()
 {
     QProcess process;
     process.start(QStringLiteral("true"), QStringList());
-    process.waitForFinished();
+    process.waitForFinished(childProcess::kBoundMs);
     return process.processId() > 0 ? process.processId() : 999999;
 }
 
@@ -118,7 +121,7 @@ QString childEndedWell(pid_t child)
         return QStringLiteral("no child was started");
     int status = -1;
     const bool ended = waitFor::until([&] { return ::waitpid(child, &status, WNOHANG) != 0; },
-                                      [](bool reaped) { return reaped; }, 20000);
+                                      [](bool reaped) { return reaped; }, childProcess::kBoundMs);
     if (!ended) {
         ::kill(child, SIGKILL);
         ::waitpid(child, &status, 0);
@@ -127,6 +130,30 @@ QString childEndedWell(pid_t child)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return QStringLiteral("the child ended with status %1").arg(status);
     return {};
+}
+
+// Another copy of the program, played by a hook between this copy's look at the lock's place and
+// its setting aside of what it saw: the other copy sets the garbage aside itself and takes its live
+// lock there.
+struct OtherCopy {
+    QString place;
+    std::unique_ptr<QLockFile> lock;
+    ino_t inode = 0;
+    int sets = 0;
+};
+OtherCopy *s_otherCopy = nullptr;
+
+void otherCopyTakesTheLock(const QString &path)
+{
+    if (!s_otherCopy || path != s_otherCopy->place || s_otherCopy->lock)
+        return;
+    if (!FileAside::moveAside(path).isEmpty())
+        ++s_otherCopy->sets;
+    s_otherCopy->lock = std::make_unique<QLockFile>(path);
+    struct stat st {
+    };
+    if (s_otherCopy->lock->tryLock(0) && ::lstat(QFile::encodeName(path).constData(), &st) == 0)
+        s_otherCopy->inode = st.st_ino;
 }
 
 }  // namespace
@@ -148,6 +175,7 @@ private slots:
     void inTheLocksPlace_setAsideAndTaken();
     void lockThisUserCannotWrite_setAsideAndTaken();
     void placeEmptiedBeforeSetAside_lookedAtAgain();
+    void otherCopysLockTakenAfterTheLook_isPutBack();
     void umaskWithoutOwnerBits_lockStaysOwnerWritable_data();
     void umaskWithoutOwnerBits_lockStaysOwnerWritable();
     void ownLiveLockWithoutOwnerWrite_keepsTheLock();
@@ -400,6 +428,37 @@ void tst_InstanceLock::placeEmptiedBeforeSetAside_lookedAtAgain()
     QVERIFY(!second.acquire());
     const QString log = m_messages.join(QLatin1Char('\n'));
     QVERIFY2(!log.contains(QStringLiteral("could not be set aside")), qPrintable(log));
+}
+
+void tst_InstanceLock::otherCopysLockTakenAfterTheLook_isPutBack()
+{
+    // Garbage at the lock's place, seen by two copies at once: the other copy sets it aside and takes
+    // the lock before this one renames what is at the name. This copy set the other's live lock
+    // aside and took the lock as well: both ran. What it moves is not what it saw, so it goes back,
+    // and this copy finds the other running.
+    const QString path = InstanceLock::lockPath(kName);
+    QVERIFY(lockplace::plant(path, QStringLiteral("garbage")));
+    OtherCopy other;
+    other.place = path;
+    s_otherCopy = &other;
+    LockPlace::setBeforeSetAside(otherCopyTakesTheLock);
+    const int setAsideBefore = LockPlace::setAsideFiles().size();
+    InstanceLock lock(kName);
+    const bool acquired = lock.acquire();
+    LockPlace::setBeforeSetAside(nullptr);
+    s_otherCopy = nullptr;
+    QVERIFY(other.lock && other.lock->isLocked() && other.inode != 0);
+    QCOMPARE(other.sets, 1);
+
+    QVERIFY(!acquired);
+    // The other copy's lock stands at its name; only the garbage is kept aside, by the other copy.
+    struct stat st {
+    };
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_ino, other.inode);
+    QCOMPARE(lockplace::setAsideKinds(path), QList<unsigned>{S_IFREG});
+    QCOMPARE(LockPlace::setAsideFiles().size(), setAsideBefore);
+    other.lock->unlock();
 }
 
 void tst_InstanceLock::umaskWithoutOwnerBits_lockStaysOwnerWritable_data()

@@ -4,6 +4,7 @@
 // swallowed by the grab while our window keeps the focus, lock keys still toggle, auto-repeat is
 // dropped, buttons are read, and another client's grab does not stop the capture.
 
+#include "ChildProcessBound.h"
 #include "ThreadEnd.h"
 #include "X11InputHook.h"
 #include "X11TestDisplay.h"
@@ -155,7 +156,7 @@ void tst_X11InputHook::xdotool(const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(process.waitForFinished(childProcess::kBoundMs));
     QCOMPARE(process.exitCode(), 0);
 }
 
@@ -299,7 +300,7 @@ void tst_X11InputHook::stalledGuiLetsTheKeyboardGo()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("keyboard is let go")));
     QProcess typing;
     typing.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("a")});
-    QVERIFY(typing.waitForFinished(30000));
+    QVERIFY(typing.waitForFinished(childProcess::kBoundMs));
     QThread::msleep(800);  // the program hangs with events waiting: the hang is what is tried
     QTRY_VERIFY_WITH_TIMEOUT(!m_hook->holdsGrab(), 5000);
     // Another client can take the keyboard now.

@@ -57,8 +57,20 @@ QWidget *createWindow()
     probe->start(20);
 
     const int quitMs = qEnvironmentVariableIntValue("HELPER_QUIT_MS");
-    if (quitMs > 0)
-        QTimer::singleShot(quitMs, qApp, &QCoreApplication::quit);
+    if (quitMs > 0) {
+        // Not while a message box runs a loop of its own (the crash notice, before the program's
+        // loop has begun): the quit would end that loop only, and the program's would then run on
+        // for good. Looked at again until the box has been answered.
+        auto *quit = new QTimer(window);
+        QObject::connect(quit, &QTimer::timeout, qApp, [quit] {
+            if (QApplication::activeModalWidget()) {
+                quit->setInterval(20);
+                return;
+            }
+            QCoreApplication::quit();
+        });
+        quit->start(quitMs);
+    }
     if (qgetenv("HELPER_CRASH") == "segv") {
         QTimer::singleShot(50, [] {
             auto *nowhere = reinterpret_cast<volatile int *>(uintptr_t(std::strtoul("8", nullptr, 10)));

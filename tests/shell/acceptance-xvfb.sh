@@ -33,8 +33,8 @@ export QT_QPA_PLATFORM=xcb
 app=$!
 x_pids+=("$app")
 
-main=$(x_wait_window "$app" ZELKA 60) || fail "main window not shown"
-for _ in $(seq 600); do
+main=$(x_wait_window "$app" ZELKA) || fail "main window not shown"
+for _ in $(seq $((x_bound * 10))); do
   grep -q "Brivex Runing" "$x_tmp/demo.out" && break
   sleep 0.1
 done
@@ -42,7 +42,7 @@ grep -q "Brivex Runing" "$x_tmp/demo.out" || fail "start-up not finished"
 # The home page's latest word on its cards: one emulated keyboard and the emulated mouse. The
 # window shows before the devices have answered; their cards follow.
 cards=""
-for _ in $(seq 600); do
+for _ in $(seq $((x_bound * 10))); do
   cards=$(cat "$x_tmp/demo.out" "$x_tmp/demo.err" | grep -o 'Home page shows [0-9]* device card' | tail -n 1)
   [ "$cards" = "Home page shows 2 device card" ] && break
   sleep 0.1
@@ -54,13 +54,13 @@ x_window_geometry "$main"
 
 # The settings button is the fourth from the right of the title bar.
 xdotool mousemove $((X + W - 151)) $((Y + 23)) click 1
-dialog=$(x_wait_window "$app" DSettingsDia 10) || fail "settings dialog did not open"
+dialog=$(x_wait_window "$app" DSettingsDia) || fail "settings dialog did not open"
 echo "settings dialog opened"
 # Its close button, at the right end of its title bar (Esc is covered by the unit tests: without
 # a window manager the frameless tool window does not get the keyboard).
 x_window_geometry "$dialog"
 xdotool mousemove $((X + W - 22)) $((Y + 22)) click 1
-for _ in $(seq 50); do
+for _ in $(seq $((x_bound * 10))); do
   xdotool search --all --onlyvisible --pid "$app" --name '^DSettingsDia$' >/dev/null 2>&1 || break
   sleep 0.1
 done
@@ -69,7 +69,7 @@ echo "settings dialog closed"
 
 # The tray icon: its menu's quit action (mnemonic Q).
 icon=""
-for _ in $(seq 50); do
+for _ in $(seq $((x_bound * 10))); do
   for w in $(xdotool search --pid "$app" 2>/dev/null); do
     eval "$(xdotool getwindowgeometry --shell "$w")"
     if [ "$WIDTH" -le 64 ] && [ "$HEIGHT" -le 64 ] && [ "$w" != "$main" ]; then icon=$w; fi
@@ -83,7 +83,7 @@ shown=$(xdotool search --all --onlyvisible --pid "$app" 2>/dev/null | sort)
 xdotool mousemove $((X + W / 2)) $((Y + H / 2)) click 3
 # The menu is a window of its own: Q goes to it once it is shown.
 menu=""
-for _ in $(seq 200); do
+for _ in $(seq $((x_bound * 10))); do
   menu=$(xdotool search --all --onlyvisible --pid "$app" 2>/dev/null | sort | comm -13 <(echo "$shown") -)
   [ -n "$menu" ] && break
   sleep 0.1
@@ -93,7 +93,7 @@ sleep 0.2 # pacing: the menu takes keys a moment after it shows
 xdotool key q
 
 code=""
-for _ in $(seq 150); do
+for _ in $(seq $((x_bound * 10))); do
   if ! kill -0 "$app" 2>/dev/null; then
     wait "$app"
     code=$?

@@ -3,6 +3,7 @@
 // copy, locks left by a killed copy, the auto start rule, the start-up language and the notice
 // of a crash at the next start.
 
+#include "ChildProcessBound.h"
 #include "LockPlaceFixture.h"
 
 #include <QDir>
@@ -25,7 +26,7 @@ const QString kHelper = QStringLiteral(ZELKA_APP_HELPER);
 const QString kHelperName = QFileInfo(kHelper).fileName();
 // How long a copy may take to start, show what it shows and end: a fraction of a second on a quiet
 // machine, but a sanitizer build at a load of 70 on eight cores has taken more than 20 s.
-const int kTimeoutMs = 60000;
+const int kTimeoutMs = childProcess::kBoundMs;
 
 // One copy of the program: its output lines as they come.
 class Copy
@@ -41,7 +42,7 @@ public:
     {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
-            m_process.waitForFinished();
+            m_process.waitForFinished(kTimeoutMs);
         }
     }
 
@@ -80,7 +81,7 @@ public:
     void kill()
     {
         m_process.kill();
-        m_process.waitForFinished();
+        m_process.waitForFinished(kTimeoutMs);
     }
     QProcess &process() { return m_process; }
 
@@ -341,14 +342,17 @@ void tst_AppInstance::crashIsNoticedAtNextStart()
     const QDir dump(dataFolder() + QStringLiteral("/dump"));
     QCOMPARE(dump.entryList({QStringLiteral("*.dmp")}, QDir::Files).size(), 1);
 
+    // The copy is told to quit before the crash notice is answered (as a loaded machine shows the
+    // notice late): it must answer the notice and end, not lose the quit in the notice's own loop.
     m_env.remove(QStringLiteral("HELPER_CRASH"));
-    m_env.insert(QStringLiteral("HELPER_QUIT_MS"), QStringLiteral("500"));
+    m_env.insert(QStringLiteral("HELPER_QUIT_MS"), QStringLiteral("1"));
     auto next = start();
-    QVERIFY(next->waitForFinished());
+    QVERIFY2(next->waitForFinished(), "the copy ran on after its quit");
     QCOMPARE(next->firstLine(QStringLiteral("box ")),
              QStringLiteral("box Exe Crash|<FONT size=3><div><b>I'm very sorroy for this crash !</b></div>"));
 
     // Only once.
+    m_env.insert(QStringLiteral("HELPER_QUIT_MS"), QStringLiteral("500"));
     auto third = start();
     QVERIFY(third->waitForFinished());
     QVERIFY(third->firstLine(QStringLiteral("window ")).startsWith(QStringLiteral("window visible=1")));

@@ -5,6 +5,7 @@
 // target key, which reaches the field through the hook and the device page's relay; OK saves it,
 // and the keyboard's next press of the key reaches the computer as the target key.
 
+#include "ChildProcessBound.h"
 #include "CommandQueueDrain.h"
 #include "DChangeKeyPage.h"
 #include "DDataManager.h"
@@ -87,7 +88,7 @@ void tst_KeyRemapXvfb::typedKeyIsSavedAndSentForTheKey()
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"),
                   {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("b")});
-    QVERIFY(xdotool.waitForFinished(kTimeoutMs));
+    QVERIFY(xdotool.waitForFinished(childProcess::kBoundMs));
     QCOMPARE(xdotool.exitCode(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("B"), kTimeoutMs);
 

@@ -382,6 +382,12 @@ void tst_MainWindowFiles::lockPlaceSetAside_isNamed()
     QTRY_VERIFY_WITH_TIMEOUT(!asideName().isEmpty(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(
         notice->text().contains(QFileInfo(place).fileName()) && notice->text().contains(asideName()), 15000);
+    // Named once, as kept: nothing new stays at a lock's name.
+    const QStringList named = notice->text().split(QLatin1Char('\n')).filter(asideName());
+    QCOMPARE(named.size(), 1);
+    QVERIFY2(named.first().startsWith(QStringLiteral("The lock file "))
+                 && named.first().endsWith(QStringLiteral("; it was kept as %1.").arg(asideName())),
+             qPrintable(named.first()));
     struct stat st {
     };
     QVERIFY(

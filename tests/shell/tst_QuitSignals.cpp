@@ -2,6 +2,7 @@
 // SIGTERM (a logout, `kill`) and SIGHUP end the program as its own Quit does: devices closed, the
 // daily log's stop line written, exit code 0. Runs zelka-demo as a separate process.
 
+#include "ChildProcessBound.h"
 #include "IsolatedEnvironment.h"
 
 #include <QDate>
@@ -17,7 +18,8 @@
 namespace {
 
 const QString kDemo = QStringLiteral(ZELKA_DEMO);
-const int kTimeoutMs = 60000;
+// Every wait here is on the program, a child process.
+const int kTimeoutMs = childProcess::kBoundMs;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // after its window shows (at once, or by SIGTERM) has still written them, whole. Runs zelka-demo
 // as a separate process, in a home of its own.
 
+#include "ChildProcessBound.h"
 #include "IsolatedEnvironment.h"
 
 #include <QDir>
@@ -21,7 +22,8 @@ namespace {
 
 const QString kDemo = QStringLiteral(ZELKA_DEMO);
 const QString kProgram = QStringLiteral(ZELKA_PROGRAM);
-const int kTimeoutMs = 60000;
+// Every wait here is on the program, a child process.
+const int kTimeoutMs = childProcess::kBoundMs;
 
 // A program started under a file size limit ("ulimit -f"), with the signal that limit sends at its
 // default: it ends the process unless the program handles it.

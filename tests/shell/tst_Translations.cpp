@@ -3,6 +3,8 @@
 // a copy of each translation file, and any text it reports new or unfinished fails the test,
 // also when nobody ran lupdate after adding the text.
 
+#include "ChildProcessBound.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -42,7 +44,7 @@ void tst_Translations::everyTextTranslated()
     lupdate.start(QStringLiteral(ZELKA_LUPDATE),
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                    QStringLiteral(ZELKA_SOURCE_DIR), QStringLiteral("-ts"), copy});
-    QVERIFY(lupdate.waitForFinished(120000));
+    QVERIFY(lupdate.waitForFinished(childProcess::kBoundMs));
     QCOMPARE(lupdate.exitCode(), 0);
 
     QFile updated(copy);

@@ -404,7 +404,16 @@ void DMainWidget::nameSetAsideSettingsFiles()
 {
     if (!fileNoticesReady || !xmlStore)
         return;
+    // What stood at the place of a lock (the single-instance lock's, taken before this window, or
+    // the one Qt takes for each write of the settings) and was set aside: the settings file's lock is
+    // among the settings files as well, and named once, as a lock.
+    const QList<LockPlace::SetAside> lockPlaces = LockPlace::setAsideFiles();
+    QStringList locks;
+    for (const LockPlace::SetAside &file : lockPlaces)
+        locks.append(file.path + QLatin1Char('\n') + file.asidePath);
     for (const UserSettings::SetAsideFile &file : UserSettings::setAsideFiles()) {
+        if (locks.contains(file.path + QLatin1Char('\n') + file.asidePath))
+            continue;
         if (!file.unwritable) {
             xmlStore->noteUnreadable(file.path, file.reason, file.asidePath);
             continue;
@@ -417,10 +426,21 @@ void DMainWidget::nameSetAsideSettingsFiles()
             tr("The file %1 is too large for the new settings; it was kept as %2 and a new one was made.")
                 .arg(shortFileName(file.path), QFileInfo(file.asidePath).fileName()));
     }
-    // What stood at the place of a lock (the single-instance lock's, taken before this window) and
-    // was set aside; the settings file's lock is among the settings files as well, and named once.
-    for (const LockPlace::SetAside &file : LockPlace::setAsideFiles())
-        xmlStore->noteUnreadable(file.path, QStringLiteral("it was ") + file.what, file.asidePath);
+    // Nothing new is kept at a lock's name (a lock stays there only while it is held): it is named as
+    // kept aside, not as replaced.
+    for (const LockPlace::SetAside &file : lockPlaces) {
+        const QString key = file.path + QLatin1Char('\n') + file.asidePath;
+        if (noticedFiles.contains(key))
+            continue;
+        noticedFiles.append(key);
+        DDataManager::getInstance()->writeLog(
+            QStringLiteral(
+                "-------------------- *** lock file set aside: %1: it was %2 (kept as %3) *** --------------------")
+                .arg(file.path, file.what, file.asidePath));
+        //: %1 is a lock file's name, %2 the name it was given beside it.
+        pendingFileNotices.append(tr("The lock file %1 could not be used; it was kept as %2.")
+                                      .arg(shortFileName(file.path), QFileInfo(file.asidePath).fileName()));
+    }
     noticeRefusedFiles();
 }
 

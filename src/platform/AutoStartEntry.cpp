@@ -3,12 +3,15 @@
 
 #include "LogCategories.h"
 #include "ReplacedFile.h"
+#include "SaveFailure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 namespace {
 
@@ -75,7 +78,12 @@ bool AutoStartEntry::enable(const QString &programName, const QString &programPa
         return false;
     }
     const QString folder = autostartFolder();
+    errno = 0;
     if (!QDir().mkpath(folder)) {
+        // Made by no save of ReplacedFile: why it could not be made is told from here (something
+        // that is no folder in its place is said as such, not as the name taken).
+        const int code = errno;
+        SaveFailure::note(QFileInfo(folder).exists() ? ENOTDIR : code);
         qCDebug(lcPlatform) << "------------------ *** Auto start not written: cannot create" << folder
                             << "*** ------------------";
         return false;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReplacedFile.h"
 
-#include "DescriptorWrite.h"
 #include "SaveFailure.h"
+#include "WriteFault.h"
 
 #include <QDir>
 #include <QFile>
@@ -189,7 +189,7 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
         ::unlink(pattern.constData());
         return failedBy(code);
     };
-    if (!DescriptorWrite::writeAll(fd, bytes))
+    if (!WriteFault::writeAll(fd, bytes))
         return fail(errno);
     // Another user's file (one in a shared folder) stays theirs; a file whose owner cannot be kept
     // is not replaced. The owner before the mode: a change of owner
@@ -219,7 +219,7 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
     }
     if (::fchmod(fd, mode) != 0)
         return fail(errno);
-    if (::fsync(fd) != 0)
+    if (WriteFault::fsync(fd) != 0)
         return fail(errno);
     const FileStamp written = FileStamp::ofDescriptor(fd);
     if (::close(fd) != 0) {
@@ -227,7 +227,7 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
         ::unlink(pattern.constData());
         return failedBy(code);
     }
-    if (::rename(pattern.constData(), encoded.constData()) != 0) {
+    if (WriteFault::rename(pattern.constData(), encoded.constData()) != 0) {
         const int code = errno;
         ::unlink(pattern.constData());
         return failedBy(code);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReplacedFile.h"
 
+#include "ReplacedLinks.h"
 #include "SaveFailure.h"
 #include "WriteFault.h"
 
@@ -227,11 +228,13 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
         ::unlink(pattern.constData());
         return failedBy(code);
     }
+    const ReplacedLinks::Look atTheName(encoded);  // a link replaced is named to the user
     if (WriteFault::rename(pattern.constData(), encoded.constData()) != 0) {
         const int code = errno;
         ::unlink(pattern.constData());
         return failedBy(code);
     }
+    atTheName.noteReplaced();
     if (stamp)
         *stamp = written;
     return true;

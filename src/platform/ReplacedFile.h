@@ -5,8 +5,8 @@
 // there, a symbolic link for one, is ever written through), and that file is renamed over the
 // target. A reader sees the old file or the new one, never half of one; on any failure the target
 // is as it was and the temporary file is gone. A symbolic link at the target is replaced by the
-// new file, not followed. A replaced file keeps its owner, group and permission bits and every
-// attribute the program can read, its access list included (the write fails when one of them
+// new file, not followed, and recorded for the user (ReplacedLinks). A replaced file keeps its owner, group and
+// permission bits and every attribute the program can read, its access list included (the write fails when one of them
 // cannot be kept; one the program cannot see, such as a trusted.* attribute for a user who is not
 // root, is not carried); a new one gets 0666 less the process's umask. A failed write tells its
 // kind for the notice that tells the user why (SaveFailure).

@@ -905,6 +905,11 @@
         <extracomment>%1 is the name of a key layer&apos;s file (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
         <translation>%1 にこの設定がありません</translation>
     </message>
+    <message>
+        <source>%1 is missing</source>
+        <extracomment>%1 is the name of an on-board file (&quot;OnboardDefaultProFile.xml&quot;).</extracomment>
+        <translation>%1 がありません</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1574,6 +1579,11 @@
         <source>The lock file %1 could not be used; it was kept as %2.</source>
         <extracomment>%1 is a lock file&apos;s name, %2 the name it was given beside it.</extracomment>
         <translation>ロックファイル %1 を使用できませんでした。%2 として保管しました。</translation>
+    </message>
+    <message>
+        <source>The file %1 was a link to %2; the program saved it as a file of its own in the link&apos;s place and left %2 as it was.</source>
+        <extracomment>%1 is the saved file (&quot;UserConfig/BrivexConfig.ini&quot;), %2 the file its link led to.</extracomment>
+        <translation>ファイル %1 は %2 へのリンクでした。プログラムはリンクの場所に独立したファイルとして保存し、%2 はそのままにしてあります。</translation>
     </message>
 </context>
 <context>
@@ -2353,6 +2363,14 @@
         <source>%1: %2.</source>
         <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
         <translation>%1：%2。</translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation>ディスクがエラーを報告しました</translation>
+    </message>
+    <message>
+        <source>the file is in use by the system</source>
+        <translation>ファイルはシステムによって使用中です</translation>
     </message>
 </context>
 <context>

@@ -905,6 +905,11 @@
         <extracomment>%1 is the name of a key layer&apos;s file (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
         <translation>%1에 이 구성이 없습니다</translation>
     </message>
+    <message>
+        <source>%1 is missing</source>
+        <extracomment>%1 is the name of an on-board file (&quot;OnboardDefaultProFile.xml&quot;).</extracomment>
+        <translation>%1이(가) 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1574,6 +1579,11 @@
         <source>The lock file %1 could not be used; it was kept as %2.</source>
         <extracomment>%1 is a lock file&apos;s name, %2 the name it was given beside it.</extracomment>
         <translation>잠금 파일 %1을(를) 사용할 수 없습니다. %2(으)로 보관했습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 was a link to %2; the program saved it as a file of its own in the link&apos;s place and left %2 as it was.</source>
+        <extracomment>%1 is the saved file (&quot;UserConfig/BrivexConfig.ini&quot;), %2 the file its link led to.</extracomment>
+        <translation>파일 %1은(는) %2에 대한 링크였습니다. 프로그램은 링크 자리에 별도의 파일로 저장했으며 %2은(는) 그대로 두었습니다.</translation>
     </message>
 </context>
 <context>
@@ -2353,6 +2363,14 @@
         <source>%1: %2.</source>
         <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
         <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation>디스크가 오류를 보고했습니다</translation>
+    </message>
+    <message>
+        <source>the file is in use by the system</source>
+        <translation>시스템이 파일을 사용 중입니다</translation>
     </message>
 </context>
 <context>

@@ -905,6 +905,11 @@
         <extracomment>%1 is the name of a key layer&apos;s file (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
         <translation>%1 中没有此配置</translation>
     </message>
+    <message>
+        <source>%1 is missing</source>
+        <extracomment>%1 is the name of an on-board file (&quot;OnboardDefaultProFile.xml&quot;).</extracomment>
+        <translation>缺少 %1</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1574,6 +1579,11 @@
         <source>The lock file %1 could not be used; it was kept as %2.</source>
         <extracomment>%1 is a lock file&apos;s name, %2 the name it was given beside it.</extracomment>
         <translation>无法使用锁文件 %1；已另存为 %2。</translation>
+    </message>
+    <message>
+        <source>The file %1 was a link to %2; the program saved it as a file of its own in the link&apos;s place and left %2 as it was.</source>
+        <extracomment>%1 is the saved file (&quot;UserConfig/BrivexConfig.ini&quot;), %2 the file its link led to.</extracomment>
+        <translation>文件 %1 原是指向 %2 的链接；程序已在链接的位置将其保存为独立文件，%2 保持原样。</translation>
     </message>
 </context>
 <context>
@@ -2353,6 +2363,14 @@
         <source>%1: %2.</source>
         <extracomment>%1 is a notice that something failed (&quot;Set config failed&quot;), %2 why (&quot;the disk is full&quot;).</extracomment>
         <translation>%1：%2。</translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation>磁盘报告了错误</translation>
+    </message>
+    <message>
+        <source>the file is in use by the system</source>
+        <translation>文件正被系统使用</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveFailureText.h"
 
+#include <cstring>
+
 QString SaveFailureText::reason(SaveFailure::Reason reason)
 {
     switch (reason) {
@@ -21,7 +23,16 @@ QString SaveFailureText::reason(SaveFailure::Reason reason)
         return tr("the file's owner could not be kept");
     case SaveFailure::Reason::AttributeNotKept:
         return tr("an attribute of the file could not be kept");
+    case SaveFailure::Reason::DiskError:
+        return tr("the disk reported an error");
+    case SaveFailure::Reason::InUse:
+        return tr("the file is in use by the system");
+    case SaveFailure::Reason::SystemError:
+        break;
     }
+    // Any other error of the system, in its own words.
+    if (const int code = SaveFailure::systemErrorOf(reason))
+        return QString::fromLocal8Bit(std::strerror(code));
     return QString();
 }
 

@@ -14,8 +14,8 @@ class SaveFailureText
     Q_DECLARE_TR_FUNCTIONS(SaveFailureText)
 
 public:
-    // The reason in the user's words ("the disk is full"), without a full stop; empty when none is
-    // known.
+    // The reason in the user's words ("the disk is full"), without a full stop; a system error of no
+    // kind of its own in the system's words; empty when none is known.
     static QString reason(SaveFailure::Reason reason);
 
     // The notice's text with the reason after it; the text alone when no reason is known.

@@ -9,6 +9,7 @@
 #include "OwnerWritableFiles.h"
 #include "RegularFile.h"
 #include "ReplacedFile.h"
+#include "ReplacedLinks.h"
 #include "SaveFailure.h"
 #include "SaveFileCommit.h"
 #include "SettingsFileCheck.h"
@@ -451,6 +452,27 @@ void noteWhyNotWritten(const QString &path)
     SaveFailure::note(error != 0 ? error : EIO);
 }
 
+// Qt's save makes its new file beside the file a link at the name leads to, and replaces that file:
+// behind a link into a folder the program may not write in, the settings would never be saved. When
+// there is something to write, a link at the name is replaced first, as every save replaces one
+// (ReplacedLinks), and Qt's save then writes at the name itself. False when it could not be; then
+// nothing is written.
+bool linkAtNameReplaced(const QString &path)
+{
+    {
+        CheckedFiles &files = checkedFiles();
+        QMutexLocker locker(&files.mutex);
+        if (!files.unsaved.contains(path))
+            return true;
+    }
+    QString error;
+    if (ReplacedLinks::replaceWithCopy(path, SettingsFileCheck::kMaxFileSize, &error))
+        return true;
+    qCWarning(lcData).noquote() << "settings file" << path << "is not written: the link at its name could not be "
+                                << "replaced (" << error << ")";
+    return false;
+}
+
 }  // namespace
 
 // The settings on a file that is looked at before Qt opens it, for every read and write: the
@@ -488,7 +510,8 @@ public:
     bool checkedSync()
     {
         bool keptWritten = true;
-        if (keptPath(fileName(), &keptWritten) != fileName() || !lockFileMayBeOpened(fileName()))
+        if (keptPath(fileName(), &keptWritten) != fileName() || !lockFileMayBeOpened(fileName())
+            || !linkAtNameReplaced(fileName()))
             return false;
         const quint64 writesBefore = writeCount();
         {
@@ -518,7 +541,10 @@ protected:
     }
 
 private:
-    bool mayOpen() const { return keptPath(fileName()) == fileName() && lockFileMayBeOpened(fileName()); }
+    bool mayOpen() const
+    {
+        return keptPath(fileName()) == fileName() && lockFileMayBeOpened(fileName()) && linkAtNameReplaced(fileName());
+    }
 
     quint64 writeCount() const
     {

@@ -21,8 +21,9 @@
 // good, a folder, a device) is never opened: every read and write of the file looks at it first, and
 // sets it aside as at the start; so too at the place of the lock file Qt takes beside it (what
 // stood there is named as a settings file set aside is), which Qt makes with its owner's read and
-// write bits whatever the umask. A link at the file's name is read through, but a write replaces
-// the link, never the file it leads to. A write whose
+// write bits whatever the umask. A link at the file's name is read through, but the first write
+// replaces the link by a file of its own (recorded for the user: ReplacedLinks), wherever the link
+// leads, and never writes the file it leads to. A write whose
 // bytes do not reach the disk (a full one) leaves the file as it was and says it failed; the next
 // sync whose write reaches it says so, whatever failed before.
 

@@ -193,6 +193,18 @@ QList<QByteArray> OnboardFilesSetup::notPlainFiles() const
     return found;
 }
 
+QList<QByteArray> OnboardFilesSetup::missingFiles() const
+{
+    QList<QByteArray> missing;
+    for (const QByteArray &file : {m_list, m_layers[0], m_layers[1]}) {
+        if (file.isEmpty() || QFileInfo::exists(QString::fromLocal8Bit(file)))
+            continue;
+        qCWarning(lcData) << "on-board:" << file << "is not there";
+        missing.append(file);
+    }
+    return missing;
+}
+
 OnboardFilesSetup::Outcome OnboardFilesSetup::prepare()
 {
     m_setAside.clear();

@@ -64,6 +64,9 @@ public:
     // on-board write and download is refused while one is, and nothing is written over it. Empty
     // when none is.
     QList<QByteArray> notPlainFiles() const;
+    // Those of the three files that are not there (a link that leads nowhere included), each logged.
+    // Empty when all are.
+    QList<QByteArray> missingFiles() const;
     // Makes configuration `index` whole as an entry does, where a layer lacks it (one after the
     // first kMaxConfigs that an entry left as it was, or a layer file that is not there): Existing
     // when both layers hold it, Repaired when the missing part was made, Failed (logged) when a

@@ -4,12 +4,15 @@
 #include "LogCategories.h"
 #include "RegularFile.h"
 #include "ReplacedFile.h"
+#include "SaveFailure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 namespace {
 
@@ -76,7 +79,12 @@ bool AutoStartEntry::enable(const QString &programName, const QString &programPa
         return false;
     }
     const QString folder = autostartFolder();
+    errno = 0;
     if (!QDir().mkpath(folder)) {
+        // Made by no save of ReplacedFile: why it could not be made is told from here (something
+        // that is no folder in its place is said as such, not as the name taken).
+        const int code = errno;
+        SaveFailure::note(QFileInfo(folder).exists() ? ENOTDIR : code);
         qCDebug(lcPlatform) << "------------------ *** Auto start not written: cannot create" << folder
                             << "*** ------------------";
         return false;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReplacedFile.h"
 
-#include "DescriptorWrite.h"
+#include "ReplacedLinks.h"
 #include "SaveFailure.h"
+#include "WriteFault.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <mutex>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -159,12 +159,14 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
     Staged staged;
     if (!stage(target, bytes, &staged, &why))
         return false;
+    const ReplacedLinks::Look atTheName(staged.target);  // a link replaced is named to the user
     if (const int code = renameInPlace(staged)) {
         ::unlink(staged.temporary.constData());
         why = errnoText(code);
         SaveFailure::note(code);
         return false;
     }
+    atTheName.noteReplaced();
     if (stamp)
         *stamp = staged.stamp;
     return true;
@@ -172,32 +174,7 @@ bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileSta
 
 int ReplacedFile::renameInPlace(const Staged &staged)
 {
-    if (const int code = faultAt(Step::Rename, QFile::decodeName(staged.target)))
-        return code;
-    return ::rename(staged.temporary.constData(), staged.target.constData()) == 0 ? 0 : errno;
-}
-
-namespace {
-
-std::mutex faultMutex;
-ReplacedFile::Fault fault;
-
-}  // namespace
-
-void ReplacedFile::setFault(Fault hook)
-{
-    const std::lock_guard<std::mutex> locker(faultMutex);
-    fault = std::move(hook);
-}
-
-int ReplacedFile::faultAt(Step step, const QString &target)
-{
-    Fault hook;
-    {
-        const std::lock_guard<std::mutex> locker(faultMutex);
-        hook = fault;
-    }
-    return hook ? hook(step, target) : 0;
+    return WriteFault::rename(staged.temporary.constData(), staged.target.constData()) == 0 ? 0 : errno;
 }
 
 bool ReplacedFile::stage(const QString &target, const QByteArray &bytes, Staged *staged, QString *error)
@@ -219,8 +196,6 @@ bool ReplacedFile::stage(const QString &target, const QByteArray &bytes, Staged 
     const QByteArray name = slash < 0 ? encoded : encoded.mid(slash + 1);
     if (name.isEmpty() || name == "." || name == "..")
         return failed(SaveFailure::Reason::Unknown, QStringLiteral("no file name"));
-    if (const int code = faultAt(Step::Write, target))
-        return failedBy(code);
 
     struct stat existing {
     };
@@ -242,7 +217,7 @@ bool ReplacedFile::stage(const QString &target, const QByteArray &bytes, Staged 
         ::unlink(pattern.constData());
         return failedBy(code);
     };
-    if (!DescriptorWrite::writeAll(fd, bytes))
+    if (!WriteFault::writeAll(fd, bytes))
         return fail(errno);
     // Another user's file (one in a shared folder) stays theirs; a file whose owner cannot be kept
     // is not replaced. The owner before the mode: a change of owner
@@ -272,7 +247,7 @@ bool ReplacedFile::stage(const QString &target, const QByteArray &bytes, Staged 
     }
     if (::fchmod(fd, mode) != 0)
         return fail(errno);
-    if (::fsync(fd) != 0)
+    if (WriteFault::fsync(fd) != 0)
         return fail(errno);
     const FileStamp written = FileStamp::ofDescriptor(fd);
     if (::close(fd) != 0) {

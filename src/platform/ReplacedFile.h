@@ -5,8 +5,8 @@
 // there, a symbolic link for one, is ever written through), and that file is renamed over the
 // target. A reader sees the old file or the new one, never half of one; on any failure the target
 // is as it was and the temporary file is gone. A symbolic link at the target is replaced by the
-// new file, not followed. A replaced file keeps its owner, group and permission bits and every
-// attribute the program can read, its access list included (the write fails when one of them
+// new file, not followed, and recorded for the user (ReplacedLinks). A replaced file keeps its owner, group and
+// permission bits and every attribute the program can read, its access list included (the write fails when one of them
 // cannot be kept; one the program cannot see, such as a trusted.* attribute for a user who is not
 // root, is not carried); a new one gets 0666 less the process's umask. A failed write tells its
 // kind for the notice that tells the user why (SaveFailure).
@@ -15,8 +15,6 @@
 
 #include <QByteArray>
 #include <QString>
-
-#include <functional>
 
 class ReplacedFile
 {
@@ -36,13 +34,6 @@ public:
     // see ReplacedFiles).
     static int removeLeftovers(const QString &folder, int depth);
 
-    // For tests: a fault asked before each file is written (Write: before its temporary file is
-    // made) and before it is moved into place (Rename). A non-zero errno value fails that step as
-    // if the system had; zero lets it run. An empty fault (the default) asks nothing.
-    enum class Step { Write, Rename };
-    using Fault = std::function<int(Step step, const QString &target)>;
-    static void setFault(Fault fault);
-
 private:
     friend class ReplacedFiles;
 
@@ -57,5 +48,4 @@ private:
     static bool stage(const QString &target, const QByteArray &bytes, Staged *staged, QString *error);
     // Moves a staged file into place: 0, or the errno of the failure (the staged file is left).
     static int renameInPlace(const Staged &staged);
-    static int faultAt(Step step, const QString &target);
 };

@@ -3,6 +3,7 @@
 
 #include "DescriptorWrite.h"
 #include "LogCategories.h"
+#include "ReplacedLinks.h"
 #include "SaveFailure.h"
 
 #include <QFile>
@@ -169,6 +170,11 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
         }
     }
 
+    // What stands at each name before its file goes there: a link replaced is named to the user
+    // once every file is in place.
+    QList<ReplacedLinks::Look> looks;
+    for (const ReplacedFile::Staged &staged : qAsConst(m_staged))
+        looks.append(ReplacedLinks::Look(staged.target));
     int moved = 0;
     int failure = 0;
     for (; moved < m_staged.size(); ++moved) {
@@ -199,6 +205,8 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
         if (!backup.path.isEmpty())
             ::unlink(backup.path.constData());
     }
+    for (const ReplacedLinks::Look &look : qAsConst(looks))
+        look.noteReplaced();
     if (stamps) {
         for (const ReplacedFile::Staged &staged : qAsConst(m_staged))
             stamps->append(staged.stamp);

@@ -31,9 +31,22 @@ SaveFailure::Reason SaveFailure::reasonOf(int systemError)
     case EACCES:
     case EPERM:
         return Reason::NotPermitted;
+    case EIO:
+        return Reason::DiskError;
+    case EBUSY:
+    case ETXTBSY:
+        return Reason::InUse;
     default:
-        return Reason::Unknown;
+        return systemError > 0 && systemError < int(Reason::SystemError)
+                   ? Reason(int(Reason::SystemError) + systemError)
+                   : Reason::Unknown;
     }
+}
+
+int SaveFailure::systemErrorOf(Reason reason)
+{
+    const int value = int(reason);
+    return value > int(Reason::SystemError) ? value - int(Reason::SystemError) : 0;
 }
 
 void SaveFailure::note(int systemError)

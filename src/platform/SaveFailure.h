@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Why a save did not reach the disk, in the few kinds a user can be told of: what a "failed" notice
-// adds so that the user knows a full disk from a fault of the program. Every save of the program
-// that fails at a step of its own (ReplacedFile, SaveFileCommit, the XML store) notes the kind
-// here, in the thread that saves; a Watch made before a save asks for the reason of the last
-// failure noted in its thread since it was made, however deep below the caller the write ran. A
-// failure with nothing of the file system behind it (a file the store refuses) notes nothing. The
-// texts for the user are made above this layer (SaveFailureText).
+// Why a save did not reach the disk, in the kinds a user can be told of: what a "failed" notice adds
+// so that the user knows a full disk from a fault of the program. A system error without a kind of
+// its own here is kept with its number (SystemError), so that the notice gives the system's words. Every save of the
+// program that fails at a step of its own (ReplacedFile, SaveFileCommit, the XML store) notes the kind here, in the
+// thread that saves; a Watch made before a save asks for the reason of the last failure noted in its thread since it
+// was made, however deep below the caller the write ran. A failure with nothing of the file system behind it (a file
+// the store refuses) notes nothing. The texts for the user are made above this layer (SaveFailureText).
 
 #include <QtGlobal>
 
@@ -23,10 +23,16 @@ public:
         NotPermitted,      // EACCES, EPERM: the user may not write there
         OwnerNotKept,      // the replaced file's owner or group could not be given to the new one
         AttributeNotKept,  // an attribute of the replaced file could not be given to the new one
+        DiskError,         // EIO: the disk reported an error
+        InUse,             // EBUSY, ETXTBSY: the system holds the file (a mount at its name, a running program)
+        // Any other system error: its number is added to this value (systemErrorOf gives it back).
+        SystemError = 0x10000,
     };
 
     // The kind of a failed system call's error number (None for 0).
     static Reason reasonOf(int systemError);
+    // The system error a reason of no kind of its own carries; 0 for every other reason.
+    static int systemErrorOf(Reason reason);
 
     // A write of a save failed with this errno value.
     static void note(int systemError);

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include <fcntl.h>
@@ -135,8 +136,17 @@ void tst_FullDiskSaves::failureText_data()
                                                 "Set config failed: the file would be larger than the system allows.");
     QTest::newRow("a disk that can only be read")
         << EROFS << QStringLiteral("Set config failed: the disk can only be read.");
-    // No words of its own for the user: the notice's words alone, as where nothing was noted.
-    QTest::newRow("an input/output error") << EIO << QStringLiteral("Set config failed");
+    QTest::newRow("an input/output error") << EIO << QStringLiteral("Set config failed: the disk reported an error.");
+    QTest::newRow("a mount at the name") << EBUSY
+                                         << QStringLiteral("Set config failed: the file is in use by the system.");
+    QTest::newRow("a running program's file")
+        << ETXTBSY << QStringLiteral("Set config failed: the file is in use by the system.");
+    // No words of the program's own: the system's.
+    QTest::newRow("a name too long")
+        << ENAMETOOLONG
+        << QStringLiteral("Set config failed: %1.").arg(QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
+    QTest::newRow("too many links")
+        << ELOOP << QStringLiteral("Set config failed: %1.").arg(QString::fromLocal8Bit(std::strerror(ELOOP)));
     QTest::newRow("nothing noted") << 0 << QStringLiteral("Set config failed");
 }
 

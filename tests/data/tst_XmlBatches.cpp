@@ -4,8 +4,8 @@
 // move into place leaves every file as it was, with nothing left beside them.
 
 #include "ImmutableFolder.h"
-#include "ReplacedFile.h"
 #include "SaveFailure.h"
+#include "WriteFault.h"
 #include "xmlInterface.h"
 #include "XmlTestSupport.h"
 
@@ -42,10 +42,9 @@ class StepFault
 public:
     explicit StepFault(int failing)
     {
-        ReplacedFile::setFault(
-            [this, failing](ReplacedFile::Step, const QString &) { return ++m_steps == failing ? ENOSPC : 0; });
+        WriteFault::setRule([this, failing](WriteFault::Step) { return ++m_steps == failing ? ENOSPC : 0; });
     }
-    ~StepFault() { ReplacedFile::setFault(nullptr); }
+    ~StepFault() { WriteFault::setRule(nullptr); }
     int steps() const { return m_steps; }
 
 private:

@@ -27,6 +27,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -427,13 +429,14 @@ void tst_DeviceProfiles::exports()
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"Same.xml"});
     QVERIFY(!QFile::exists(f.dir.filePath("b.xml")));
 
-    // A folder that cannot be written to: the failure is told.
+    // A folder that cannot be written to: the failure is told, why in the system's words.
     QFile blocker(f.dir.filePath("blocker"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     f.folderAnswer = f.dir.filePath("blocker/sub");
     emit f.row("1")->sigExportProfileChildList("1", "P1");
-    QCOMPARE(f.notice(), QStringLiteral("Export profile failed"));
+    QCOMPARE(f.notice(),
+             QStringLiteral("Export profile failed: %1.").arg(QString::fromLocal8Bit(std::strerror(ENOTDIR))));
 
     // A write the system refuses: the notice says why.
     f.folderAnswer = folder;

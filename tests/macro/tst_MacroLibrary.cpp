@@ -14,6 +14,9 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace macrotest;
 
 namespace {
@@ -438,7 +441,9 @@ void tst_MacroLibrary::exportIntoUnwritableFolder()
     Fixture f;
     writeText(f.dir, "plain", "a file, not a folder");
     QVERIFY(!f.page->exportMacro(QStringLiteral("1"), QStringLiteral("Jump"), f.dir.filePath("plain/sub")));
-    QCOMPARE(f.page->noticeText(), QStringLiteral("Export macro failed"));
+    // Why, in the system's words.
+    QCOMPARE(f.page->noticeText(),
+             QStringLiteral("Export macro failed: %1.").arg(QString::fromLocal8Bit(std::strerror(ENOTDIR))));
 }
 
 void tst_MacroLibrary::hostileFilesAroundImportAndExport_data()

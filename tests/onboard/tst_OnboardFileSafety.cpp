@@ -8,7 +8,9 @@
 #include <atomic>
 #include <thread>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 class tst_OnboardFileSafety : public QObject
@@ -173,7 +175,7 @@ void tst_OnboardFileSafety::downloadRefusesALayerItCannotRead_data()
     QTest::addColumn<QString>("notice");
     const QString failed = QStringLiteral("Download config failed");
     QTest::newRow("Default layer missing")
-        << QStringLiteral("missing") << failed + ": OnboardDefaultProFile.xml does not hold this configuration.";
+        << QStringLiteral("missing") << failed + ": OnboardDefaultProFile.xml is missing.";
     QTest::newRow("FN1 layer unreadable")
         << QStringLiteral("unreadable") << failed + ": OnboardFN1ProFile.xml does not hold this configuration.";
     QTest::newRow("configuration gone from the FN1 layer")
@@ -399,13 +401,14 @@ void tst_OnboardFileSafety::configurationAfterTheFirstTen()
 // Default layer to the list, say): every on-board write and the download look at the files first,
 // as the entry does. The link is set aside and named, a new file takes its place, the operation
 // says it failed, and nothing is written through the link; done again, it succeeds. A FIFO or a
-// folder in a file's place is the user's to move: the operation says why it failed, nothing is
-// written over it or into the other files, and with the file back it succeeds.
+// folder in a file's place is the user's to move, and a file removed the user's to put back: the
+// operation says why it failed, by the file's name, nothing is written over it, in its place or into
+// the other files, and with the file back it succeeds.
 void tst_OnboardFileSafety::linkPlantedInOnboardMode_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("link");     // the on-board file made a link
-    QTest::addColumn<QString>("target");   // the file it leads to; "FIFO" or "folder" in its place
+    QTest::addColumn<QString>("target");   // the file it leads to; "FIFO", "folder" in its place, or "missing"
     QTest::addColumn<QString>("refusal");  // the operation's notice after the name; none for a choice past a link
     QTest::addColumn<QString>("success");  // its notice done again; none where the download tells
     QTest::addColumn<bool>("shown");       // the page in front: its notices one after the other
@@ -463,6 +466,19 @@ void tst_OnboardFileSafety::linkPlantedInOnboardMode_data()
                                               << "Create new config successful" << false;
     QTest::newRow("choose a configuration, FIFO as the FN1 layer")
         << "choose" << fn1 << "FIFO" << failed << none << false;
+    // A file removed: said by its name, and nothing written in its place or into the others.
+    QTest::newRow("clean layer, Default layer missing") << "clean layer" << def << "missing"
+                                                        << "Clean layer failed"
+                                                        << "Clean layer successful" << true;
+    QTest::newRow("template, Default layer missing") << "template" << def << "missing"
+                                                     << "Fast config failed"
+                                                     << "Fast config successful" << false;
+    QTest::newRow("download, FN1 layer missing") << "download" << fn1 << "missing" << download << none << false;
+    QTest::newRow("create, list missing") << "create" << list << "missing"
+                                          << "Create new config failed"
+                                          << "Create new config successful" << false;
+    QTest::newRow("key page, Default layer missing")
+        << "key page" << def << "missing" << failed << "Operate successful" << false;
 }
 
 void tst_OnboardFileSafety::linkPlantedInOnboardMode()
@@ -533,27 +549,33 @@ void tst_OnboardFileSafety::linkPlantedInOnboardMode()
     const QDir folder = QFileInfo(QFile::decodeName(o.list)).dir();
     const QString linkPath = folder.filePath(link);
     const QString listPath = QFile::decodeName(o.list);
-    const bool linked = target != QLatin1String("FIFO") && target != QLatin1String("folder");
+    const bool linked =
+        target != QLatin1String("FIFO") && target != QLatin1String("folder") && target != QLatin1String("missing");
     if (!linked) {
-        // Nothing is written over the FIFO or the folder, nor into the other files; the notice says why.
+        // Nothing is written over the FIFO or the folder, nor in the place of a missing file, nor
+        // into the other files; the notice says why.
         QMap<QString, QByteArray> before;
         for (const QByteArray &file : {o.list, o.def, o.fn1})
             before.insert(QFile::decodeName(file), readAll(QFile::decodeName(file)));
         QVERIFY(QFile::remove(linkPath));
         if (target == QLatin1String("FIFO"))
             QCOMPARE(::mkfifo(QFile::encodeName(linkPath).constData(), 0600), 0);
-        else
+        else if (target == QLatin1String("folder"))
             QVERIFY(folder.mkdir(link));
         const int shownConfig = o.f.page.currentOnboardConfigIndex();
         emu::clearWritten(o.kb);
         NoticeLog notices(o.f.page.findChild<CbNotice *>());
         run();
-        QTRY_COMPARE_WITH_TIMEOUT(
-            notices.texts,
-            QStringList{refusal + QStringLiteral(": ") + link + QStringLiteral(" is not a regular file.")}, 15000);
+        const QString why = target == QLatin1String("missing") ? QStringLiteral(" is missing.")
+                                                               : QStringLiteral(" is not a regular file.");
+        QTRY_COMPARE_WITH_TIMEOUT(notices.texts, QStringList{refusal + QStringLiteral(": ") + link + why}, 15000);
         struct stat st = {};
-        QCOMPARE(::lstat(QFile::encodeName(linkPath).constData(), &st), 0);
-        QVERIFY(target == QLatin1String("FIFO") ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode));
+        if (target == QLatin1String("missing")) {
+            QCOMPARE(::lstat(QFile::encodeName(linkPath).constData(), &st), -1);
+        } else {
+            QCOMPARE(::lstat(QFile::encodeName(linkPath).constData(), &st), 0);
+            QVERIFY(target == QLatin1String("FIFO") ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode));
+        }
         QVERIFY(target != QLatin1String("folder") || QDir(linkPath).isEmpty());
         for (auto file = before.cbegin(); file != before.cend(); ++file) {
             if (file.key() != linkPath)
@@ -569,7 +591,10 @@ void tst_OnboardFileSafety::linkPlantedInOnboardMode()
 
         // The file back, the operation succeeds; after a download, the first configuration
         // downloads as its files give it.
-        QVERIFY(target == QLatin1String("FIFO") ? QFile::remove(linkPath) : folder.rmdir(link));
+        if (target == QLatin1String("FIFO"))
+            QVERIFY(QFile::remove(linkPath));
+        else if (target == QLatin1String("folder"))
+            QVERIFY(folder.rmdir(link));
         {
             QFile file(linkPath);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -648,7 +673,7 @@ void tst_OnboardFileSafety::linkPlantedInOnboardMode()
 
 // A save that fails says why after the operation's own words, and leaves the file whole: a full
 // disk (here the file size limit), an attribute of the file the user may not set; a folder that
-// cannot be made has no words of its own, and the operation's stand alone.
+// cannot be made in the system's own words.
 void tst_OnboardFileSafety::failedSaveSaysWhy_data()
 {
     QTest::addColumn<QString>("operation");
@@ -680,7 +705,8 @@ void tst_OnboardFileSafety::failedSaveSaysWhy_data()
         << QStringLiteral("export, full disk")
         << QStringLiteral("Export profile failed: the file would be larger than the system allows.");
     QTest::newRow("export into a folder under a regular file")
-        << QStringLiteral("export, under a file") << QStringLiteral("Export profile failed");
+        << QStringLiteral("export, under a file")
+        << QStringLiteral("Export profile failed: %1.").arg(QString::fromLocal8Bit(std::strerror(ENOTDIR)));
     // The edits of a configuration: the picture, the combo box and the notice follow the files.
     const QString operateFailed = QStringLiteral("Operate failed: the file would be larger than the system allows.");
     QTest::newRow("FN1 key on a full disk") << QStringLiteral("FN1 key, full disk") << operateFailed;

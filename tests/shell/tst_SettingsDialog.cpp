@@ -203,12 +203,13 @@ void tst_SettingsDialog::saveFailureReported_data()
     QTest::newRow("nothing in the way") << ""
                                         << "checkBox_AutoStart"
                                         << "Set config success";
+    // A folder that cannot be made, in the system's words.
+    const QString notADirectory =
+        QStringLiteral("Set config failed: %1.").arg(QString::fromLocal8Bit(std::strerror(ENOTDIR)));
     QTest::newRow("the autostart entry cannot be written") << "autostart"
-                                                           << "checkBox_AutoStart"
-                                                           << "Set config failed";
+                                                           << "checkBox_AutoStart" << notADirectory;
     QTest::newRow("the settings file cannot be made") << "settings folder"
-                                                      << "checkBox_Close"
-                                                      << "Set config failed";
+                                                      << "checkBox_Close" << notADirectory;
     QTest::newRow("the settings file cannot be saved")
         << "no file growth"
         << "checkBox_Close"

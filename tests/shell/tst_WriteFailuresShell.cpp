@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every action of the settings dialog and of the profile panel that writes a file, and a new
 // device's first profile, driven through the main window with its write failing three ways (a
-// file size limit, a full disk, the files made unwritable): each leaves the files as they were,
-// says it failed and why, and the window shows what the files hold.
+// file size limit, a full disk, the files made unwritable), and the profile panel's add and rename
+// with the disk reporting an I/O error or the file in use by the system: each leaves the files as
+// they were, says it failed and why, and the window shows what the files hold.
 
 #include "DSettingsDia.h"
 #include "keyboardButCustom.h"
@@ -138,6 +139,11 @@ void tst_WriteFailuresShell::settingsDialog()
 void tst_WriteFailuresShell::profilePanel_data()
 {
     writeroads::addRoadRows({"add", "rename", "delete", "reset", "import", "export"});
+    // Faults with words of their own, which the disk gives and the three roads do not.
+    for (const char *action : {"add", "rename"}) {
+        for (Road road : {Road::IoErrorAtSync, Road::IoErrorAtRename, Road::InUse})
+            QTest::addRow("%s, %s", action, writeroads::roadName(road)) << QString::fromLatin1(action) << int(road);
+    }
 }
 
 void tst_WriteFailuresShell::profilePanel()

@@ -2,15 +2,17 @@
 #pragma once
 // The three ways a user's save meets a disk that will not take it, made around one action of a
 // test: a file size limit ("ulimit -f"), a full file system and the files made unwritable
-// ("chattr +i", which binds root too). The program's folders (its data, its settings, the home)
-// live on a small tmpfs the test mounts at its start, so that one can be filled; the files of that
-// tmpfs are what a failed action must leave byte for byte as they were.
+// ("chattr +i", which binds root too). Three more, which a table asks for by name: the disk
+// reporting an I/O error at a save's sync or at its rename (the program's own seam, WriteFault), and
+// the files in use by the system (each bound onto itself by a bind mount, where a rename meets EBUSY). The program's
+// folders (its data, its settings, the home) live on a small tmpfs the test mounts at its start, so that one can be
+// filled; the files of that tmpfs are what a failed action must leave byte for byte as they were.
 
 #include "ImmutableFolder.h"
 #include "NoFileGrowth.h"
-#include "ReplacedFile.h"
 #include "SaveFailure.h"
 #include "SaveFailureText.h"
+#include "WriteFault.h"
 
 #include "WaitFor.h"
 
@@ -26,6 +28,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <linux/fs.h>
@@ -38,7 +41,7 @@
 
 namespace writeroads {
 
-enum class Road { SizeLimit, DiskFull, Unwritable };
+enum class Road { SizeLimit, DiskFull, Unwritable, IoErrorAtSync, IoErrorAtRename, InUse };
 
 inline const char *roadName(Road road)
 {
@@ -49,6 +52,12 @@ inline const char *roadName(Road road)
         return "full disk";
     case Road::Unwritable:
         return "unwritable";
+    case Road::IoErrorAtSync:
+        return "I/O error at the sync";
+    case Road::IoErrorAtRename:
+        return "I/O error at the rename";
+    case Road::InUse:
+        return "in use by the system";
     }
     return "";
 }
@@ -65,6 +74,11 @@ inline SaveFailure::Reason reasonOf(Road road)
         return SaveFailure::Reason::DiskFull;
     case Road::Unwritable:
         return SaveFailure::Reason::NotPermitted;
+    case Road::IoErrorAtSync:
+    case Road::IoErrorAtRename:
+        return SaveFailure::Reason::DiskError;
+    case Road::InUse:
+        return SaveFailure::Reason::InUse;
     }
     return SaveFailure::Reason::Unknown;
 }
@@ -213,12 +227,28 @@ public:
             return fill();
         case Road::Unwritable:
             return freeze();
+        case Road::IoErrorAtSync:
+            WriteFault::set(WriteFault::Step::Sync, 1, EIO);
+            m_seamSet = true;
+            return {};
+        case Road::IoErrorAtRename:
+            WriteFault::set(WriteFault::Step::Rename, 1, EIO);
+            m_seamSet = true;
+            return {};
+        case Road::InUse:
+            return bindOntoThemselves();
         }
         return QStringLiteral("no such road");
     }
     // Takes the road away again.
     void end()
     {
+        if (m_seamSet)
+            WriteFault::clear();
+        m_seamSet = false;
+        for (auto it = m_bound.crbegin(); it != m_bound.crend(); ++it)
+            ::umount2(QFile::encodeName(*it).constData(), MNT_DETACH);
+        m_bound.clear();
         m_limit.reset();
         for (auto it = m_frozen.crbegin(); it != m_frozen.crend(); ++it)
             setImmutable(*it, false);
@@ -264,10 +294,33 @@ private:
         return {};
     }
 
+    // Binds every file of the user's under the root onto itself: the system holds each name, so a
+    // rename onto it fails with EBUSY, while the file reads and writes as before.
+    QString bindOntoThemselves()
+    {
+        if (!kOwnMountNamespace)
+            return QStringLiteral("the test has no mount namespace of its own");
+        QDirIterator it(m_root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        const QDir base(m_root);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (isOwnFile(base.relativeFilePath(path)) || it.fileInfo().isSymLink())
+                continue;
+            const QByteArray name = QFile::encodeName(path);
+            if (::mount(name.constData(), name.constData(), nullptr, MS_BIND, nullptr) != 0)
+                return QStringLiteral("%1 could not be bound onto itself: %2")
+                    .arg(path, QString::fromLocal8Bit(strerror(errno)));
+            m_bound.push_back(path);
+        }
+        return {};
+    }
+
     Road m_road;
     QString m_root;
     std::unique_ptr<NoFileGrowth> m_limit;
     std::vector<QString> m_frozen;
+    std::vector<QString> m_bound;
+    bool m_seamSet = false;
 };
 
 // One action of a user that writes, as a row of the table drives it.
@@ -337,7 +390,7 @@ inline QString failsWhole(Road road, const QString &root, const Action &action)
 
 // The fourth road: one step of the program's saves failing alone, as a full disk would fail it,
 // every other step going through. The steps are counted from the fault's making, each file's
-// write and each file's move into place (ReplacedFile's steps) one.
+// write and each file's move into place one (WriteFault's rule).
 class NthStepFault
 {
 public:
@@ -346,10 +399,9 @@ public:
     {
         m_state->failing = failing;
         const std::shared_ptr<State> state = m_state;
-        ReplacedFile::setFault(
-            [state](ReplacedFile::Step, const QString &) { return ++state->steps == state->failing ? ENOSPC : 0; });
+        WriteFault::setRule([state](WriteFault::Step) { return ++state->steps == state->failing ? ENOSPC : 0; });
     }
-    ~NthStepFault() { ReplacedFile::setFault(nullptr); }
+    ~NthStepFault() { WriteFault::setRule(nullptr); }
     NthStepFault(const NthStepFault &) = delete;
     NthStepFault &operator=(const NthStepFault &) = delete;
 

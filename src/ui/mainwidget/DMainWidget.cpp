@@ -24,6 +24,7 @@
 #include "LockPlace.h"
 #include "LogCategories.h"
 #include "MainHidInterFace.h"
+#include "ReplacedLinks.h"
 #include "ReportDescriptorReader.h"
 #include "SaveFailureText.h"
 #include "SupportedIdMatch.h"
@@ -324,6 +325,11 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
         if (window)
             QMetaObject::invokeMethod(window, &DMainWidget::nameSetAsideSettingsFiles, Qt::QueuedConnection);
     });
+    // A link at a saved name is replaced by the save that meets it, in whatever thread it runs.
+    ReplacedLinks::setListener([window = QPointer<DMainWidget>(this)] {
+        if (window)
+            QMetaObject::invokeMethod(window, &DMainWidget::nameReplacedLinks, Qt::QueuedConnection);
+    });
     QTimer::singleShot(0, this, [this] {
         fileNoticesReady = true;
         const QString home = noHomeNotice(options.registerAutoStart);
@@ -331,6 +337,7 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
             pendingFileNotices.append(home);
         // A settings file that could not be read is named with the other files that could not be.
         nameSetAsideSettingsFiles();
+        nameReplacedLinks();
         // A window on the screen goes on with its start after its first paint; one that is not
         // (a start into the tray) has no paint to wait for. Nor does one whose paint never
         // comes (a window system that does not expose it): its devices do not wait for ever.
@@ -462,6 +469,23 @@ void DMainWidget::noticeRefusedFiles()
         else
             pendingFileNotices.append(tr("The file %1 could not be read; it was kept as %2 and a new one was made.")
                                           .arg(shortFileName(file.path), QFileInfo(file.asidePath).fileName()));
+    }
+    showNextFileNotice();
+}
+
+void DMainWidget::nameReplacedLinks()
+{
+    if (!fileNoticesReady)
+        return;
+    for (const ReplacedLinks::Link &link : ReplacedLinks::replaced()) {
+        const QString key = QStringLiteral("link\n") + link.path + QLatin1Char('\n') + link.target;
+        if (noticedFiles.contains(key))
+            continue;
+        noticedFiles.append(key);
+        //: %1 is the saved file ("UserConfig/BrivexConfig.ini"), %2 the file its link led to.
+        pendingFileNotices.append(tr("The file %1 was a link to %2; the program saved it as a file of its own in the "
+                                     "link's place and left %2 as it was.")
+                                      .arg(shortFileName(link.path), QDir::toNativeSeparators(link.target)));
     }
     showNextFileNotice();
 }

@@ -205,6 +205,8 @@ private:
     // The settings files set aside so far (at the start, or by a later read or write of the file)
     // join those notices.
     void nameSetAsideSettingsFiles();
+    // The links at saved names that a save replaced by a file of its own, each once.
+    void nameReplacedLinks();
     void showNextFileNotice();
     // The file notices in the theme's popup colours and font.
     void applyFileNoticeTheme();

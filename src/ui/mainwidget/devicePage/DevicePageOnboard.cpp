@@ -141,25 +141,32 @@ void DevicePageOnboard::loadConfigs()
         p->m_onboardConfigs->showConfig(ui->comboBox_OnboardProfile->itemData(currentRow).toInt());
 }
 
-bool DevicePageOnboard::filesUsable(const QString &refusal, const QString &refusalWithReason)
+bool DevicePageOnboard::filesUsable(const QString &refusal, const QString &refusalWithReason, MissingFiles missing)
 {
     const OnboardConfigFiles &f = files();
     if (!p->m_xml || f.listPath().isEmpty())
         return true;
     const OnboardFilesSetup look(p->m_xml, f.model(), f.listPath(), f.layerPath(0), f.layerPath(1));
     if (look.linksToAnother().isEmpty()) {
-        // A folder or a FIFO at a file's place is the user's to move: it is left as it is, and the
-        // operation says why it cannot be done, as no retry helps while it is there.
+        // A folder or a FIFO at a file's place is the user's to move, and a file removed the user's
+        // to put back: it is left as it is, and the operation says why it cannot be done, before
+        // anything is written, as no retry helps meanwhile.
         const QList<QByteArray> odd = look.notPlainFiles();
-        if (odd.isEmpty())
+        const QList<QByteArray> gone = missing == MissingFiles::Refused ? look.missingFiles() : QList<QByteArray>();
+        if (odd.isEmpty() && gone.isEmpty())
             return true;
-        const QString name = QFileInfo(QString::fromLocal8Bit(odd.first())).fileName();
         const QString failed = !refusalWithReason.isEmpty() ? refusalWithReason
                                : !refusal.isEmpty()         ? refusal
                                                             : DDevicePage::tr("Operate failed");
-        p->showNotice(SaveFailureText::withReason(failed,
-                                                  //: %1 is the name of an on-board file ("OnboardFN1ProFile.xml").
-                                                  DDevicePage::tr("%1 is not a regular file").arg(name)));
+        QString why;
+        if (!odd.isEmpty())
+            //: %1 is the name of an on-board file ("OnboardFN1ProFile.xml").
+            why = DDevicePage::tr("%1 is not a regular file")
+                      .arg(QFileInfo(QString::fromLocal8Bit(odd.first())).fileName());
+        else
+            //: %1 is the name of an on-board file ("OnboardDefaultProFile.xml").
+            why = DDevicePage::tr("%1 is missing").arg(QFileInfo(QString::fromLocal8Bit(gone.first())).fileName());
+        p->showNotice(SaveFailureText::withReason(failed, why));
         return false;
     }
     qCWarning(lcUi) << "on-board: a file was made a link to another of the program's files; nothing is written"

@@ -40,8 +40,11 @@ public:
     // and named, a new file in its place), shown as they are now, the refusal notice follows the
     // names (with why, when the files could not be made), and false is returned. A file that is not
     // a plain file (a folder, a FIFO) is left as it is: the refusal (refusalWithReason where given;
-    // an empty one is "Operate failed") says why, and false is returned.
-    bool filesUsable(const QString &refusal, const QString &refusalWithReason = QString());
+    // an empty one is "Operate failed") says why, and false is returned. So too for a file that is
+    // not there, by its name, unless the caller makes it again (MissingFiles::Made).
+    enum class MissingFiles { Refused, Made };
+    bool filesUsable(const QString &refusal, const QString &refusalWithReason = QString(),
+                     MissingFiles missing = MissingFiles::Refused);
     // The same look for a write into one file (a key page's): true for a file that is not one of
     // the on-board files.
     bool mayWrite(const QByteArray &path, const QString &refusal);

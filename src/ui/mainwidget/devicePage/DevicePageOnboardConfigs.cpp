@@ -274,8 +274,9 @@ bool DevicePageOnboardConfigs::cleanLayer()
 
 void DevicePageOnboardConfigs::selectIndex(int index)
 {
-    // Choosing writes the list (its current configuration) and may make a layer whole.
-    if (!m_onboard->filesUsable(QString())) {
+    // Choosing writes the list (its current configuration) and may make a layer whole, a layer file
+    // that is not there too.
+    if (!m_onboard->filesUsable(QString(), QString(), DevicePageOnboard::MissingFiles::Made)) {
         // The combo box names the configuration the page shows.
         QComboBox *combo = p->ui->comboBox_OnboardProfile;
         const int row = combo->findData(p->m_curOnboardConfigIndex);

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A test's way into the steps of a replacing save (ReplacedFile): from the nth call of a step on,
+// every call of it fails with the given error instead of running, until the fault is cleared. It
+// reaches faults that no file system a test can make gives on demand (an I/O error at the sync or
+// at the rename). Nothing in the program sets one; without one, each step is the system's call.
+
+#include <QByteArray>
+
+#include <functional>
+
+class WriteFault
+{
+public:
+    enum class Step { Write, Sync, Rename };
+
+    // nth 1: the next call of the step fails, and every one after it.
+    static void set(Step step, int nth, int error);
+    static void clear();
+    // A test's own rule, asked at every write and every rename of a save (after the faults set
+    // above let the call through): a non-zero errno value fails that call with it. An empty rule
+    // (the default) asks nothing; clear() leaves the rule as it is.
+    using Rule = std::function<int(Step step)>;
+    static void setRule(Rule rule);
+
+    // The steps as a save runs them: the system's call, or the fault set for it (errno set to it).
+    // False or -1 on failure, as the calls they stand for.
+    static bool writeAll(int fd, const QByteArray &bytes);
+    static int fsync(int fd);
+    static int rename(const char *from, const char *to);
+};

@@ -115,7 +115,7 @@ OnboardFilesSetup::Outcome DevicePageOnboard::prepareFiles(const QString &failur
     return outcome;
 }
 
-void DevicePageOnboard::loadConfigs()
+void DevicePageOnboard::loadConfigs(bool makeWhole)
 {
     Ui::DDevicePage *ui = p->ui.get();
     QList<IndexNameInfo> configs;
@@ -138,7 +138,7 @@ void DevicePageOnboard::loadConfigs()
         ui->comboBox_OnboardProfile->setCurrentIndex(currentRow);
     }
     if (ui->comboBox_OnboardProfile->count() > 0)
-        p->m_onboardConfigs->showConfig(ui->comboBox_OnboardProfile->itemData(currentRow).toInt());
+        p->m_onboardConfigs->showConfig(ui->comboBox_OnboardProfile->itemData(currentRow).toInt(), makeWhole);
 }
 
 bool DevicePageOnboard::filesUsable(const QString &refusal, const QString &refusalWithReason)

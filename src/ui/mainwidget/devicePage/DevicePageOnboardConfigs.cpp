@@ -257,7 +257,7 @@ void DevicePageOnboardConfigs::selectIndex(int index)
     showConfig(index);
 }
 
-void DevicePageOnboardConfigs::showConfig(int index)
+void DevicePageOnboardConfigs::showConfig(int index, bool makeWhole)
 {
     const int row = p->ui->comboBox_OnboardProfile->findData(index);
     if (row < 0)
@@ -278,7 +278,7 @@ void DevicePageOnboardConfigs::showConfig(int index)
         page->setProfileIndex(index);
     // A configuration that an entry left without a layer (one after the first it makes whole) is
     // made whole now, or the page says why it cannot be downloaded.
-    if (p->m_xml && !p->m_onboardXmlPath.isEmpty()) {
+    if (makeWhole && p->m_xml && !p->m_onboardXmlPath.isEmpty()) {
         const OnboardConfigFiles &f = m_onboard->files();
         OnboardFilesSetup setup(p->m_xml, f.model(), f.listPath(), f.layerPath(0), f.layerPath(1));
         const SaveFailure::Watch watch;

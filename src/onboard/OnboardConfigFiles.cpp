@@ -7,14 +7,12 @@
 #include "LogCategories.h"
 #include "RecordNumber.h"
 #include "RecordText.h"
-#include "ReplacedFile.h"
 #include "xmlInterface.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileDevice>
+#include <QSet>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <climits>
@@ -97,51 +95,47 @@ bool OnboardConfigFiles::writeRecords(const QByteArray &path, const QByteArray &
     return ok;
 }
 
+bool OnboardConfigFiles::removeConfig(const QByteArray &path, const QByteArray &key)
+{
+    // Every copy of it: a layer that an earlier write left with two keeps none.
+    do {
+        if (!m_xml->deleteNodeByValue(path.constData(), key.constData()))
+            return false;
+    } while (!m_xml->findNodeByValue(path.constData(), key.constData()).isNull());
+    return true;
+}
+
 bool OnboardConfigFiles::createConfig(int index)
 {
     if (!m_xml || m_defaultPath.isEmpty() || m_fn1Path.isEmpty())
         return false;
     const QByteArray key = QByteArray::number(index);
     const QByteArray name = "Profile" + key;
+    xmlInterface::Batch batch(m_xml);
     bool ok = true;
     for (const QByteArray &path : {m_defaultPath, m_fn1Path})
-        ok = m_xml->addProfileConfig(path.constData(), key.constData(), name.constData(), "", "", 0) && ok;
+        ok = ok && m_xml->addProfileConfig(path.constData(), key.constData(), name.constData(), "", "", 0);
     for (const QByteArray &path : {m_defaultPath, m_fn1Path})
-        ok = writeRecords(path, key, firstRecords()) && ok;
-    if (!ok)
-        qCWarning(lcData) << "on-board configuration" << index << "could not be written completely";
-    return ok;
+        ok = ok && writeRecords(path, key, firstRecords());
+    if (!ok || !batch.commit()) {
+        qCWarning(lcData) << "on-board configuration" << index << "could not be written; both layers are as they were";
+        return false;
+    }
+    return true;
 }
 
 bool OnboardConfigFiles::restoreConfig(int index)
 {
     if (!m_xml || m_defaultPath.isEmpty() || m_fn1Path.isEmpty())
         return false;
-    const QTemporaryDir folder;
-    if (!folder.isValid()) {
-        qCWarning(lcData) << "on-board restore: no temporary folder:" << folder.errorString();
+    // Removed and made again in both layers, written together.
+    xmlInterface::Batch batch(m_xml);
+    if (!deleteConfig(index) || !createConfig(index) || !batch.commit()) {
+        qCWarning(lcData) << "on-board restore: configuration" << index
+                          << "could not be written; both layers are as they were";
         return false;
     }
-    const QByteArray key = QByteArray::number(index);
-    const QByteArray name = "Profile" + key;
-    const QByteArray build = QFile::encodeName(folder.filePath(QStringLiteral("restored.xml")));
-    if (!m_xml->createXmlFile(build.constData())
-        || !m_xml->addProfileConfig(build.constData(), key.constData(), name.constData(), "", "", 0)
-        || !writeRecords(build, key, firstRecords())) {
-        qCWarning(lcData) << "on-board restore: configuration" << index << "could not be built";
-        return false;
-    }
-    bool ok = true;
-    for (const QByteArray &path : {m_defaultPath, m_fn1Path}) {
-        const bool present = !m_xml->findNodeByValue(path.constData(), key.constData()).isNull();
-        const bool written =
-            present ? m_xml->replaceProfile(path.constData(), build.constData(), key.constData())
-                    : m_xml->copyProfileWithIndex(path.constData(), index, build.constData(), key.constData());
-        if (!written)
-            qCWarning(lcData) << "on-board restore: configuration" << index << "could not be written to" << path;
-        ok = written && ok;
-    }
-    return ok;
+    return true;
 }
 
 bool OnboardConfigFiles::deleteConfig(int index)
@@ -149,9 +143,8 @@ bool OnboardConfigFiles::deleteConfig(int index)
     if (!m_xml)
         return false;
     const QByteArray key = QByteArray::number(index);
-    bool ok = m_xml->deleteNodeByValue(m_defaultPath.constData(), key.constData());
-    ok = m_xml->deleteNodeByValue(m_fn1Path.constData(), key.constData()) && ok;
-    return ok;
+    xmlInterface::Batch batch(m_xml);
+    return removeConfig(m_defaultPath, key) && removeConfig(m_fn1Path, key) && batch.commit();
 }
 
 bool OnboardConfigFiles::exportConfig(int index, const QByteArray &path)
@@ -173,18 +166,35 @@ bool OnboardConfigFiles::exportConfig(int index, const QByteArray &path)
     return ok;
 }
 
-int OnboardConfigFiles::highestIndex() const
+QSet<int> OnboardConfigFiles::heldIndexes() const
 {
-    int highest = 0;
+    QSet<int> held;
     if (!m_xml)
-        return highest;
+        return held;
     for (const QByteArray &path : {m_listPath, m_defaultPath, m_fn1Path}) {
         QList<IndexNameInfo> configs;
         m_xml->getProfileList(path.constData(), &configs);
         for (const IndexNameInfo &config : qAsConst(configs))
-            highest = std::max(highest, int(recordNumber(config.index)));
+            held.insert(int(recordNumber(config.index)));
     }
+    return held;
+}
+
+int OnboardConfigFiles::highestIndex() const
+{
+    int highest = 0;
+    for (int index : heldIndexes())
+        highest = std::max(highest, index);
     return highest;
+}
+
+int OnboardConfigFiles::freeIndex() const
+{
+    const QSet<int> held = heldIndexes();
+    int index = 1;
+    while (held.contains(index))
+        ++index;
+    return index;
 }
 
 int OnboardConfigFiles::importConfig(const QByteArray &sourcePath, const QString &name, ImportError *error)
@@ -242,6 +252,8 @@ int OnboardConfigFiles::importConfig(const QByteArray &sourcePath, const QString
     }
     const int index = std::max(1, highest + 1);
     const QByteArray key = QByteArray::number(index);
+    // The layers and the list entry are written together, or nothing is.
+    xmlInterface::Batch batch(m_xml);
     bool ok =
         m_xml->importProfileWithIndex(m_defaultPath.constData(), index, sourcePath.constData(), configs.at(0).index);
     if (ok && configs.size() > 1) {
@@ -251,15 +263,10 @@ int OnboardConfigFiles::importConfig(const QByteArray &sourcePath, const QString
         ok = m_xml->addProfileConfig(m_fn1Path.constData(), key.constData(), configName.constData(), "", "", 0)
              && writeRecords(m_fn1Path, key, firstRecords());
     }
-    if (ok)
-        ok = m_xml->addMacroNode(m_listPath.constData(), key.constData(), name.arg(index).toUtf8().constData());
-    if (!ok) {
-        qCWarning(lcData) << "on-board import failed part-way; removing configuration" << index;
-        for (const QByteArray &path : {m_defaultPath, m_fn1Path, m_listPath}) {
-            // The import has failed whatever this gives: a part left behind is logged.
-            if (!m_xml->deleteNodeByValue(path.constData(), key.constData()))
-                qCWarning(lcData) << "on-board import: configuration" << index << "could not be removed from" << path;
-        }
+    ok = ok && m_xml->addMacroNode(m_listPath.constData(), key.constData(), name.arg(index).toUtf8().constData());
+    if (!ok || !batch.commit()) {
+        qCWarning(lcData) << "on-board import: configuration" << index
+                          << "could not be written; the three files are as they were";
         return -1;
     }
     why = ImportError::None;
@@ -299,49 +306,100 @@ bool OnboardConfigFiles::applyTemplate(int layer, int index, int layout)
         qCWarning(lcData) << "a layout template has no layer file to go into; layer" << layer;
         return false;
     }
+    // Read where it is: the store reads the resources in memory.
     const QString resource = templateResource(m_model, layout);
-    const QTemporaryDir folder;
-    const QString copy = folder.path() + QLatin1Char('/') + resource.section(QLatin1Char('/'), -1);
-    QFile templateFile(resource);
-    if (!folder.isValid() || !templateFile.open(QIODevice::ReadOnly)) {
-        qCWarning(lcData) << "layout template" << resource << "is missing or has no folder to be copied to";
-        return false;
-    }
-    // Written as every file is, so that a full disk is told as such.
-    QString error;
-    if (!ReplacedFile::write(copy, templateFile.readAll(), nullptr, &error)) {
-        qCWarning(lcData) << "layout template" << resource << "could not be copied:" << error;
-        return false;
-    }
-    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray source = QFile::encodeName(copy);
+    const QByteArray source = QFile::encodeName(resource);
     QList<IndexNameInfo> configs;
     m_xml->getProfileList(source.constData(), &configs);
     if (configs.isEmpty()) {
-        qCWarning(lcData) << "layout template" << resource << "does not parse or holds no configuration";
+        qCWarning(lcData) << "layout template" << resource << "is missing, does not parse or holds no configuration";
         return false;
     }
     const QByteArray templateKey(configs.first().index);
     const QByteArray key = QByteArray::number(index);
 
-    // The replacement goes in first; only then does the old configuration go.
-    const bool hadOld = !m_xml->findNodeByValue(target.constData(), key.constData()).isNull();
-    if (!m_xml->copyProfileWithIndex(target.constData(), index, source.constData(), templateKey.constData())) {
-        qCWarning(lcData) << "layout template" << resource << "could not be written into the layer";
+    // The layer's new configuration and the other layer's FN1 key are written together.
+    xmlInterface::Batch batch(m_xml);
+    if (!removeConfig(target, key)
+        || !m_xml->copyProfileWithIndex(target.constData(), index, source.constData(), templateKey.constData())) {
+        qCWarning(lcData) << "layout template" << resource << "could not be put into the layer";
         return false;
     }
-    if (hadOld && !m_xml->deleteNodeByValue(target.constData(), key.constData())) {
-        qCWarning(lcData) << "the replaced layer configuration" << index << "could not be removed";
-        return false;
-    }
-
     const QByteArray other = layerPath(layer == 0 ? 1 : 0);
-    bool ok = clearFn1Records(other, key);
-    if (models::hasFn1KeyPreset(m_model))
-        ok = writeFn1KeyRecords(other, key) && ok;
-    if (!ok)
+    if (!clearFn1Records(other, key) || (models::hasFn1KeyPreset(m_model) && !writeFn1KeyRecords(other, key))) {
         qCWarning(lcData) << "the FN1 key of the other layer could not be rewritten";
-    return ok;
+        return false;
+    }
+    if (!batch.commit()) {
+        qCWarning(lcData) << "layout template" << resource << "could not be written; both layers are as they were";
+        return false;
+    }
+    return true;
+}
+
+bool OnboardConfigFiles::cleanLayer(int layer, int index, bool keepFn1)
+{
+    const QByteArray path = layerPath(layer);
+    if (!m_xml || path.isEmpty())
+        return false;
+    const int otherLayer = layer == 0 ? 1 : 0;
+    const QByteArray other = layerPath(otherLayer);
+    const bool fn1Preset = models::hasFn1KeyPreset(m_model);
+    const QByteArray key = QByteArray::number(index);
+    const QByteArray name = "Profile" + key;
+    const QByteArray fn1Value = QByteArray::number(kFn1Value);
+    xmlInterface::Batch batch(m_xml);
+    bool ok = removeConfig(path, key)
+              && m_xml->addProfileConfig(path.constData(), key.constData(), name.constData(), "", "", 0);
+    if (fn1Preset) {
+        for (const QByteArray &layerFile : {m_defaultPath, m_fn1Path}) {
+            if (keepFn1)
+                ok = ok
+                     && m_xml->replaceKeyMapItem(layerFile.constData(), key.constData(), "251", "FN1", "0", "1", "1",
+                                                 fn1Value.constData());
+            ok = ok
+                 && m_xml->replaceKeyMapItem(layerFile.constData(), key.constData(), "41", "Esc", "0", "1", "1", "41");
+        }
+    } else {
+        ok = ok && m_xml->replaceKeyMapItem(path.constData(), key.constData(), "-10", "Fn", "0", "1", "1", "-10");
+    }
+    // The other layer's keys that work as FN1 (read in the batch: as the base records left it).
+    for (const CustomKeyInfo &record : layerRecords(otherLayer, index)) {
+        if (numberOf(record.operateType) != 0 || numberOf(record.Value) != kFn1Value)
+            continue;
+        if (keepFn1)
+            ok = ok
+                 && m_xml->replaceKeyMapItem(path.constData(), key.constData(), record.keyCode, record.keyChar, "0",
+                                             "1", "1", fn1Value.constData());
+        else if (!(fn1Preset && numberOf(record.keyCode) == kFnCode))
+            ok = ok && m_xml->deleteKeyMapItem(other.constData(), key.constData(), record.keyCode);
+    }
+    if (!ok || !batch.commit()) {
+        qCWarning(lcData) << "on-board: layer" << layer << "of configuration" << index
+                          << "could not be cleaned; both layers are as they were";
+        return false;
+    }
+    return true;
+}
+
+bool OnboardConfigFiles::restoreFactory(int index)
+{
+    if (!m_xml)
+        return false;
+    const QByteArray key = QByteArray::number(index);
+    // The Default layer's template, the FN1 layer cleaned and the FN1 key's records: all or nothing.
+    xmlInterface::Batch batch(m_xml);
+    bool ok = applyTemplate(0, index, 1) && cleanLayer(1, index, false);
+    if (ok && models::hasFn1KeyPreset(m_model)) {
+        for (const QByteArray &path : {m_defaultPath, m_fn1Path})
+            ok = ok && writeFn1KeyRecords(path, key);
+    }
+    if (!ok || !batch.commit()) {
+        qCWarning(lcData) << "on-board factory restore: configuration" << index
+                          << "could not be written; both layers are as they were";
+        return false;
+    }
+    return true;
 }
 
 QList<CustomKeyInfo> OnboardConfigFiles::layerRecords(int layer, int index) const

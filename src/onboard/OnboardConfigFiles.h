@@ -5,10 +5,13 @@
 // records of that layer), the layout templates carried in the resources, and the caption texts
 // that the on-board view shows for a key record.
 //
-// Every change goes through the XML store. A layout template is copied into a temporary folder
-// (the store takes paths) and checked before it replaces a layer: a missing, unreadable or empty
-// template leaves the layer as it was. The replacement is appended before the old configuration
-// is removed, so a failed write never leaves the layer without one.
+// Every change goes through the XML store, and every operation that changes more than one file,
+// or one file more than once, does it in one batch of the store (xmlInterface::Batch): its files
+// are written together or not at all, and a failed operation leaves all of them as they were. A
+// caller may hold a batch of its own around one (the list's entry with a new configuration): the
+// operation's writes then wait for the caller's. A layout template is read from the resources
+// where it is and checked before it replaces a layer: a missing, unreadable or empty template
+// leaves the layer as it was.
 
 #include "OnboardDownload.h"
 #include "XmlRecords.h"
@@ -16,6 +19,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 class xmlInterface;
@@ -40,14 +44,14 @@ public:
     QByteArray layerPath(int layer) const;
 
     // Adds configuration `index` ("Profile<index>") to both layer files with its first records:
-    // the Fn record, or for the FN1-preset model the FN1 key and Esc records. True when every
-    // write succeeded.
+    // the Fn record, or for the FN1-preset model the FN1 key and Esc records. True when both
+    // were written.
     [[nodiscard]] bool createConfig(int index);
-    // Configuration `index` of both layers becomes as new (its first records only). Each layer's is
-    // built in a file of its own and swapped in by one save: a layer whose save failed is as it
-    // was. True when both were written.
+    // Configuration `index` of both layers becomes as new (its first records only), at the end of
+    // each file. True when both were written.
     [[nodiscard]] bool restoreConfig(int index);
-    // Removes configuration `index` from the Default file, then from the FN1 file.
+    // Removes configuration `index` (every copy a layer holds) from both layer files. True when
+    // both were written.
     [[nodiscard]] bool deleteConfig(int index);
 
     // Writes configuration `index` to a new file at `path` (replacing any file there): the Default
@@ -64,23 +68,38 @@ public:
     // Adds the configurations of an exported file as one new configuration: the first becomes
     // the Default layer, the second the FN1 layer (a lone one gets an FN1 layer with its first
     // records), the rest are ignored. The new index, the highest of the three files + 1, goes to
-    // the list under `name` with %1 the index. Returns the index, or -1 (nothing added, error says
-    // why) when the file does not parse, holds no configuration, a write failed, or its records
+    // the list under `name` with %1 the index. Returns the index, or -1 (nothing added to any of
+    // the three files, error says why) when the file does not parse, holds no configuration, a
+    // write failed, or its records
     // could not be downloaded as they are (OnboardDownload::checkRecords against the model's
     // on-board layout). Whatever the editor makes is taken: the number of macro keys is left to the
     // download, which alone refuses what the keyboard cannot hold.
     [[nodiscard]] int importConfig(const QByteArray &sourcePath, const QString &name, ImportError *error = nullptr);
     // The highest configuration index of the list and the two layer files; 0 when all are empty.
     int highestIndex() const;
+    // The index for a new configuration: the smallest from 1 that none of the list and the two
+    // layer files holds, so that no configuration a layer kept after its entry left the list
+    // comes back as a new one.
+    int freeIndex() const;
 
     // The resource path of a template: 1 QWERTY, 2 Mac, 3 Dvorak, anything else QWERTY.
     static QString templateResource(const QString &model, int layout);
     // Replaces `layer` of configuration `index` with the model's template and clears the FN1 key
     // from the other layer (writing the FN1 key and Esc records there for the FN1-preset model).
     // False, with a log line, when the template is missing, does not parse or holds no
-    // configuration, when the layer is neither 0 nor 1, or when a write failed; the layer then
-    // keeps its configuration.
+    // configuration, when the layer is neither 0 nor 1, or when a write failed; both layers are
+    // then as they were.
     [[nodiscard]] bool applyTemplate(int layer, int index, int layout);
+    // Empties `layer` of configuration `index` down to its base records (the Fn record, or for the
+    // FN1-preset model the Esc record, and with keepFn1 its FN1 key record, in both layers). The
+    // other layer's keys that work as FN1 are copied into the cleaned layer with keepFn1, and
+    // removed from the other layer without. False (both layers as they were) when the layer is
+    // neither 0 nor 1 or a write failed.
+    [[nodiscard]] bool cleanLayer(int layer, int index, bool keepFn1);
+    // Configuration `index` as the factory made it: the QWERTY template in the Default layer, the
+    // FN1 layer cleaned without its FN1 keys, and for the FN1-preset model the FN1 key and Esc
+    // records in both layers. False (both layers as they were) when any of it could not be written.
+    [[nodiscard]] bool restoreFactory(int index);
 
     // The records of configuration `index` in a layer's file, in file order; records that cannot
     // be found again (placeholders) are left out. Empty for layers other than 0 and 1.
@@ -113,6 +132,11 @@ private:
     // The records a layer of a new configuration starts with: the Fn record, or for the
     // FN1-preset model the FN1 key and Esc records.
     QList<CustomKeyInfo> firstRecords() const;
+    // Every configuration index the list and the two layer files hold.
+    QSet<int> heldIndexes() const;
+    // Removes every copy of configuration `key` from a layer file; false when the file cannot be
+    // edited. Meant for a batch: each copy is one edit.
+    [[nodiscard]] bool removeConfig(const QByteArray &path, const QByteArray &key);
     [[nodiscard]] bool writeRecords(const QByteArray &path, const QByteArray &key, const QList<CustomKeyInfo> &records);
     [[nodiscard]] bool writeFn1KeyRecords(const QByteArray &path, const QByteArray &key);
     [[nodiscard]] bool clearFn1Records(const QByteArray &path, const QByteArray &key);

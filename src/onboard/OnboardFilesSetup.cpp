@@ -5,7 +5,6 @@
 #include "LogCategories.h"
 #include "OnboardConfigFiles.h"
 #include "ProfileFiles.h"
-#include "SaveFailure.h"
 #include "xmlInterface.h"
 
 #include <QFile>
@@ -13,11 +12,11 @@
 #include <QList>
 #include <QSet>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstdio>
-#include <memory>
+#include <cstring>
+#include <fcntl.h>
 
 namespace {
 
@@ -61,16 +60,6 @@ bool leadsToAnother(const QString &path, const QStringList &others, const QStrin
     return false;
 }
 
-bool moveIn(const QByteArray &built, const QByteArray &path)
-{
-    if (std::rename(QFile::encodeName(QString::fromLocal8Bit(built)).constData(),
-                    QFile::encodeName(QString::fromLocal8Bit(path)).constData())
-        == 0)
-        return true;
-    qCWarning(lcData) << "on-board: could not move the new file into place:" << path;
-    return false;
-}
-
 }  // namespace
 
 OnboardFilesSetup::OnboardFilesSetup(xmlInterface *xml, const QString &model, const QByteArray &listPath,
@@ -103,52 +92,59 @@ bool OnboardFilesSetup::setAside(const QByteArray &path, SetAsideFile::Reason re
     return true;
 }
 
-bool OnboardFilesSetup::putInPlace(const QByteArray &built, const QByteArray &path, bool setAsideFirst,
-                                   SetAsideFile::Reason reason)
+void OnboardFilesSetup::putBack()
 {
-    if (setAsideFirst && !setAside(path, reason))
-        return false;
-    if (!moveIn(built, path))
-        return false;
-    if (setAsideFirst)
-        m_setAside.last().replaced = true;
-    return true;
+    for (int i = m_setAside.size() - 1; i >= 0; --i) {
+        const SetAsideFile &file = m_setAside.at(i);
+        if (file.replaced)
+            continue;
+        // Only into a place nothing has taken meanwhile.
+        if (::renameat2(AT_FDCWD, QFile::encodeName(file.asidePath).constData(), AT_FDCWD,
+                        QFile::encodeName(file.path).constData(), RENAME_NOREPLACE)
+            != 0) {
+            qCWarning(lcData) << "on-board:" << file.path << "stays set aside as" << file.asidePath
+                              << "; it could not be put back:" << std::strerror(errno);
+            continue;
+        }
+        qCWarning(lcData) << "on-board:" << file.path << "was put back, as no new file could take its place";
+        // Nobody names a file set aside that is in its place again.
+        m_xml->markNamed(file.path, file.asidePath);
+        m_setAside.removeAt(i);
+    }
 }
 
-bool OnboardFilesSetup::build(Built *built, bool newList, const QList<int> &indexes, const QList<int> &templated)
+bool OnboardFilesSetup::build(xmlInterface::Batch *batch, Built *built, const QList<int> &indexes,
+                              const QList<int> &templated)
 {
-    // Beside the files, so that nothing is seen before it is whole.
-    const QString place = QFileInfo(QString::fromLocal8Bit(m_list)).absolutePath();
-    errno = 0;
-    built->folder = std::make_unique<QTemporaryDir>(place + QStringLiteral("/.new-onboard-XXXXXX"));
-    if (!built->folder->isValid()) {
-        // The folder's own error (a full disk, a folder the program may not write in) is the save's reason.
-        SaveFailure::note(errno);
-        qCWarning(lcData) << "on-board: no folder to build the files in:" << built->folder->errorString();
-        return false;
-    }
-    built->list = built->folder->filePath(QStringLiteral("list.xml")).toLocal8Bit();
-    built->layers[0] = built->folder->filePath(QStringLiteral("default.xml")).toLocal8Bit();
-    built->layers[1] = built->folder->filePath(QStringLiteral("fn1.xml")).toLocal8Bit();
+    // In the batch alone: nothing of it is ever written.
+    built->layers[0] = batch->scratchFile("default.xml");
+    built->layers[1] = batch->scratchFile("fn1.xml");
     OnboardConfigFiles files(m_xml);
     files.setModel(m_model);
-    files.setPaths(built->list, built->layers[0], built->layers[1]);
-    bool ok = true;
-    for (const QByteArray &path : {built->list, built->layers[0], built->layers[1]})
-        ok = m_xml->createXmlFile(path.constData()) && ok;
-    if (ok && newList)
-        ok = m_xml->addMacroNode(built->list.constData(), "1", "NewConfig1");
+    files.setPaths(QByteArray(), built->layers[0], built->layers[1]);
+    bool ok = m_xml->createXmlFile(built->layers[0].constData()) && m_xml->createXmlFile(built->layers[1].constData());
     for (int index : indexes) {
-        if (!ok)
-            break;
         // As a new configuration is made: its first records, and the QWERTY template in the Default layer.
-        ok = files.createConfig(index) && (!templated.contains(index) || files.applyTemplate(0, index, 1));
+        ok = ok && files.createConfig(index) && (!templated.contains(index) || files.applyTemplate(0, index, 1));
     }
-    for (const QByteArray &path : {built->list, built->layers[0], built->layers[1]})
-        ok = ok && ProfileFiles::isReadable(QString::fromLocal8Bit(path));
     if (!ok)
-        qCWarning(lcData) << "on-board: the files could not be made; they stay as they were";
+        qCWarning(lcData) << "on-board: the configurations could not be made; the files stay as they were";
     return ok;
+}
+
+bool OnboardFilesSetup::putIn(const Built &built, int layer, const QList<int> &indexes, bool newFile)
+{
+    const QByteArray &target = m_layers[layer];
+    if (newFile && !m_xml->createXmlFile(target.constData()))
+        return false;
+    for (int index : indexes) {
+        if (!m_xml->copyProfileWithIndex(target.constData(), index, built.layers[layer].constData(),
+                                         QByteArray::number(index).constData())) {
+            qCWarning(lcData) << "on-board: configuration" << index << "could not be added to" << target;
+            return false;
+        }
+    }
+    return true;
 }
 
 QList<QByteArray> OnboardFilesSetup::linksToAnother() const
@@ -287,12 +283,15 @@ OnboardFilesSetup::Outcome OnboardFilesSetup::prepare()
     if (!newList && layersWhole)
         return Outcome::Existing;
 
+    // Everything is made in one batch of the store and written together: the files hold all of it
+    // or, when a write fails, what they held before.
+    xmlInterface::Batch batch(m_xml);
     Built built;
-    if (!build(&built, newList, remade, missing[0]))
+    if (!build(&batch, &built, remade, missing[0]))
         return Outcome::Failed;
 
-    // The layers first, the list last. A file that is there and is not used is set aside first; a
-    // list that names nothing is replaced.
+    // A file that is there and is not used is set aside first; a list that names nothing is
+    // replaced. When the new files cannot be written, what was set aside is put back.
     const auto setAsideFirst = [](FileState state) {
         return state == FileState::Unreadable || state == FileState::LinkToAnother;
     };
@@ -300,23 +299,30 @@ OnboardFilesSetup::Outcome OnboardFilesSetup::prepare()
         return state == FileState::LinkToAnother ? SetAsideFile::Reason::LinkToAnother
                                                  : SetAsideFile::Reason::Unreadable;
     };
-    for (int layer = 0; layer < 2; ++layer) {
-        if (layerStates[layer] != FileState::Readable) {
-            if (!putInPlace(built.layers[layer], m_layers[layer], setAsideFirst(layerStates[layer]),
-                            reasonOf(layerStates[layer])))
-                return Outcome::Failed;
-            continue;
-        }
-        for (int index : qAsConst(missing[layer])) {
-            if (!m_xml->copyProfileWithIndex(m_layers[layer].constData(), index, built.layers[layer].constData(),
-                                             QByteArray::number(index).constData())) {
-                qCWarning(lcData) << "on-board: configuration" << index << "could not be added to" << m_layers[layer];
-                return Outcome::Failed;
-            }
-        }
-    }
-    if (newList && !putInPlace(built.list, m_list, setAsideFirst(listState), reasonOf(listState)))
+    const auto failed = [this] {
+        putBack();
         return Outcome::Failed;
+    };
+    for (int layer = 0; layer < 2; ++layer) {
+        if (setAsideFirst(layerStates[layer]) && !setAside(m_layers[layer], reasonOf(layerStates[layer])))
+            return failed();
+    }
+    if (newList && setAsideFirst(listState) && !setAside(m_list, reasonOf(listState)))
+        return failed();
+    for (int layer = 0; layer < 2; ++layer) {
+        if (!putIn(built, layer, missing[layer], layerStates[layer] != FileState::Readable))
+            return failed();
+    }
+    if (newList
+        && (!m_xml->createXmlFile(m_list.constData()) || !m_xml->addMacroNode(m_list.constData(), "1", "NewConfig1")))
+        return failed();
+    if (!batch.commit()) {
+        qCWarning(lcData) << "on-board: the files could not be written; they stay as they were";
+        return failed();
+    }
+    // What was set aside now has a new file in its place.
+    for (SetAsideFile &file : m_setAside)
+        file.replaced = true;
 
     if (listState == FileState::Missing) {
         qCInfo(lcData) << "on-board: the files were made in"
@@ -365,18 +371,19 @@ OnboardFilesSetup::Outcome OnboardFilesSetup::completeConfig(int index)
         }
     }
 
+    // Both layers' parts are written together, or neither.
+    xmlInterface::Batch batch(m_xml);
     Built built;
-    if (!build(&built, false, {index}, missing[0]))
+    if (!build(&batch, &built, {index}, missing[0]))
         return Outcome::Failed;
     for (int layer = 0; layer < 2; ++layer) {
-        if (missing[layer].isEmpty())
-            continue;
-        if (fileMissing[layer] ? !moveIn(built.layers[layer], m_layers[layer])
-                               : !m_xml->copyProfileWithIndex(m_layers[layer].constData(), index,
-                                                              built.layers[layer].constData(), key.constData())) {
-            qCWarning(lcData) << "on-board: configuration" << index << "could not be added to" << m_layers[layer];
+        if (!putIn(built, layer, missing[layer], fileMissing[layer]))
             return Outcome::Failed;
-        }
+    }
+    if (!batch.commit()) {
+        qCWarning(lcData) << "on-board: configuration" << index
+                          << "could not be made whole; the files stay as they were";
+        return Outcome::Failed;
     }
     qCWarning(lcData) << "on-board: configuration" << index << "lacked a layer; it was made again as a first entry"
                       << "makes it";

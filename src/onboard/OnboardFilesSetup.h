@@ -9,23 +9,21 @@
 // symbolic link to another of the program's files (another of the three, or a file named as a
 // device's profile or on-board file, another keyboard's for one) counts as unreadable: an edit of
 // it would write that other file. Such a file is set aside, never deleted or written through.
-// Everything new is built in a folder beside the files and goes in afterwards, the layers first
-// and the list last, each by one replacing save: so a list is never seen without the layers it
-// names, and an entry cut off half-way leaves the files as they were.
+// Everything new is made in one batch of the store (xmlInterface::Batch) and written together:
+// the files hold all of it, or, when any write fails, what they held before (a file set aside is
+// put back; when something took its place meanwhile, it stays aside and is named as one that no
+// new file replaced). So a list is never seen without the layers it names.
 //
 // A list may name any number of configurations, but only the first kMaxConfigs of them (the
 // current one first, then in list order), as many as a device keeps profiles, are made whole:
 // a configuration after them that lacks a layer is left as it is (logged), so the entry's work
 // stays bounded whatever the list holds; it is made whole when it is chosen (completeConfig).
 
+#include "xmlInterface.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
-
-#include <memory>
-
-class QTemporaryDir;
-class xmlInterface;
 
 class OnboardFilesSetup
 {
@@ -76,20 +74,22 @@ public:
     QList<SetAsideFile> setAsideFiles() const { return m_setAside; }
 
 private:
-    // Files built in a folder beside the list, which goes when this goes.
+    // The layers of the configurations an entry makes, built in a batch's scratch files.
     struct Built {
-        std::unique_ptr<QTemporaryDir> folder;
-        QByteArray list;
         QByteArray layers[2];
     };
-    // Builds the files as a first entry makes them: a list naming NewConfig1 (with newList), and
-    // in both layers the configurations `indexes` with their first records, the QWERTY template in
-    // the Default layer of those in `templated`. False (logged) when they could not be made.
-    [[nodiscard]] bool build(Built *built, bool newList, const QList<int> &indexes, const QList<int> &templated);
+    // Builds, in the batch, both layers as a first entry makes them: the configurations `indexes`
+    // with their first records, the QWERTY template in the Default layer of those in `templated`.
+    // False (logged) when they could not be made.
+    [[nodiscard]] bool build(xmlInterface::Batch *batch, Built *built, const QList<int> &indexes,
+                             const QList<int> &templated);
+    // Copies the built configurations `indexes` of a layer into its file, in the running batch;
+    // with newFile, into a new file in place of whatever is there.
+    [[nodiscard]] bool putIn(const Built &built, int layer, const QList<int> &indexes, bool newFile);
     [[nodiscard]] bool setAside(const QByteArray &path, SetAsideFile::Reason reason);
-    // Moves the built file to path; with a reason, the file there is set aside first.
-    [[nodiscard]] bool putInPlace(const QByteArray &built, const QByteArray &path, bool setAsideFirst,
-                                  SetAsideFile::Reason reason);
+    // Moves every file this run set aside and did not replace back into its place, where that is
+    // free; those stay on the list that could not be.
+    void putBack();
 
     xmlInterface *m_xml;
     QString m_model;

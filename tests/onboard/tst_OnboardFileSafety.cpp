@@ -92,8 +92,8 @@ void tst_OnboardFileSafety::brokenFilesAtEntry()
 // A first entry cut off by a full disk leaves no list behind, so the next entry is a first one.
 void tst_OnboardFileSafety::interruptedFirstEntry()
 {
-    // Room for the list and the layers' first records, none for the template.
-    Onboard o(QStringLiteral("ZK87A"), 16 * 1024);
+    // Room for the list and the layers' first records, none for the Default layer with its template.
+    Onboard o(QStringLiteral("ZK87A"), 8 * 1024);
     const QFileInfo list(QFile::decodeName(o.list));
     QVERIFY(!list.exists());
 

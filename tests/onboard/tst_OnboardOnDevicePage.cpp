@@ -343,7 +343,8 @@ void tst_OnboardOnDevicePage::configurations()
     ops->createNew();
     ops->createNew();
     QCOMPARE(o.f.page.currentOnboardConfigIndex(), 3);
-    QVERIFY(o.f.xml.deleteNodeByValue(o.list.constData(), "2"));
+    for (const QByteArray &file : {o.list, o.def, o.fn1})
+        QVERIFY(o.f.xml.deleteNodeByValue(file.constData(), "2"));
     combo->removeItem(combo->findData(2));
     ops->createNew();
     QCOMPARE(o.f.page.currentOnboardConfigIndex(), 2);

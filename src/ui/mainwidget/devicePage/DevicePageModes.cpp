@@ -347,10 +347,11 @@ void DevicePageModes::enterOnboardMode()
 
     // The first entry makes the files; a later one makes again what an interrupted entry or a lost
     // file left missing, and sets aside (and names) what cannot be used.
-    if (p->m_xml)
-        p->m_onboard->prepareFiles(DDevicePage::tr("Operate failed"));
+    // An entry whose files could not be made shows them as they are, without trying at once again.
+    const bool prepared =
+        p->m_xml && p->m_onboard->prepareFiles(DDevicePage::tr("Operate failed")) != OnboardFilesSetup::Outcome::Failed;
     p->m_onboardFlag = true;
-    p->m_onboard->loadConfigs();
+    p->m_onboard->loadConfigs(prepared);
 
     if ((ui->frame_Custom->isHidden() || p->m_mainPageIndex != 0) && p->hasOpenDevice()) {
         ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);

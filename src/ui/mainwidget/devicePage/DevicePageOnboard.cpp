@@ -115,7 +115,7 @@ OnboardFilesSetup::Outcome DevicePageOnboard::prepareFiles(const QString &failur
     return outcome;
 }
 
-void DevicePageOnboard::loadConfigs()
+void DevicePageOnboard::loadConfigs(bool makeWhole)
 {
     Ui::DDevicePage *ui = p->ui.get();
     QList<IndexNameInfo> configs;
@@ -138,7 +138,7 @@ void DevicePageOnboard::loadConfigs()
         ui->comboBox_OnboardProfile->setCurrentIndex(currentRow);
     }
     if (ui->comboBox_OnboardProfile->count() > 0)
-        p->m_onboardConfigs->showConfig(ui->comboBox_OnboardProfile->itemData(currentRow).toInt());
+        p->m_onboardConfigs->showConfig(ui->comboBox_OnboardProfile->itemData(currentRow).toInt(), makeWhole);
 }
 
 bool DevicePageOnboard::filesUsable(const QString &refusal, const QString &refusalWithReason, MissingFiles missing)
@@ -422,40 +422,20 @@ void DevicePageOnboard::restoreFactorySettings()
         return;
     if (!filesUsable(DDevicePage::tr("Restore the factory settings failed")))
         return;
-    // The Default layer gets the QWERTY template; a template that cannot be used stops the restore
-    // before the layers or the keyboard change.
-    p->m_onboardLayer = 0;
+    // The Default layer's template, the FN1 layer cleaned and the FN1 key's records are written
+    // together before anything goes to the keyboard; when they cannot be, the files, the layer
+    // shown and the keyboard stay as they were.
     const SaveFailure::Watch watch;
-    if (!files().applyTemplate(0, p->m_curOnboardConfigIndex, 1)) {
+    if (!files().restoreFactory(p->m_curOnboardConfigIndex)) {
         p->updateOnboardKeyboard();
         p->showNotice(
             SaveFailureText::withReason(DDevicePage::tr("Restore the factory settings failed"), watch.reason()));
         return;
-    }
-    p->m_onboardFlag = false;
-    p->m_onboardLayer = 1;
-    bool ok = p->m_onboardConfigs->cleanLayer();
-    p->m_onboardFlag = true;
-    OnboardConfigFiles &f = files();
-    if (ok && models::hasFn1KeyPreset(f.model())) {
-        const QByteArray key = QByteArray::number(p->m_curOnboardConfigIndex);
-        for (const QByteArray &path : {f.layerPath(0), f.layerPath(1)}) {
-            ok = p->m_xml->replaceKeyMapItem(path.constData(), key.constData(), "251", "FN1", "0", "1", "1", "-20")
-                 && ok;
-            ok = p->m_xml->replaceKeyMapItem(path.constData(), key.constData(), "41", "Esc", "0", "1", "1", "41") && ok;
-        }
     }
     p->onCurIndexChangedOn_board(0);
     p->ui->pushButton_Default->setChecked(true);
     for (DKeyAssignPage *page : keyPages())
         page->setProfileIndex(p->m_curOnboardConfigIndex);
-    if (!ok) {
-        // The keyboard is not reset to what the files do not hold.
-        p->updateOnboardKeyboard();
-        p->showNotice(
-            SaveFailureText::withReason(DDevicePage::tr("Restore the factory settings failed"), watch.reason()));
-        return;
-    }
     if (!p->sendToCurrentDevice(onboardcmd::resetReport(), false)) {
         qCDebug(lcUi) << "---------- *** [Reset] Failed *** ----------";
         p->showNotice(DDevicePage::tr("Restore the factory settings failed"));
@@ -512,11 +492,16 @@ void DevicePageOnboard::setFn1Key()
     const QByteArray code = QByteArray::number(p->m_curOnboardKeyDec);
     const QByteArray caption = p->m_curOnboardKeyCharacter.toUtf8();
     const SaveFailure::Watch watch;
+    // The key works as FN1 from both layers, or from neither.
     bool ok = true;
-    for (const QByteArray &path : {f.layerPath(0), f.layerPath(1)})
-        ok = p->m_xml->replaceKeyMapItem(path.constData(), key.constData(), code.constData(), caption.constData(), "0",
-                                         "1", "1", "-20")
-             && ok;
+    {
+        xmlInterface::Batch batch(p->m_xml);
+        for (const QByteArray &path : {f.layerPath(0), f.layerPath(1)})
+            ok = ok
+                 && p->m_xml->replaceKeyMapItem(path.constData(), key.constData(), code.constData(),
+                                                caption.constData(), "0", "1", "1", "-20");
+        ok = ok && batch.commit();
+    }
     if (!ok) {
         // The picture shows what the files hold.
         p->updateOnboardKeyboard();

@@ -32,8 +32,9 @@ public:
     // what cannot be used, each file set aside named to the user after failureNotice (with why the
     // first save that failed did), which is shown when the files could not be made usable.
     OnboardFilesSetup::Outcome prepareFiles(const QString &failureNotice);
-    // Fills the configuration combo box from the list file and shows its current configuration.
-    void loadConfigs();
+    // Fills the configuration combo box from the list file and shows its current configuration;
+    // makeWhole as for DevicePageOnboardConfigs::showConfig.
+    void loadConfigs(bool makeWhole = true);
     // The look every on-board write and the download take before they touch the files: true when
     // none of them is a link to another of the program's files. Otherwise nothing may be written
     // or read through it: the files are made usable as the entry makes them (the link set aside

@@ -53,21 +53,22 @@ void DevicePageOnboardConfigs::createNew()
     qCDebug(lcUi) << "------------ *** On-board [CreateNew] *** -------------";
     if (!m_onboard->filesUsable(DDevicePage::tr("Create new config failed")))
         return;
-    QList<IndexNameInfo> configs;
-    p->m_xml->getMacroList(p->m_onboardXmlPath.constData(), &configs);
-    int index = 1;
-    for (const IndexNameInfo &config : qAsConst(configs)) {
-        const int value = recordNumber(config.index);
-        if (value > index)
-            break;
-        if (value == index)
-            ++index;
-    }
+    // An index that none of the three files holds: a configuration a layer kept is never taken
+    // for the new one.
+    const int index = m_onboard->files().freeIndex();
     const QString name = QStringLiteral("NewConfig%1").arg(index);
     const QByteArray key = QByteArray::number(index);
     const SaveFailure::Watch watch;
-    if (!p->m_xml->addMacroNode(p->m_onboardXmlPath.constData(), key.constData(), name.toUtf8().constData())
-        || !p->createOnboardConfig(index)) {
+    // The list's entry (the current configuration from now on) and both layers are written
+    // together, or none of them.
+    bool made = false;
+    {
+        xmlInterface::Batch batch(p->m_xml);
+        made = p->m_xml->addMacroNode(p->m_onboardXmlPath.constData(), key.constData(), name.toUtf8().constData())
+               && p->m_xml->setProfileIndex(p->m_onboardXmlPath.constData(), index) && p->createOnboardConfig(index)
+               && batch.commit();
+    }
+    if (!made) {
         p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Create new config failed"), watch.reason()));
         return;
     }
@@ -162,31 +163,34 @@ void DevicePageOnboardConfigs::deleteConfig()
     if (!m_onboard->filesUsable(DDevicePage::tr("Operate failed")))
         return;
     const int index = p->m_curOnboardConfigIndex;
-    // The list names the configurations there are: the combo box follows it only once it is written.
+    const int row = combo->findData(index);
+    // Of the others, the first name in text order becomes current.
+    int first = -1;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (i != row && (first < 0 || combo->itemText(i) < combo->itemText(first)))
+            first = i;
+    }
+    const int next = combo->itemData(first).toInt();
+    // The list's entry, the one it names current and both layers' configuration go together, or
+    // none of them: a layer never keeps a configuration that the list no longer names.
     const SaveFailure::Watch watch;
-    if (!p->m_xml->deleteNodeByValue(p->m_onboardXmlPath.constData(), QByteArray::number(index).constData())) {
-        qCWarning(lcUi) << "on-board configuration" << index << "could not be removed from" << p->m_onboardXmlPath;
+    bool deleted = false;
+    {
+        xmlInterface::Batch batch(p->m_xml);
+        deleted = p->m_xml->deleteNodeByValue(p->m_onboardXmlPath.constData(), QByteArray::number(index).constData())
+                  && p->m_xml->setProfileIndex(p->m_onboardXmlPath.constData(), next) && p->deleteOnboardConfig(index)
+                  && batch.commit();
+    }
+    if (!deleted) {
+        qCWarning(lcUi) << "on-board configuration" << index << "could not be deleted; the files are as they were";
         p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
         return;
     }
-    // Best effort: the list no longer names it, so a layer that keeps it is never shown nor
-    // downloaded, and a new configuration takes an index past it.
-    if (!p->deleteOnboardConfig(index))
-        qCWarning(lcUi) << "on-board configuration" << index << "stays in a layer file that no list names";
-    int next = -1;
     {
         const QSignalBlocker blocker(combo);
-        const int row = combo->findData(index);
         if (row >= 0)
             combo->removeItem(row);
-        // The first name in text order becomes current.
-        int first = 0;
-        for (int i = 1; i < combo->count(); ++i) {
-            if (combo->itemText(i) < combo->itemText(first))
-                first = i;
-        }
-        combo->setCurrentIndex(first);
-        next = combo->itemData(first).toInt();
+        combo->setCurrentIndex(combo->findData(next));
     }
     selectIndex(next);
     p->showNotice(DDevicePage::tr("Delete config successful"));
@@ -221,51 +225,16 @@ bool DevicePageOnboardConfigs::cleanLayer()
     if (!m_onboard->filesUsable(DDevicePage::tr("Clean layer failed")))
         return false;
     OnboardConfigFiles &f = m_onboard->files();
-    const QByteArray path = f.layerPath(p->m_onboardLayer);
-    if (path.isEmpty())
+    if (f.layerPath(p->m_onboardLayer).isEmpty())
         return false;
     const bool fn1Preset = models::hasFn1KeyPreset(f.model());
     const bool keep = p->m_onboardFlag
                       && m_onboard->ask(fn1Preset ? DDevicePage::tr("Do you want to keep the FN key setting?")
                                                   : DDevicePage::tr("Do you want to keep the FN1 key setting?"));
-    const int index = p->m_curOnboardConfigIndex;
-    const QByteArray key = QByteArray::number(index);
-    const QByteArray name = "Profile" + key;
-    // The empty configuration goes in before the old one goes, as for a template.
-    const bool hadOld = !p->m_xml->findNodeByValue(path.constData(), key.constData()).isNull();
     const SaveFailure::Watch watch;
-    if (!p->m_xml->addProfileConfig(path.constData(), key.constData(), name.constData(), "", "", 0)) {
-        if (p->m_onboardFlag)
-            p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Clean layer failed"), watch.reason()));
-        return false;
-    }
-    bool ok = !hadOld || p->m_xml->deleteNodeByValue(path.constData(), key.constData());
-    if (fn1Preset) {
-        for (const QByteArray &layerFile : {f.layerPath(0), f.layerPath(1)}) {
-            if (keep)
-                ok = p->m_xml->replaceKeyMapItem(layerFile.constData(), key.constData(), "251", "FN1", "0", "1", "1",
-                                                 "-20")
-                     && ok;
-            ok = p->m_xml->replaceKeyMapItem(layerFile.constData(), key.constData(), "41", "Esc", "0", "1", "1", "41")
-                 && ok;
-        }
-    } else {
-        ok = p->m_xml->replaceKeyMapItem(path.constData(), key.constData(), "-10", "Fn", "0", "1", "1", "-10") && ok;
-    }
-    const QByteArray other = f.layerPath(p->m_onboardLayer == 0 ? 1 : 0);
-    for (const CustomKeyInfo &record : f.layerRecords(p->m_onboardLayer == 0 ? 1 : 0, index)) {
-        if (recordNumber(record.operateType) != 0 || recordNumber(record.Value) != OnboardConfigFiles::kFn1Value)
-            continue;
-        if (keep)
-            ok = p->m_xml->replaceKeyMapItem(path.constData(), key.constData(), record.keyCode, record.keyChar, "0",
-                                             "1", "1", "-20")
-                 && ok;
-        else if (!(fn1Preset && recordNumber(record.keyCode) == OnboardConfigFiles::kFnCode))
-            ok = p->m_xml->deleteKeyMapItem(other.constData(), key.constData(), record.keyCode) && ok;
-    }
+    const bool ok = f.cleanLayer(p->m_onboardLayer, p->m_curOnboardConfigIndex, keep);
+    // The view shows what the files hold, written or not.
     p->updateOnboardKeyboard();
-    if (!ok)
-        qCWarning(lcUi) << "on-board: the layer of configuration" << index << "was not written whole";
     if (p->m_onboardFlag)
         p->showNotice(ok ? DDevicePage::tr("Clean layer successful")
                          : SaveFailureText::withReason(DDevicePage::tr("Clean layer failed"), watch.reason()));
@@ -289,7 +258,7 @@ void DevicePageOnboardConfigs::selectIndex(int index)
     showConfig(index);
 }
 
-void DevicePageOnboardConfigs::showConfig(int index)
+void DevicePageOnboardConfigs::showConfig(int index, bool makeWhole)
 {
     const int row = p->ui->comboBox_OnboardProfile->findData(index);
     if (row < 0)
@@ -310,7 +279,7 @@ void DevicePageOnboardConfigs::showConfig(int index)
         page->setProfileIndex(index);
     // A configuration that an entry left without a layer (one after the first it makes whole) is
     // made whole now, or the page says why it cannot be downloaded.
-    if (p->m_xml && !p->m_onboardXmlPath.isEmpty()) {
+    if (makeWhole && p->m_xml && !p->m_onboardXmlPath.isEmpty()) {
         const OnboardConfigFiles &f = m_onboard->files();
         OnboardFilesSetup setup(p->m_xml, f.model(), f.listPath(), f.layerPath(0), f.layerPath(1));
         const SaveFailure::Watch watch;
@@ -387,9 +356,14 @@ void DevicePageOnboardConfigs::emptyKey()
     const bool fn1 =
         recordNumber(record.operateType) == 0 && recordNumber(record.Value) == OnboardConfigFiles::kFn1Value;
     const SaveFailure::Watch watch;
+    // A key that works as FN1 leaves both layers together, or neither.
     bool ok = true;
-    for (const QByteArray &file : fn1 ? QList<QByteArray>{f.layerPath(0), f.layerPath(1)} : QList<QByteArray>{path})
-        ok = p->m_xml->deleteKeyMapItem(file.constData(), key.constData(), code.constData()) && ok;
+    {
+        xmlInterface::Batch batch(p->m_xml);
+        for (const QByteArray &file : fn1 ? QList<QByteArray>{f.layerPath(0), f.layerPath(1)} : QList<QByteArray>{path})
+            ok = ok && p->m_xml->deleteKeyMapItem(file.constData(), key.constData(), code.constData());
+        ok = ok && batch.commit();
+    }
     if (!ok) {
         // The picture shows what the files hold.
         p->updateOnboardKeyboard();

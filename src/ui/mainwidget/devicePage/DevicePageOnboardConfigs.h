@@ -38,8 +38,9 @@ public:
     // names the configuration shown again.
     void selectIndex(int index);
     // Makes configuration `index` current and shows it, as selectIndex does once the files are
-    // looked at.
-    void showConfig(int index);
+    // looked at. Without makeWhole, a configuration that lacks a layer is shown as it is (the
+    // entry that just failed to make it is not tried again at once).
+    void showConfig(int index, bool makeWhole = true);
     void keyClicked(int keyDec, const QString &keyCharacter);
     void keyRightClicked(int keyDec, const QString &keyCharacter);
     void emptyKey();

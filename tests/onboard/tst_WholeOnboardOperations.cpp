@@ -48,10 +48,9 @@ public:
     {
         m_state->first = first;
         const std::shared_ptr<State> state = m_state;
-        ReplacedFile::setFault(
-            [state](ReplacedFile::Step, const QString &) { return ++state->steps >= state->first ? ENOSPC : 0; });
+        WriteFault::setRule([state](WriteFault::Step) { return ++state->steps >= state->first ? ENOSPC : 0; });
     }
-    ~StepsOnwardFault() { ReplacedFile::setFault(nullptr); }
+    ~StepsOnwardFault() { WriteFault::setRule(nullptr); }
     StepsOnwardFault(const StepsOnwardFault &) = delete;
     StepsOnwardFault &operator=(const StepsOnwardFault &) = delete;
     bool fired() const { return m_state->steps >= m_state->first; }

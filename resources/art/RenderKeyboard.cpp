@@ -5,7 +5,8 @@
 //   zelka_keyboard_render <layout.config> <output.png> <layout width>x<height> <picture width>x<height>
 //
 // The layout's coordinates span the first size; the drawing is scaled to fit the picture, keeping
-// its proportions, and centred. The colours are those of draw-svg.py.
+// its proportions, and centred. The colours are those of draw-svg.py, the caps and their legends
+// excepted (below).
 
 #include "KeyLayoutFile.h"
 
@@ -18,6 +19,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 
 #include <cstdio>
 
@@ -25,13 +27,18 @@ namespace {
 
 const QColor kBody(0x4b, 0x4e, 0x54);
 const QColor kBodyEdge(0x38, 0x3a, 0x3f);
-const QColor kKey(0x8e, 0x92, 0x99);
-const QColor kKeyModifier(0x74, 0x78, 0x7f);
-const QColor kKeyTop(0xa3, 0xa7, 0xad, 115);
+// The caps lighter than the other pictures' keys and the legends near black, in a bold face: the
+// picture is shown at half its size, under the key view's translucent marks in the theme's
+// colours, and every legend must still read at 4.5:1 on its cap.
+const QColor kKey(0xc3, 0xc7, 0xcc);
+const QColor kKeyModifier(0xb3, 0xb7, 0xbd);
+const QColor kKeyTop(0xd0, 0xd3, 0xd7, 90);
 const QColor kStrip(0xe9, 0xec, 0xef);
-const QColor kCaption(0x1f, 0x21, 0x24);
+const QColor kCaption(0x0c, 0x0d, 0x0f);
 
 constexpr qreal kBoardPadding = 8;
+// The outline that thickens a legend's strokes, in layout pixels.
+constexpr qreal kCaptionOutline = 0.8;
 
 int fail(const QString &message)
 {
@@ -63,6 +70,7 @@ void drawCaption(QPainter &painter, const QRectF &cap, const QString &caption)
     if (caption.isEmpty())
         return;
     QFont font = painter.font();
+    font.setWeight(QFont::Bold);
     qreal size = cap.height() * 0.34;
     const qreal room = cap.width() - cap.height() * 0.2;
     for (; size > 3; size -= 0.5) {
@@ -70,9 +78,15 @@ void drawCaption(QPainter &painter, const QRectF &cap, const QString &caption)
         if (QFontMetricsF(font).horizontalAdvance(caption) <= room)
             break;
     }
-    painter.setFont(font);
-    painter.setPen(kCaption);
-    painter.drawText(cap, Qt::AlignCenter, caption);
+    // Filled and outlined in its colour: the strokes keep a solid core when the picture is shown
+    // at half its size.
+    const QFontMetricsF metrics(font);
+    const QPointF baseline(cap.center().x() - metrics.horizontalAdvance(caption) / 2,
+                           cap.center().y() + (metrics.ascent() - metrics.descent()) / 2);
+    QPainterPath text;
+    text.addText(baseline, font, caption);
+    painter.fillPath(text, kCaption);
+    painter.strokePath(text, QPen(kCaption, kCaptionOutline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 }  // namespace

@@ -71,8 +71,10 @@ bool DKeyAssignPage::saveKeyRecord(const char *operateType, const QByteArray &re
         emit sigNoKeyChosen();
         return false;
     }
-    if (!mayWrite())
+    if (!mayWrite()) {
+        loadCustomKeyInfo();
         return false;
+    }
     const bool saved =
         m_xml
         && m_xml->replaceKeyMapItem(profileFilePath(), profileKey().constData(), keyCodeText().constData(),
@@ -89,9 +91,15 @@ void DKeyAssignPage::reportSave(bool saved, const char *what)
         emit sigCustomKeyInfoSaveSuccessful();
         return;
     }
-    qCWarning(lcUi) << "Saving the" << what << "of key" << m_keyCode << "in profile" << m_profileIndex << "of"
-                    << QFile::decodeName(m_profileFilePath) << "failed";
+    if (m_keyCode >= 0)
+        qCWarning(lcUi) << "Saving the" << what << "of key" << m_keyCode << "in profile" << m_profileIndex << "of"
+                        << QFile::decodeName(m_profileFilePath) << "failed";
+    else
+        qCWarning(lcUi) << "Saving the" << what << "of profile" << m_profileIndex << "of"
+                        << QFile::decodeName(m_profileFilePath) << "failed";
     m_saveFailure = m_saveStart.reason();
+    // The fields go back to what the file holds: a refused value left in them would read as stored.
+    loadCustomKeyInfo();
     emit sigCustomKeyInfoSaveFailed();
 }
 

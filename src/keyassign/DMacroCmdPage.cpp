@@ -197,8 +197,10 @@ void DMacroCmdPage::saveCustomKeyInfo(int repeatNum, int mode, int macroIndex)
         repeatNum = 1;
     if (macroIndex <= 0 || repeatNum <= 0)
         return;  // no macro to bind, or no play count yet
-    if (currentKeyCode() >= 0 && !mayWrite())
+    if (currentKeyCode() >= 0 && !mayWrite()) {
+        loadCustomKeyInfo();
         return;
+    }
     const QByteArray value = QByteArray::number(macroIndex);
     startSave();
 

@@ -65,13 +65,15 @@ void DPerformancePage::loadFunctionSetting()
 
 void DPerformancePage::saveFunctionSetting()
 {
+    startSave();
     const bool saved =
         xml()
         && xml()->setFunctionSetting(profileFilePath(), profileKey().constData(), flag(ui->checkBox_disableALT_TAB),
                                      flag(ui->checkBox_disableALT_F4), flag(ui->checkBox_disableSHIFT_TAB),
                                      flag(ui->checkBox_disableWindowsKey));
+    // A switch the file does not hold is shown as it is stored, and the device page says why.
     if (!saved)
-        qCWarning(lcUi) << "Saving the keyboard switches of profile" << profileIndex() << "failed";
+        reportSave(false, "keyboard switches");
 }
 
 void DPerformancePage::applyTheme()

@@ -152,4 +152,24 @@ KeyLegend fit(const QString &legend, const QFont &font, const QRect &area)
     return {smallest, QFontMetrics(smallest).elidedText(shortest, Qt::ElideRight, size.width()), false};
 }
 
+KeyLegend fitWhole(const QString &text, const QFont &font, const QRect &area, int minPixelSize)
+{
+    const QSize size = area.size();
+    if (text.isEmpty() || fits(text, font, size))
+        return {font, text, true};
+    QStringList candidates{text};
+    const QString wrapped = twoLines(text);
+    if (!wrapped.isEmpty())
+        candidates.append(wrapped);
+    const int start = pixelSizeOf(font);
+    for (int pixels = start; pixels >= minPixelSize; --pixels) {
+        const QFont candidateFont = pixels == start ? font : atPixelSize(font, pixels);
+        const QString fitting = firstFitting(candidates, candidateFont, size);
+        if (!fitting.isEmpty())
+            return {candidateFont, fitting, true};
+    }
+    const QFont smallest = atPixelSize(font, qMin(start, minPixelSize));
+    return {smallest, QFontMetrics(smallest).elidedText(text, Qt::ElideRight, size.width()), false};
+}
+
 }  // namespace KeyLegendFit

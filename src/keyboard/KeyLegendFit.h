@@ -23,6 +23,11 @@ constexpr int kMinPixelSize = 7;
 // The legend and font to draw in the area (the key's rectangle less its border).
 KeyLegend fit(const QString &legend, const QFont &font, const QRect &area);
 
+// A line of words (a hover card's) in the area: whole, on one line or two, in the font or a
+// smaller one down to the smallest pixel size given; never a short legend. Elided only when even
+// that fails.
+KeyLegend fitWhole(const QString &text, const QFont &font, const QRect &area, int minPixelSize = kMinPixelSize);
+
 // The short legend of a long key name, or an empty string when the name has none.
 QString shortLegend(const QString &legend);
 

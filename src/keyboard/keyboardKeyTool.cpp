@@ -3,13 +3,13 @@
 
 #include "DDataManager.h"
 #include "DeviceModels.h"
+#include "HoverCardLine.h"
 #include "KeyAssignmentTexts.h"
 #include "KeyLayoutFile.h"
 #include "ThemeColorConfig.h"
 #include "ThemeStyleSheets.h"
 #include "xmlInterface.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -59,6 +59,8 @@ keyboardKeyTool::keyboardKeyTool(QWidget *parent)
     kindFont.setBold(true);
     m_kindLabel->setFont(kindFont);
     m_kindLabel->setText(tr("Default"));
+    m_kindStyle = m_kindLabel->styleSheet();
+    m_textStyle = m_captionLabel->styleSheet();
     layout->addWidget(m_captionLabel);
     layout->addWidget(m_kindLabel);
     layout->addWidget(m_detailLabel);
@@ -77,6 +79,7 @@ void keyboardKeyTool::setData(const char *profileXmlPath, const char *macroXmlPa
 
 void keyboardKeyTool::setTextStyle(const QString &styleSheet)
 {
+    m_textStyle = styleSheet;
     m_captionLabel->setStyleSheet(styleSheet);
     m_detailLabel->setStyleSheet(styleSheet);
 }
@@ -88,7 +91,7 @@ bool keyboardKeyTool::isUnassignable(const QString &model, int keyDec)
 
 void keyboardKeyTool::setKeyInfo(const QString &model, int keyDec, const QString &caption)
 {
-    m_captionLabel->setText(caption);
+    HoverCardLine::show(m_captionLabel, m_textStyle, caption, m_captionLabel->width());
 
     preset(&m_keyInfo);
     if (m_xml && !m_profileXmlPath.isEmpty()) {
@@ -97,21 +100,18 @@ void keyboardKeyTool::setKeyInfo(const QString &model, int keyDec, const QString
         m_xml->getKeyMapItems(m_profileXmlPath.constData(), profileKey.constData(), code.constData(), &m_keyInfo);
     }
 
-    QString detail = detailFor(caption);
+    QString kind;
+    QString detail = detailFor(caption, &kind);
     if (isUnassignable(model, keyDec))
         detail = tr("Cannot be remapped");
 
-    m_elided = false;
-    m_detailLabel->ensurePolished();  // measure in the font of the style sheet
-    const QFontMetrics metrics(m_detailLabel->font());
-    if (metrics.horizontalAdvance(detail) >= kDetailWidth) {
-        detail = metrics.elidedText(detail, Qt::ElideRight, kDetailWidth);
-        m_elided = true;
-    }
-    m_detailLabel->setText(detail);
+    // Every line whole, on two lines or smaller where it must; only a detail too long even for
+    // that (a long text or program path) ends in an ellipsis.
+    HoverCardLine::show(m_kindLabel, m_kindStyle, kind, m_kindLabel->width());
+    m_elided = HoverCardLine::show(m_detailLabel, m_textStyle, detail, kDetailWidth);
 }
 
-QString keyboardKeyTool::detailFor(const QString &caption)
+QString keyboardKeyTool::detailFor(const QString &caption, QString *kindText)
 {
     const int operateType = QByteArray(m_keyInfo.operateType).trimmed().toInt();
     const QString value = QString::fromUtf8(m_keyInfo.Value);
@@ -174,7 +174,7 @@ QString keyboardKeyTool::detailFor(const QString &caption)
         detail = caption;
         break;
     }
-    m_kindLabel->setText(kind);
+    *kindText = kind;
     return detail;
 }
 

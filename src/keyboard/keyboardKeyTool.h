@@ -38,11 +38,15 @@ public:
     const CustomKeyInfo &keyInfo() const { return m_keyInfo; }
 
 private:
-    QString detailFor(const QString &caption);
+    // The detail line of the key's record; the kind of it in `kind`.
+    QString detailFor(const QString &caption, QString *kind);
 
     QLabel *m_captionLabel = nullptr;
     QLabel *m_kindLabel = nullptr;
     QLabel *m_detailLabel = nullptr;
+    // The style sheets of the lines, before a line's text asks for a smaller font.
+    QString m_kindStyle;
+    QString m_textStyle;
     QMap<int, QString> m_keyNameMap;
     bool m_elided = false;
     CustomKeyInfo m_keyInfo;

@@ -3,10 +3,10 @@
 
 #include "DDataManager.h"
 #include "DOnboardPage.h"
+#include "HoverCardLine.h"
 #include "ThemeColorConfig.h"
 #include "ThemeStyleSheets.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -34,6 +34,9 @@ onboardKeyboardKeyTool::onboardKeyboardKeyTool(QWidget *parent)
     m_captionLabel = makeLabel(this, QString(), 12);
     m_kindLabel = makeLabel(this, tr("Default"), 12);
     m_valueLabel = makeLabel(this, QStringLiteral("ABC666666CFK"), 14);
+    m_captionStyle = m_captionLabel->styleSheet();
+    m_kindStyle = m_kindLabel->styleSheet();
+    m_valueStyle = m_valueLabel->styleSheet();
     layout->addWidget(m_captionLabel);
     layout->addWidget(m_kindLabel);
     layout->addWidget(m_valueLabel);
@@ -41,6 +44,8 @@ onboardKeyboardKeyTool::onboardKeyboardKeyTool(QWidget *parent)
 
 void onboardKeyboardKeyTool::setTextStyle(const QString &styleSheet)
 {
+    m_captionStyle = styleSheet;
+    m_valueStyle = styleSheet;
     m_captionLabel->setStyleSheet(styleSheet);
     m_valueLabel->setStyleSheet(styleSheet);
 }
@@ -48,16 +53,12 @@ void onboardKeyboardKeyTool::setTextStyle(const QString &styleSheet)
 void onboardKeyboardKeyTool::setKeyInfo(const QString &model, int keyDec, const QString &valueText,
                                         const QString &typeName, const QString &caption)
 {
-    m_captionLabel->setText(caption);
-    m_kindLabel->setText(typeName);
     QString value = valueText;
     if (DOnboardPage::isLockedKey(model, keyDec))
         value = tr("Cannot be remapped");
-    m_valueLabel->ensurePolished();
-    const QFontMetrics metrics(m_valueLabel->font());
-    if (metrics.horizontalAdvance(value) >= kValueWidth)
-        value = metrics.elidedText(value, Qt::ElideRight, kValueWidth);
-    m_valueLabel->setText(value);
+    HoverCardLine::show(m_captionLabel, m_captionStyle, caption, m_captionLabel->width());
+    HoverCardLine::show(m_kindLabel, m_kindStyle, typeName, m_kindLabel->width());
+    HoverCardLine::show(m_valueLabel, m_valueStyle, value, kValueWidth);
 }
 
 QString onboardKeyboardKeyTool::captionText() const

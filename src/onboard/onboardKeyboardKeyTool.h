@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The card over a key of the on-board view: the key's caption, the kind of its function and the
-// function itself (cut with an ellipsis when it is too wide).
+// function itself, each whole (on two lines or smaller where it must; only a function too long
+// even for that is cut with an ellipsis).
 
 #include <QString>
 #include <QWidget>
@@ -30,4 +31,8 @@ private:
     QLabel *m_captionLabel = nullptr;
     QLabel *m_kindLabel = nullptr;
     QLabel *m_valueLabel = nullptr;
+    // The style sheets of the lines, before a line's text asks for a smaller font.
+    QString m_captionStyle;
+    QString m_kindStyle;
+    QString m_valueStyle;
 };

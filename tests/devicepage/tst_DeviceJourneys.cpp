@@ -3,9 +3,9 @@
 // visit to on-board mode lands in the PC profile that was current, the keyboard switches show and
 // store the profile's values, the custom event list opened later shows what was saved meanwhile,
 // the on-screen keyboard's operate mode follows the key page shown, and the profile panel opened
-// from the lighting page takes the key view out of its lighting look, an on-board key gets the
-// caption of its kind, a keyboard whose profile file cannot be made shows no other's marks, and the
-// hover cards of a keyboard whose serial number came late read its file.
+// from the lighting page takes the key view out of its lighting look and shows the mode row again,
+// an on-board key gets the caption of its kind, a keyboard whose profile file cannot be made shows
+// no other's marks, and the hover cards of a keyboard whose serial number came late read its file.
 
 #include "CommandQueueDrain.h"
 #include "CustomButton.h"
@@ -330,13 +330,21 @@ void tst_DeviceJourneys::profilePanelFromLightingLeavesTheLightingLook()
             n += led->isVisibleTo(keys) ? 1 : 0;
         return n;
     };
+    // The row of the PC and on-board mode buttons, as the key page shows it.
+    const auto modeRowShown = [&f] {
+        return f.child<QWidget>("pushButton_AppMode")->isVisibleTo(f.page)
+               && f.child<QWidget>("pushButton_OnboardMode")->isVisibleTo(f.page);
+    };
+    QVERIFY(modeRowShown());
     f.click("pushButton_Led");
     QVERIFY(visibleSideLights() > 0);
+    QVERIFY(!modeRowShown());
     keys->getKeyButtonMap().value(kKeyA)->click();
 
     f.clickProfileName();
     QCOMPARE(f.child<QStackedWidget>("stackedWidget_CustomAll")->currentWidget()->objectName(),
              QStringLiteral("page_ProfileOperate"));
+    QVERIFY(modeRowShown());
     QCOMPARE(visibleSideLights(), 0);
     QVERIFY(keys->getLightKeySelected().isEmpty());
     for (keyboardButCustom *button : keys->getKeyButtonMap())

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every key page's save and every action of the macro page that writes a file, driven through the
-// main window with its write failing three ways (a file size limit, a full disk, the files made
-// unwritable): each leaves the files as they were, says it failed and why, and the page shows what
-// the files hold.
+// Every key page's save, the keyboard switches and every action of the macro page that writes a
+// file, driven through the main window with its write failing three ways (a file size limit, a
+// full disk, the files made unwritable): each leaves the files as they were, says it failed and
+// why, and the page shows what the files hold, in its fields too.
 
 #include "ColorWheelTool.h"
 #include "DCatchKeyAndMouseItem.h"
@@ -13,6 +13,7 @@
 #include "DMacroListItem.h"
 #include "DMacroPage.h"
 #include "DMousePage.h"
+#include "DPerformancePage.h"
 #include "FakeInputHook.h"
 #include "InputHookFactory.h"
 #include "keyboardButCustom.h"
@@ -21,6 +22,7 @@
 #include "WriteFailureWindow.h"
 #include "xmlInterface.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,7 +106,7 @@ private slots:
 void tst_WriteFailuresKeys::keyPages_data()
 {
     writeroads::addRoadRows({"key", "combination", "media", "shortcut", "mouse button", "macro", "text", "program",
-                             "profile switch", "disable", "default"});
+                             "profile switch", "disable", "default", "keyboard switch"});
 }
 
 void tst_WriteFailuresKeys::keyPages()
@@ -150,42 +152,66 @@ void tst_WriteFailuresKeys::keyPages()
                                             {"profile switch", "toolButton_SwitchProfile"},
                                             {"disable", "toolButton_Disable"},
                                             {"default", "toolButton_Default"}};
+    writeroads::Action a;
+    a.failed = QStringLiteral("Operate failed");
+    a.notice = [&w] { return w.notice(); };
+    if (action == QLatin1String("keyboard switch")) {
+        // The performance page's switches are stored as they are clicked.
+        QVERIFY(w.click("pushButton_Performance"));
+        auto *switches = w.page->findChild<DPerformancePage *>();
+        QVERIFY(switches);
+        a.shown = [switches] { return fieldsShown(switches); };
+        a.act = [switches] { named<QCheckBox>(switches, "checkBox_disableALT_TAB")->click(); };
+        w.clearNotice();
+        WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
+        return;
+    }
     QVERIFY(w.click(kinds.value(action)));
     QWidget *shownPage = w.child<QStackedWidget>("stackedWidget_Customize")->currentWidget();
     QVERIFY(shownPage);
-    // The page's choice, made as a user makes it.
+    QPushButton *ok = named<QPushButton>(shownPage, "pushButton_OK");
+    QVERIFY(ok);
+    // The page's choice, made as a user makes it, then OK.
+    std::function<void()> choose = [] {};
     if (action == QLatin1String("key")) {
-        w.page->findChild<DChangeKeyPage *>()->inputKeyDec(kKeyB);
+        choose = [&w] { w.page->findChild<DChangeKeyPage *>()->inputKeyDec(kKeyB); };
     } else if (action == QLatin1String("combination")) {
-        auto *combination = w.page->findChild<DKeyCombinationPage *>();
-        combination->inputKeyDec(224);
-        combination->inputKeyDec(kKeyB);
+        choose = [&w] {
+            auto *combination = w.page->findChild<DKeyCombinationPage *>();
+            combination->inputKeyDec(224);
+            combination->inputKeyDec(kKeyB);
+        };
     } else if (action == QLatin1String("media") || action == QLatin1String("shortcut")
                || action == QLatin1String("mouse button") || action == QLatin1String("macro")) {
+        // The last choice: none of the pages has it for a key without an assignment.
         const QList<QRadioButton *> choices = shownPage->findChildren<QRadioButton *>();
         QVERIFY(!choices.isEmpty());
-        choices.first()->click();
+        QRadioButton *last = choices.last();
+        choose = [last] { last->click(); };
     } else if (action == QLatin1String("text")) {
-        named<QTextEdit>(shownPage, "textEdit_keyText")->setPlainText(QStringLiteral("hello"));
+        choose = [shownPage] {
+            named<QTextEdit>(shownPage, "textEdit_keyText")->setPlainText(QStringLiteral("hello"));
+        };
     } else if (action == QLatin1String("program")) {
         auto *app = w.page->findChild<DKeyWithAppPage *>();
         const QString program = QCoreApplication::applicationFilePath();
         app->setFileChooser(
             [program](QWidget *, const QString &, const QString &, const QString &) { return program; });
-        named<QPushButton>(app, "pushButton_selectAppPath")->click();
+        choose = [app] { named<QPushButton>(app, "pushButton_selectAppPath")->click(); };
     } else if (action == QLatin1String("profile switch")) {
         auto *box = named<QComboBox>(shownPage, "comboBox_Profile");
         QVERIFY(box && box->count() > 1);
-        box->setCurrentIndex(1);
+        choose = [box] { box->setCurrentIndex(1); };
     }
-    QPushButton *ok = named<QPushButton>(shownPage, "pushButton_OK");
-    QVERIFY(ok);
-
-    writeroads::Action a;
-    a.failed = QStringLiteral("Operate failed");
-    a.notice = [&w] { return w.notice(); };
-    a.shown = [keyA] { return keyA->isAssigned() ? QStringLiteral("A assigned") : QStringLiteral("A free"); };
-    a.act = [ok] { ok->click(); };
+    // The key, and the page's fields: a refused choice left in them would read as stored.
+    a.shown = [keyA, shownPage] {
+        return (keyA->isAssigned() ? QStringLiteral("A assigned ") : QStringLiteral("A free "))
+               + fieldsShown(shownPage);
+    };
+    a.act = [choose, ok] {
+        choose();
+        ok->click();
+    };
     w.clearNotice();
     WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
 }

@@ -40,11 +40,12 @@ QLabel *label(const keyboardKeyTool &card, const char *name)
     return card.findChild<QLabel *>(QLatin1String(name));
 }
 
-// What a label of 140 pixels shows of a text.
-QString shown(const QLabel *label, const QString &text)
+// Whether a line of the card shows the text whole, on one line or two (broken at a blank, or
+// after a '+' or a '/').
+bool readsAs(const QString &shown, const QString &text)
 {
-    const QFontMetrics metrics(label->font());
-    return metrics.horizontalAdvance(text) >= 140 ? metrics.elidedText(text, Qt::ElideRight, 140) : text;
+    return shown == text || QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')) == text
+           || QString(shown).remove(QLatin1Char('\n')) == text;
 }
 
 int aliveCards()
@@ -147,8 +148,8 @@ private slots:
         card.setKeyInfo(QStringLiteral("ZK104A"), 62, QStringLiteral("F5"));
         QCOMPARE(card.captionText(), QStringLiteral("F5"));
         QCOMPARE(card.kindText(), kind);
-        QCOMPARE(card.detailText(), shown(label(card, "label_Detail"), detail));
-        QCOMPARE(card.isElided(), card.detailText() != detail);
+        QVERIFY2(readsAs(card.detailText(), detail), qPrintable(card.detailText()));
+        QVERIFY(!card.isElided());
         QCOMPARE(label(card, "label_Detail")->textFormat(), Qt::PlainText);
         QCOMPARE(label(card, "label_Caption")->textFormat(), Qt::PlainText);
     }
@@ -182,7 +183,8 @@ private slots:
         card.setTextStyle(QStringLiteral("color: rgb(1,2,3); font: 75 12pt \"Sans\";"));
         card.setKeyInfo(model, code, QStringLiteral("K"));
         QLabel *detail = label(card, "label_Detail");
-        QCOMPARE(card.detailText(), shown(detail, QStringLiteral("Cannot be remapped")));
+        QVERIFY2(readsAs(card.detailText(), QStringLiteral("Cannot be remapped")), qPrintable(card.detailText()));
+        QVERIFY(!card.isElided());
         QVERIFY(detail->styleSheet().contains(QStringLiteral("rgb(1,2,3)")));
 
         QVERIFY(!keyboardKeyTool::isUnassignable(QStringLiteral("ZK104A"), 41));

@@ -3,16 +3,24 @@
 // whose colour changed, and the keys do not paint themselves; in the other looks (assignment,
 // light editing) the keys paint themselves as before. While it paints the lights the view is
 // opaque and draws what lies below it from a picture: the screen must still show the page and the
-// keyboard's picture between the keys, also after either of them changed.
+// keyboard's picture between the keys, also after either of them changed. Over the keyboard's
+// picture, every key's legend reads against its key in every theme and every look of the key.
+#include "Contrast.h"
+#include "DDataManager.h"
 #include "keyboardButCustom.h"
+#include "keyboardImagePage.h"
 #include "keyboardPage.h"
 #include "sideLightButtonCustom.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QStackedLayout>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -140,6 +148,65 @@ struct StackedView {
     QPoint gapOverPicture() const { return {keys.at(0)->geometry().right() + 5, keys.at(0)->geometry().center().y()}; }
     QPoint gapOverPage() const { return {keys.at(3)->geometry().right() + 5, keys.at(3)->geometry().center().y()}; }
 };
+
+// The keyboard's picture under its key view, as the device page shows them: the picture drawn
+// beside the program for the model, in an area of the keyboards' size in the device list (660 x
+// 240) and its margin.
+struct PictureAndView {
+    QWidget area;
+    keyboardImagePage *picture = new keyboardImagePage(&area);
+    keyboardPage *view = new keyboardPage(104, &area);
+
+    explicit PictureAndView(const QString &model)
+    {
+        area.setFixedSize(660 + 20, 240 + 20);
+        auto *stack = new QStackedLayout(&area);
+        stack->setStackingMode(QStackedLayout::StackAll);
+        stack->addWidget(picture);
+        stack->addWidget(view);
+        view->raise();
+        picture->lower();
+        picture->findChild<QFrame *>(QStringLiteral("frame"))
+            ->setStyleSheet(QStringLiteral("QFrame#frame{border-image: url(\"%1\");}")
+                                .arg(keyboardImagePage::picturePath(QStringLiteral(ZELKA_BIN_DIR), model)));
+        view->setKeyboardModel(model);
+        view->setKeyCustomView(false, true);
+    }
+};
+
+// How a legend reads on its key in the picture as shown: the key's face is the colour most of the
+// key's inside has, and the legend's strokes are the pixels that stand out from it; the ratio is
+// the contrast that a tenth of those pixels reach or pass (the strokes' core), so that a legend
+// is judged neither by a single dark pixel nor by its soft edges.
+double legendContrast(const QImage &shot, const QRect &key)
+{
+    const QRect inside = key.adjusted(4, 4, -4, -4) & shot.rect();
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[shot.pixel(x, y)];
+    }
+    QRgb face = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            face = it.key();
+        }
+    }
+    QVector<double> strokes;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const double ratio = contrastRatio(QColor(shot.pixel(x, y)), QColor(face));
+            if (ratio > 1.5)
+                strokes.append(ratio);
+        }
+    }
+    if (strokes.isEmpty())
+        return 1;
+    std::sort(strokes.begin(), strokes.end(), std::greater<double>());
+    return strokes.at(qMin(strokes.size() - 1, strokes.size() / 10));
+}
 
 }  // namespace
 
@@ -326,6 +393,58 @@ private slots:
         v.setColours(QColor(200, 200, 0), QColor(200, 0, 200));
         QTRY_COMPARE(QColor(v.screen().pixel(v.gapOverPicture())), QColor(200, 0, 200));
         QCOMPARE(QColor(v.screen().pixel(v.gapOverPage())), QColor(200, 200, 0));
+    }
+
+    // Every legend of the keyboard's picture reads at 4.5:1 or more against its key, as the screen
+    // shows it under the key view: in every theme, for every layout, on a key as it is, assigned,
+    // selected, and both.
+    void legendsReadOnTheirKeys_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("theme");
+        for (const char *model : {"ZK87A", "ZK87S", "ZK104A", "ZK104S"}) {
+            for (int theme = 0; theme < 5; ++theme)
+                QTest::addRow("%s, theme %d", model, theme) << QString::fromLatin1(model) << theme;
+        }
+    }
+    void legendsReadOnTheirKeys()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, theme);
+        DDataManager::getInstance()->loadThemeConfig(theme);
+        PictureAndView shown(model);
+        shown.view->applyTheme();
+        shown.area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.area));
+        QList<keyboardButCustom *> keys;
+        for (keyboardButCustom *key : shown.view->getKeyButtons()) {
+            if (!key->isHidden() && key->width() > 0 && !key->getKeyCharacter().trimmed().isEmpty())
+                keys.append(key);
+        }
+        QVERIFY(keys.size() > 60);
+        QStringList faults;
+        double weakest = 21;
+        for (const char *look : {"as it is", "assigned", "selected", "assigned and selected"}) {
+            const bool assigned = QByteArray(look).startsWith("assigned");
+            const bool selected = QByteArray(look).endsWith("selected");
+            for (keyboardButCustom *key : qAsConst(keys)) {
+                key->setCustomFlag(assigned);
+                key->setSelected(selected, true);
+            }
+            const QImage shot = shown.area.grab().toImage();
+            for (keyboardButCustom *key : qAsConst(keys)) {
+                const QRect where(key->mapTo(&shown.area, QPoint(0, 0)), key->size());
+                const double ratio = legendContrast(shot, where);
+                weakest = qMin(weakest, ratio);
+                if (ratio < 4.5)
+                    faults << QStringLiteral("%1 (%2): %3")
+                                  .arg(key->getKeyCharacter(), QLatin1String(look))
+                                  .arg(ratio, 0, 'f', 2);
+            }
+        }
+        qInfo("weakest legend %.2f:1", weakest);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(QStringLiteral("; "))));
+        DDataManager::getInstance()->loadThemeConfig(0);
     }
 };
 

@@ -158,6 +158,12 @@ void tst_DOnboardPage::hoverCard_data()
                         << true;
     QTest::newRow("Esc of ZK87R") << QStringLiteral("ZK87R") << 41 << 0 << QStringLiteral("Esc")
                                   << QStringLiteral("Cannot be remapped") << true;
+    QTest::newRow("long play mode") << QStringLiteral("ZK87A") << 4 << 1
+                                    << QStringLiteral("Play while assigned key is pressed")
+                                    << QStringLiteral("Play while assigned key is pressed") << false;
+    QTest::newRow("long combination") << QStringLiteral("ZK87A") << 4 << 2
+                                      << QStringLiteral("L_CTRL+L_SHIFT+L_ALT+L_WIN+R_CTRL+A")
+                                      << QStringLiteral("L_CTRL+L_SHIFT+L_ALT+L_WIN+R_CTRL+A") << false;
 }
 
 void tst_DOnboardPage::hoverCard()
@@ -178,9 +184,10 @@ void tst_DOnboardPage::hoverCard()
     QVERIFY(card);
     QCOMPARE(card->captionText(), b->getCaption());
     QCOMPARE(card->kindText(), DOnboardPage::functionTypeName(kind));
-    // The value as given, or its start with an ellipsis where it is 140 pixels wide or more.
+    // The value whole, on one line or two (broken at a blank, or after a '+').
     const QString shown = card->valueText();
-    QVERIFY2(shown == value || (shown.endsWith(QChar(0x2026)) && value.startsWith(shown.chopped(1))),
+    QVERIFY2(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')) == value
+                 || QString(shown).remove(QLatin1Char('\n')) == value,
              qPrintable(shown));
     const QString accentColour = DDataManager::getInstance()->getThemeColor().TextCheckedColor;
     QCOMPARE(card->valueStyle().contains(QStringLiteral("rgb(%1)").arg(accentColour)), accent);
@@ -194,8 +201,8 @@ void tst_DOnboardPage::oneHoverCardAtATime()
     {
         DOnboardPage page;
         page.setKeyboardModel(QStringLiteral("ZK104A"));
-        // A long value is cut at 140 pixels.
-        key(page, 4)->setFunctionText(qMakePair(2, QStringLiteral("L_CTRL+L_SHIFT+L_ALT+L_WIN+R_CTRL+A")));
+        // A value too long to be shown whole even on two lines in a small font is cut at 140 pixels.
+        key(page, 4)->setFunctionText(qMakePair(6, QString(60, QLatin1Char('W'))));
         enter(key(page, 4));
         first = page.hoverPopup();
         auto *card = first->findChild<onboardKeyboardKeyTool *>();

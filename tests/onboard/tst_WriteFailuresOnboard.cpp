@@ -2,8 +2,8 @@
 // Every on-board action that writes a file (each edit of a key or a configuration, the entry, the
 // import and the export), driven through the main window with its write failing three ways (a
 // file size limit, a full disk, the files made unwritable): each leaves the files as they were,
-// says it failed and why, and the editor shows what the files hold; a download after a failed
-// edit sends what the files hold.
+// says it failed and why, and the editor shows what the files hold, its fields too; a download
+// after a failed edit sends what the files hold.
 
 #include "DChangeKeyPage.h"
 #include "DevicePageOnboard.h"
@@ -33,8 +33,8 @@ std::unique_ptr<writeroads::FoldersOnTmpfs> g_folders;
 constexpr int kKeyA = 4;
 constexpr int kKeyB = 5;
 
-// What the editor shows: the configurations in the combo box, the current one, the layer, and
-// what keys A and B do.
+// What the editor shows: the configurations in the combo box, the current one, the layer, what
+// keys A and B do, the remap page's key and the name in the rename field.
 QString editorShown(const WriteFailureWindow &w)
 {
     auto *combo = w.child<QComboBox>("comboBox_OnboardProfile");
@@ -50,6 +50,8 @@ QString editorShown(const WriteFailureWindow &w)
                           : QStringLiteral("no key"));
         }
     }
+    shown << QStringLiteral("remap ") + w.child<QLineEdit>("lineEdit_changForKey")->text();
+    shown << QStringLiteral("name ") + w.child<QLineEdit>("lineEdit_OnboardModifyProfileName")->text();
     return shown.join(QLatin1Char(' '));
 }
 
@@ -152,6 +154,8 @@ void tst_WriteFailuresOnboard::edits()
         a.failed = QStringLiteral("Create new config failed");
         a.act = [ops] { ops->createNew(); };
     } else if (action == QLatin1String("rename")) {
+        // The rename field opened with the configuration's name.
+        ops->modifyName();
         a.act = [&w] {
             w.child<QLineEdit>("lineEdit_OnboardModifyProfileName")->setText(QStringLiteral("Renamed"));
             w.click("pushButton_OnboardSave");

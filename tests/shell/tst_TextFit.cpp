@@ -5,8 +5,9 @@
 // translation and in the program's font. A text is measured in the widget's own font (its style
 // sheet's, once polished) against the room the style leaves for it inside the widget. In Arabic,
 // every word of those texts is drawn joined, as wide as the same word laid out in a font that has
-// the Arabic letters.
+// the Arabic letters. The hover cards show each of their texts whole.
 
+#include "ArrowWidget.h"
 #include "CbNotice.h"
 #include "CustomButton.h"
 #include "DAppllication.h"
@@ -27,6 +28,7 @@
 #include "FirstEnumeration.h"
 #include "keyboardButCustom.h"
 #include "keyboardKeyTool.h"
+#include "keyboardPage.h"
 #include "macroMenuToolWidget.h"
 #include "onboardExplainDia.h"
 #include "onboardKeyboardKeyTool.h"
@@ -34,6 +36,7 @@
 #include "proFileOperateMenuToolWidget.h"
 #include "QtLinguist.h"
 #include "SliderToolArea.h"
+#include "SmallestMainWindow.h"
 #include "SoftKeyboardButCustom.h"
 #include "SVColorArea.h"
 #include "UpdateFirmwareInfoItem.h"
@@ -714,6 +717,89 @@ private slots:
             qWarning("%s", qPrintable(fault));
         qInfo("%-10s %4d Arabic words, %3d set apart", QTest::currentDataTag(), words, int(apart.size()));
         QVERIFY(words > 100);
+        QVERIFY2(apart.isEmpty(), "Arabic words are drawn with their letters apart, listed above");
+    }
+
+    // The hover card of the Fn key, over the keyboard view and over the on-board editor's FN1
+    // layer, in the smallest window: every line shows its text whole and inside its line, and in
+    // Arabic every word joined.
+    void hoverCardsShowTheirTextsWhole_data() { everyFixedWidthText_data(); }
+
+    void hoverCardsShowTheirTextsWhole()
+    {
+        QFETCH(int, language);
+        QVERIFY(linguist->loadLanguage(QtLinguist::Language(language)));
+        QCoreApplication::processEvents();
+
+        emu::reset();
+        const emu::DeviceId keyboard = emu::plug(emu::keyboardSpec(QStringLiteral("ZK104A")));
+        std::unique_ptr<DMainWidget> window;
+        const QString failed = showSmallestMainWindow(window, kLoadTimeoutMs);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        auto *page = window->findChild<DDevicePage *>();
+        QVERIFY(page);
+        window->onHomePageDeviceItemClick(emu::configurationPath(keyboard));
+        QTRY_VERIFY_WITH_TIMEOUT(page->currentHidPath() == emu::configurationPath(keyboard)
+                                     && !page->profileXmlPath().isEmpty() && page->findChild<keyboardPage *>(),
+                                 kLoadTimeoutMs);
+
+        QStringList faults;
+        int checked = 0;
+        const QString reference = language == QtLinguist::Arabic ? arabicFamily() : QString();
+        QVERIFY2(language != QtLinguist::Arabic || !reference.isEmpty(),
+                 "no proportional font with Arabic letters is installed");
+        int words = 0;
+        QStringList apart;
+        // Each line fits its label, none is cut, and the last reads as the text given.
+        const auto checkCard = [&](QWidget *card, const QString &last) {
+            const QList<QLabel *> lines = card->findChildren<QLabel *>();
+            QCOMPARE(lines.size(), 3);
+            for (QLabel *line : lines) {
+                checkWidget(line, &faults, &checked);
+                if (line->text().contains(QChar(0x2026)))
+                    faults << QStringLiteral("%1 \"%2\" is cut").arg(placeOf(line), line->text());
+                if (!reference.isEmpty())
+                    checkArabicWords(line, reference, &apart, &words);
+            }
+            const QString shown = lines.last()->text();
+            if (QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')) != last
+                && QString(shown).remove(QLatin1Char('\n')) != last)
+                faults << QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(placeOf(lines.last()), shown, last);
+        };
+
+        // The key view's card.
+        keyboardButCustom *fn = page->findChild<keyboardPage *>()->getKeyButtonMap().value(-10);
+        QVERIFY(fn);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(fn, &enter);
+        ArrowWidget *popup = page->findChild<keyboardPage *>()->keyTipPopup();
+        QVERIFY(popup && popup->isVisible());
+        checkCard(popup->findChild<keyboardKeyTool *>(),
+                  QCoreApplication::translate("keyboardKeyTool", "Cannot be remapped"));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(fn, &leave);
+
+        // The on-board editor's, on the FN1 layer.
+        page->findChild<QAbstractButton *>(QStringLiteral("pushButton_OnboardMode"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(page->onboardPage() && page->onboardPage()->getKeyButtonMap().contains(-10),
+                                 kLoadTimeoutMs);
+        page->findChild<QAbstractButton *>(QStringLiteral("pushButton_FN1"))->click();
+        SoftKeyboardButCustom *onboardFn = page->onboardPage()->getKeyButtonMap().value(-10);
+        emit onboardFn->sigCustomButMouseEnter();
+        popup = page->onboardPage()->hoverPopup();
+        QVERIFY(popup && popup->isVisible());
+        checkCard(popup->findChild<onboardKeyboardKeyTool *>(),
+                  QCoreApplication::translate("onboardKeyboardKeyTool", "Cannot be remapped"));
+        emit onboardFn->sigCustomButMouseLeave();
+
+        faults.removeDuplicates();
+        apart.removeDuplicates();
+        for (const QString &fault : qAsConst(faults))
+            qWarning("%s", qPrintable(fault));
+        for (const QString &fault : qAsConst(apart))
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), "the cards' texts are cut, listed above");
+        QVERIFY(reference.isEmpty() || words > 0);
         QVERIFY2(apart.isEmpty(), "Arabic words are drawn with their letters apart, listed above");
     }
 

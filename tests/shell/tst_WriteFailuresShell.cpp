@@ -183,8 +183,11 @@ void tst_WriteFailuresShell::profilePanel()
 
     writeroads::Action a;
     a.notice = [&w] { return w.notice(); };
+    // The rows, key A, and the name and program fields of the current profile.
     a.shown = [&w, keyA] {
-        return profilesShown(w) + (keyA->isAssigned() ? QStringLiteral(" A assigned") : QStringLiteral(" A free"));
+        return profilesShown(w) + (keyA->isAssigned() ? QStringLiteral(" A assigned") : QStringLiteral(" A free"))
+               + QStringLiteral(" name ") + w.child<QTextEdit>("textEdit_profileName")->toPlainText()
+               + QStringLiteral(" program ") + w.child<QTextEdit>("textEdit_profileLinkProgram")->toPlainText();
     };
     if (action == QLatin1String("add")) {
         a.failed = QStringLiteral("Add profile failed");
@@ -193,6 +196,7 @@ void tst_WriteFailuresShell::profilePanel()
         a.failed = QStringLiteral("Operate failed");
         a.act = [&w] {
             w.child<QTextEdit>("textEdit_profileName")->setPlainText(QStringLiteral("Renamed"));
+            w.child<QTextEdit>("textEdit_profileLinkProgram")->setPlainText(QStringLiteral("/usr/bin/renamed"));
             // The panel's own OK (the key and lighting pages have buttons of that name too).
             QVERIFY(QMetaObject::invokeMethod(w.page, "on_pushButton_OK_clicked"));
         };

@@ -14,10 +14,41 @@
 #include "SmallestMainWindow.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QString>
+#include <QStringList>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
+
+// What the fields below a widget show, one "name=value" each: the text of line and text edits,
+// the choice of combo boxes and whether radio buttons and check boxes are checked.
+inline QString fieldsShown(const QWidget *area)
+{
+    QStringList shown;
+    if (!area)
+        return QStringLiteral("no fields");
+    for (const QWidget *field : area->findChildren<QWidget *>()) {
+        QString value;
+        if (auto *line = qobject_cast<const QLineEdit *>(field))
+            value = line->text();
+        else if (auto *text = qobject_cast<const QTextEdit *>(field))
+            value = text->toPlainText();
+        else if (auto *box = qobject_cast<const QComboBox *>(field))
+            value = box->currentText();
+        else if (qobject_cast<const QRadioButton *>(field) || qobject_cast<const QCheckBox *>(field))
+            value =
+                static_cast<const QAbstractButton *>(field)->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+        else
+            continue;
+        shown << field->objectName() + QLatin1Char('=') + value;
+    }
+    return shown.join(QLatin1Char(' '));
+}
 
 struct WriteFailureWindow {
     // Generous: on a loaded machine a load can take seconds; a wait ends as soon as it is met.

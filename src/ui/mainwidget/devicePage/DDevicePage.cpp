@@ -320,6 +320,9 @@ bool DDevicePage::eventFilter(QObject *obj, QEvent *event)
                 ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
                 ui->pushButton_Performance->setChecked(true);
                 ui->frame_6->setMaximumHeight(200);
+                // The key view shows as on the key page, with its mode row: the lighting page
+                // hid that row.
+                m_modes->showWorkModeRow();
             } else {
                 ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
                 ui->pushButton_MouseDpiConfig->setChecked(true);

@@ -190,6 +190,10 @@ void DevicePageKeys::createKeyPages()
     ui->horizontalLayout_8->addWidget(p->m_performancePage);
     connect(p->m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, p,
             &DDevicePage::onResetoreCurrentProfile);
+    connect(p->m_performancePage, &DKeyAssignPage::sigCustomKeyInfoSaveFailed, p, [this] {
+        p->showNotice(
+            SaveFailureText::withReason(DDevicePage::tr("Operate failed"), p->m_performancePage->saveFailure()));
+    });
     p->m_customEventListPage = new DCustomEventListPage(ui->page_CustomList);
     ui->horizontalLayout_9->addWidget(p->m_customEventListPage);
     connect(p->m_customEventListPage, &DCustomEventListPage::sigCustomEventItemMouseClicked, p,

@@ -23,6 +23,8 @@ public:
     void closeKeyCustom();
     void closeSidePanel();
     void showMoreOperations();
+    // The row of the PC and on-board mode buttons, shown for a keyboard with on-board memory.
+    void showWorkModeRow();
 
 private:
     void showKeyboardKeyPage();
@@ -30,7 +32,6 @@ private:
     void showMousePage(int selIndex);
     void enterPcMode();
     void enterOnboardMode();
-    void showWorkModeRow();
     void setKeyOperationsForOnboard(bool onboard);
 
     DDevicePage *p;

@@ -454,14 +454,27 @@ void DevicePageOnboard::saveName()
         p->showNotice(DDevicePage::tr("Config name can't be empty"));
         return;
     }
-    if (!filesUsable(DDevicePage::tr("Operate failed")))
-        return;
     const int index = p->m_curOnboardConfigIndex;
+    // A name the list file does not hold is not left in the field.
+    const auto showStoredName = [this, ui, index] {
+        QList<IndexNameInfo> configs;
+        p->m_xml->getMacroList(p->m_onboardXmlPath.constData(), &configs);
+        for (const IndexNameInfo &config : qAsConst(configs)) {
+            if (QString::fromLatin1(config.index).toInt() == index)
+                ui->lineEdit_OnboardModifyProfileName->setText(QString::fromUtf8(config.name));
+        }
+    };
+    if (!filesUsable(DDevicePage::tr("Operate failed"))) {
+        showStoredName();
+        return;
+    }
     const SaveFailure::Watch failure;
     if (!p->m_xml->renameNode(p->m_onboardXmlPath.constData(), QByteArray::number(index).constData(),
                               name.toUtf8().constData())) {
         qCWarning(lcUi) << "on-board configuration" << index << "could not be renamed in" << p->m_onboardXmlPath;
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), failure.reason()));
+        const SaveFailure::Reason reason = failure.reason();
+        showStoredName();
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), reason));
         return;
     }
     p->m_strCurOnboardConfigName = name;

@@ -286,13 +286,26 @@ void DevicePageProfiles::storeNameAndProgram()
         || !p->m_xml->setProfileInfo(p->m_profileXmlPath.constData(), key.constData(), name.toUtf8().constData(),
                                      program.constData(), "")) {
         qCWarning(lcUi) << "could not store the name and program of profile" << p->m_strCurProfileIndex;
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), failure.reason()));
+        const SaveFailure::Reason reason = failure.reason();
+        // The fields keep no name or program the file does not hold.
+        showStoredNameAndProgram();
+        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), reason));
         return;
     }
     refreshProfileList(3);
     p->showNotice(DDevicePage::tr("Modify profile info successful"));
     p->m_strCurProfileName = name;
     p->ui->label_currentProfileName->setText(name);
+}
+
+void DevicePageProfiles::showStoredNameAndProgram()
+{
+    ProfileConfigInfo info;
+    if (p->m_xml)
+        p->m_xml->getProfileInfo(p->m_profileXmlPath.constData(), p->m_strCurProfileIndex.toLatin1().constData(),
+                                 &info);
+    p->ui->textEdit_profileName->setPlainText(QString::fromUtf8(info.name));
+    p->ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(info.proFileAppName));
 }
 
 void DevicePageProfiles::selectProfile(profileListItem *row)

@@ -38,6 +38,8 @@ public:
 
 private:
     QList<IndexNameInfo> profileList(const QByteArray &path) const;
+    // The name and program fields as the file holds them for the current profile.
+    void showStoredNameAndProgram();
     void makeCurrent(profileListItem *row, const QString &index);
 
     DDevicePage *p;

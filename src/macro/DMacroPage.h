@@ -18,6 +18,8 @@
 #include <QList>
 #include <QPointer>
 #include <QTimer>
+
+#include <functional>
 #include <QWidget>
 
 #include <memory>
@@ -173,6 +175,10 @@ private:
     bool rewriteCurrentMacro();
     void reloadCurrentMacro();
     void emitMacroListChanged();
+    // An edit of the current macro: the library's write, and the fresh copies of the macro that
+    // the profiles playing it get (sigMacroListHaveChanged), reach their files in one save or not
+    // at all. True when they did.
+    bool storeMacroEdit(const std::function<bool()> &write);
     void showNotice(const QString &text);
     void setToolTips();
 

@@ -434,12 +434,17 @@ bool DMacroPage::storeMacroEdit(const std::function<bool()> &write)
 {
     if (!hasLibrary())
         return false;
-    xmlInterface::Batch batch(m_xml);
-    if (!write())
-        return false;
-    // Those told refresh the profiles' copies within this batch.
+    {
+        xmlInterface::Batch batch(m_xml);
+        if (!write())
+            return false;
+        // Those told refresh the profiles' copies within this batch.
+        emit sigMacroStoring(m_curMacroIndex, m_curMacroName);
+        if (!batch.commit())
+            return false;
+    }
     emitMacroListChanged();
-    return batch.commit();
+    return true;
 }
 
 void DMacroPage::onDeleteKeyAndMouseEvent()

@@ -545,7 +545,8 @@ DMacroPage *DMainWidget::macroPage()
 // Whichever of the two pages is built second connects them.
 void DMainWidget::connectMacroToDevicePage(DMacroPage *macro, DDevicePage *device)
 {
-    connect(macro, &DMacroPage::sigMacroListHaveChanged, device, &DDevicePage::sigMacroListHaveChangedSendToDevice);
+    // The profiles' copies of an edited macro are stored with the edit.
+    connect(macro, &DMacroPage::sigMacroStoring, device, &DDevicePage::sigMacroListHaveChangedSendToDevice);
     connect(macro, &DMacroPage::sigHookKeyboardRecviveStream, device,
             &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
 }

@@ -143,7 +143,7 @@ void DevicePageProfiles::addProfile()
     const int index = last.toInt() + 1;
     const QByteArray key = QByteArray::number(index);
     const QByteArray name = QStringLiteral("Profile%1").arg(index).toUtf8();
-    // Built whole beside the file and added in one save: a failure leaves the file as it was.
+    // Built whole in memory and added in one save: a failure leaves the file as it was.
     if (!ProfileFiles::addProfile(p->m_xml, p->m_profileXmlPath, index, name, deviceType, model,
                                   p->m_customLights->currentKeyCount(), synchronize)) {
         qCWarning(lcUi) << "could not add profile" << index << "to" << path;

@@ -231,19 +231,22 @@ void DmouseConfigView::loadDpiItems()
     }
     // The device only takes values on the grid: what it will get is stored before it is announced,
     // every level in one save.
-    {
+    QList<DpiItemInfo> corrected;
+    for (DpiItemInfo &item : levels) {
+        const DpiItemInfo fixed = onGrid(item);
+        if (sameItem(fixed, item))
+            continue;
+        qCWarning(lcUi) << "DPI view: level" << item.index << "held values off the grid; corrected";
+        corrected.append(fixed);
+        item = fixed;
+    }
+    if (!corrected.isEmpty()) {
         xmlInterface::Batch batch(m_xml);
-        bool corrected = false;
-        for (DpiItemInfo &item : levels) {
-            const DpiItemInfo fixed = onGrid(item);
-            if (sameItem(fixed, item))
-                continue;
-            qCWarning(lcUi) << "DPI view: level" << item.index << "held values off the grid; corrected";
-            corrected = m_xml->modifyDpiItem(m_profilePath.constData(), profileKey().constData(), item.index, fixed)
-                        || corrected;
-            item = fixed;
-        }
-        if (corrected && !batch.commit())
+        bool stored = true;
+        for (const DpiItemInfo &item : qAsConst(corrected))
+            stored =
+                m_xml->modifyDpiItem(m_profilePath.constData(), profileKey().constData(), item.index, item) && stored;
+        if (!stored || !batch.commit())
             qCWarning(lcUi) << "DPI view: the corrected levels could not be stored";
     }
 

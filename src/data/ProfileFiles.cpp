@@ -13,11 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <cerrno>
-#include <cstdio>
 
 namespace {
 
@@ -197,16 +195,9 @@ bool ProfileFiles::addDefaultCustomLights(xmlInterface *xml, const QByteArray &p
         const QByteArray index = QByteArray::number(i);
         if (i < 2) {
             ok = xml->addCustomLed(path.constData(), key.constData(), index.constData(), names[i], "Using", i) && ok;
+            // Defaults that cannot be read leave the light without keys; the profile is made all the same.
             QList<CustomLedItemInfo> items;
-            switch (readCustomLightDefaults(xml, i, keyCount, &items)) {
-            case DefaultsRead::Read:
-                break;
-            case DefaultsRead::Missing:
-                continue;
-            case DefaultsRead::NotCopied:
-                ok = false;
-                continue;
-            }
+            readCustomLightDefaults(xml, i, keyCount, &items);
             for (const CustomLedItemInfo &item : qAsConst(items))
                 ok = xml->addCustomLedItems(path.constData(), key.constData(), index.constData(), item) && ok;
         } else {
@@ -219,38 +210,30 @@ bool ProfileFiles::addDefaultCustomLights(xmlInterface *xml, const QByteArray &p
     return ok;
 }
 
-ProfileFiles::DefaultsRead ProfileFiles::readCustomLightDefaults(xmlInterface *xml, int customLightIndex, int keyCount,
-                                                                 QList<CustomLedItemInfo> *items)
+bool ProfileFiles::readCustomLightDefaults(xmlInterface *xml, int customLightIndex, int keyCount,
+                                           QList<CustomLedItemInfo> *items)
 {
     const QString fileName = customLightDefaultFile(keyCount);
     const QString resource = QStringLiteral(":/images/configDir/") + fileName;
     if (!QFile::exists(resource)) {
         qCWarning(lcData) << "no custom light defaults for" << keyCount << "keys:" << fileName;
-        return DefaultsRead::Missing;
+        return false;
     }
-    // The store reads files: the resource is copied into a folder of its own for the read.
-    QTemporaryDir folder;
-    if (!folder.isValid()) {
-        qCWarning(lcData) << "no temporary folder for the custom light defaults:" << folder.errorString();
-        return DefaultsRead::NotCopied;
-    }
-    const QString copy = folder.filePath(fileName);
-    QFile source(resource);
-    if (!source.copy(copy)) {
-        qCWarning(lcData) << "the custom light defaults could not be copied:" << fileName << source.errorString();
-        return DefaultsRead::NotCopied;
-    }
-    const QByteArray copyPath = QFile::encodeName(copy);
+    // The store reads a resource straight from the program's memory.
     const QByteArray ledIndex = QByteArray::number(customLightIndex);
-    xml->getDefaultCustomLedItems(copyPath.constData(), ledIndex.constData(), items);
-    return DefaultsRead::Read;
+    xml->getDefaultCustomLedItems(QFile::encodeName(resource).constData(), ledIndex.constData(), items);
+    if (items->isEmpty()) {
+        qCWarning(lcData) << "the custom light defaults" << fileName << "hold no keys for light" << customLightIndex;
+        return false;
+    }
+    return true;
 }
 
 bool ProfileFiles::loadCustomLightDefaults(xmlInterface *xml, const QByteArray &path, int profileIndex,
                                            int customLightIndex, int keyCount)
 {
     QList<CustomLedItemInfo> items;
-    if (readCustomLightDefaults(xml, customLightIndex, keyCount, &items) != DefaultsRead::Read)
+    if (!readCustomLightDefaults(xml, customLightIndex, keyCount, &items))
         return false;
     const QByteArray ledIndex = QByteArray::number(customLightIndex);
     const QByteArray key = keyText(profileIndex);
@@ -285,19 +268,16 @@ bool ProfileFiles::addProfile(xmlInterface *xml, const QByteArray &path, int pro
 {
     if (!xml)
         return false;
-    QTemporaryDir folder;
-    if (!folder.isValid()) {
-        qCWarning(lcData) << "no temporary folder to build the new profile in:" << folder.errorString();
-        return false;
-    }
-    const QByteArray build = QFile::encodeName(folder.filePath(QStringLiteral("new.xml")));
-    const bool built = buildProfile(xml, build, profileIndex, name, deviceType, model, keyCount, synchronize);
-    if (!built) {
+    // Built in the batch's memory and copied in: one save of the file, or none.
+    xmlInterface::Batch batch(xml);
+    const QByteArray build = batch.scratchFile("new-profile.xml");
+    if (!buildProfile(xml, build, profileIndex, name, deviceType, model, keyCount, synchronize)) {
         qCWarning(lcData) << "the new profile could not be built; the profile file is kept as it was";
         return false;
     }
     const QByteArray key = keyText(profileIndex);
-    return xml->copyProfileWithIndex(path.constData(), profileIndex, build.constData(), key.constData());
+    return xml->copyProfileWithIndex(path.constData(), profileIndex, build.constData(), key.constData())
+           && batch.commit();
 }
 
 bool ProfileFiles::resetProfile(xmlInterface *xml, const QByteArray &path, int profileIndex, int deviceType,
@@ -310,47 +290,26 @@ bool ProfileFiles::resetProfile(xmlInterface *xml, const QByteArray &path, int p
     xml->getProfileInfo(path.constData(), key.constData(), &profile);
     const QByteArray name = recordText(profile.name);
 
-    QTemporaryDir folder;
-    if (!folder.isValid()) {
-        qCWarning(lcData) << "no temporary folder to build the reset profile in:" << folder.errorString();
-        return false;
-    }
-    const QByteArray build = QFile::encodeName(folder.filePath(QStringLiteral("reset.xml")));
-    const bool built = buildProfile(xml, build, profileIndex, name, deviceType, model, keyCount, false);
-    if (!built) {
+    xmlInterface::Batch batch(xml);
+    const QByteArray build = batch.scratchFile("reset-profile.xml");
+    if (!buildProfile(xml, build, profileIndex, name, deviceType, model, keyCount, false)) {
         qCWarning(lcData) << "the reset profile could not be built; the profile is kept as it was";
         return false;
     }
-    return xml->replaceProfile(path.constData(), build.constData(), key.constData());
+    return xml->replaceProfile(path.constData(), build.constData(), key.constData()) && batch.commit();
 }
 
 bool ProfileFiles::writeDefaultFile(xmlInterface *xml, const QByteArray &path, int deviceType, const QString &model,
                                     bool synchronize)
 {
-    // Built in a folder of its own made beside its place (so nothing planted there is written
-    // through) and moved in whole, so no half-made profile file is ever read.
-    const QString finalPath = QString::fromLocal8Bit(path);
-    QTemporaryDir folder(QFileInfo(finalPath).absolutePath() + QStringLiteral("/.new-profile-XXXXXX"));
-    if (!folder.isValid()) {
-        // Made by no save of the store: why it could not be made is told from here.
-        SaveFailure::note(errno);
-        qCWarning(lcData) << "no folder to build the profile file in:" << folder.errorString();
+    // Made in the batch's memory and written whole beside its place, then moved in: no half-made
+    // profile file is ever read, and nothing is left behind when the write fails.
+    xmlInterface::Batch batch(xml);
+    if (!buildProfile(xml, path, 1, "Profile1", deviceType, model, models::keyCount(model), synchronize)) {
+        qCWarning(lcData) << "the new profile file could not be built:" << path;
         return false;
     }
-    const QString buildPath = folder.filePath(QLatin1String(kProfileFileName));
-    const QByteArray build = buildPath.toLocal8Bit();
-    // Moved in only when every step was written: a file short of a record would parse and be kept.
-    const bool built = buildProfile(xml, build, 1, "Profile1", deviceType, model, models::keyCount(model), synchronize);
-    if (!built || !isReadable(buildPath)) {
-        qCWarning(lcData) << "the new profile file could not be built in" << folder.path();
-        return false;
-    }
-    if (std::rename(QFile::encodeName(buildPath).constData(), QFile::encodeName(finalPath).constData()) != 0) {
-        SaveFailure::note(errno);
-        qCWarning(lcData) << "the new profile file could not be moved to" << finalPath;
-        return false;
-    }
-    return true;
+    return batch.commit();
 }
 
 ProfileFiles::Outcome ProfileFiles::prepare(xmlInterface *xml, const QString &path, int deviceType,
@@ -416,15 +375,14 @@ int ProfileFiles::currentProfileIndex(xmlInterface *xml, const QString &path, in
         if (!isReadable(path))
             return 1;
         qCWarning(lcData) << "the profile file holds no profile; Profile1 is added:" << path;
-        if (!addProfile(xml, file, 1, "Profile1", deviceType, model, models::keyCount(model), false)) {
+        // The profile and the index that names it, in one save.
+        xmlInterface::Batch batch(xml);
+        if (!addProfile(xml, file, 1, "Profile1", deviceType, model, models::keyCount(model), false)
+            || !xml->setProfileIndex(file.constData(), 1) || !batch.commit()) {
             qCWarning(lcData) << "Profile1 could not be added; the file is kept as it was:" << path;
             if (notWritten)
                 *notWritten = true;
-            return 1;
         }
-        // Best effort: a stored index that names no profile falls back to the lowest, this one.
-        if (!xml->setProfileIndex(file.constData(), 1))
-            qCWarning(lcData) << "the current profile could not be stored as Profile1:" << path;
         return 1;
     }
     const int stored = xml->getProfileIndex(file.constData());

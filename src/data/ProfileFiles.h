@@ -52,8 +52,9 @@ public:
     [[nodiscard]] static bool addDefaultMouseItems(xmlInterface *xml, const QByteArray &path, int profileIndex);
     // The custom per-key lightings of a new keyboard profile: "Alphabets" and "WASD+Arrows" in
     // use in slots 0 and 1 with the keys of the default file for the model's key count, and
-    // three empty ones. False when the file did not take a write or the default file could not be
-    // copied for the read; a key count the program has no default file for is only logged.
+    // three empty ones. False when the file did not take a write; defaults that cannot be read
+    // (no file for the key count, or none the store reads) leave the two lights without keys and
+    // are only logged.
     static QString customLightDefaultFile(int keyCount);
     [[nodiscard]] static bool addDefaultCustomLights(xmlInterface *xml, const QByteArray &path, int profileIndex,
                                                      int keyCount);
@@ -65,39 +66,36 @@ public:
 
     // Returns the profile to the defaults of a new one of the device type (0 keyboard, 1 mouse),
     // keeping its index and name and clearing its linked program; it moves to the end of the file.
-    // The new profile is built in a file of its own and swapped in by one save, so on any failure
-    // (false) the file is as it was.
+    // The new profile is built in memory (a batch of the store) and swapped in by one save, so on
+    // any failure (false) the file is as it was.
     [[nodiscard]] static bool resetProfile(xmlInterface *xml, const QByteArray &path, int profileIndex, int deviceType,
                                            const QString &model, int keyCount);
 
     // Makes sure the device's profile file exists and parses; a new file holds "Profile1" with the
-    // defaults of the device type. The file is built beside its place and moved in whole.
+    // defaults of the device type. The file is built in memory and written whole beside its place,
+    // then moved in: no file, or the whole one.
     [[nodiscard]] static Outcome prepare(xmlInterface *xml, const QString &path, int deviceType, const QString &model,
                                          bool synchronize, QString *asidePath = nullptr);
 
     // Adds profile profileIndex named name with the defaults of a new one of the device type (and
     // the light synchronization on, with synchronize) at the end of the file. The profile is built
-    // in a file of its own and copied in by one save, so on any failure (false) the file is as it was.
+    // in memory and copied in by one save, so on any failure (false) the file is as it was. Inside
+    // a batch of the store, it is written with the batch.
     [[nodiscard]] static bool addProfile(xmlInterface *xml, const QByteArray &path, int profileIndex,
                                          const QByteArray &name, int deviceType, const QString &model, int keyCount,
                                          bool synchronize);
 
     // The profile the file names as current; a file without profiles gets "Profile1" with the
-    // defaults (as addProfile; notWritten tells when it could not), and an index that names no
-    // profile falls back to the lowest one.
+    // defaults and the index naming it, in one save (as addProfile; notWritten tells when it could
+    // not), and an index that names no profile falls back to the lowest one.
     static int currentProfileIndex(xmlInterface *xml, const QString &path, int deviceType, const QString &model,
                                    bool *notWritten = nullptr);
 
 private:
-    enum class DefaultsRead {
-        Read,
-        Missing,   // the program carries no default file for the key count
-        NotCopied  // the copy the store reads could not be written
-    };
-    // The keys of custom lighting customLightIndex in the default file (a log line when they
-    // cannot be read).
-    static DefaultsRead readCustomLightDefaults(xmlInterface *xml, int customLightIndex, int keyCount,
-                                                QList<CustomLedItemInfo> *items);
+    // The keys of custom lighting customLightIndex in the default file, read from the program's
+    // resources; false (and a log line) when there are none to read.
+    static bool readCustomLightDefaults(xmlInterface *xml, int customLightIndex, int keyCount,
+                                        QList<CustomLedItemInfo> *items);
     // Makes a new file at path holding profile profileIndex with its defaults; false when a write failed.
     [[nodiscard]] static bool buildProfile(xmlInterface *xml, const QByteArray &path, int profileIndex,
                                            const QByteArray &name, int deviceType, const QString &model, int keyCount,

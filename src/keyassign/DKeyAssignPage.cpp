@@ -62,7 +62,7 @@ bool DKeyAssignPage::mayWrite() const
 }
 
 bool DKeyAssignPage::saveKeyRecord(const char *operateType, const QByteArray &repeatNum, const QByteArray &mode,
-                                   const QByteArray &value)
+                                   const QByteArray &value, const std::function<bool()> &alongside)
 {
     startSave();
     // A page that no key was handed to writes nothing, and says so.
@@ -75,11 +75,15 @@ bool DKeyAssignPage::saveKeyRecord(const char *operateType, const QByteArray &re
         loadCustomKeyInfo();
         return false;
     }
-    const bool saved =
-        m_xml
-        && m_xml->replaceKeyMapItem(profileFilePath(), profileKey().constData(), keyCodeText().constData(),
-                                    m_keyName.toUtf8().constData(), operateType, repeatNum.constData(),
-                                    mode.constData(), value.constData());
+    bool saved = false;
+    if (m_xml) {
+        xmlInterface::Batch batch(m_xml);
+        saved = (!alongside || alongside())
+                && m_xml->replaceKeyMapItem(profileFilePath(), profileKey().constData(), keyCodeText().constData(),
+                                            m_keyName.toUtf8().constData(), operateType, repeatNum.constData(),
+                                            mode.constData(), value.constData())
+                && batch.commit();
+    }
     reportSave(saved, "key assignment");
     return saved;
 }

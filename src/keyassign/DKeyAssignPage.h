@@ -67,10 +67,11 @@ protected:
     bool readKeyRecord(CustomKeyInfo *info) const;
     // The write check's answer for the profile file; true without a check.
     bool mayWrite() const;
-    // Replaces the key's item by one with these fields and reports the outcome by signal; a save
+    // Replaces the key's item by one with these fields and reports the outcome by signal. The
+    // edits alongside (when given) go to the file in the same save, or with it not at all; a save
     // that is refused or fails leaves the page showing what the file holds.
     bool saveKeyRecord(const char *operateType, const QByteArray &repeatNum, const QByteArray &mode,
-                       const QByteArray &value);
+                       const QByteArray &value, const std::function<bool()> &alongside = {});
     // A save begins: what fails from here on is what reportSave() tells of.
     void startSave() { m_saveStart = SaveFailure::Watch(); }
     // The signals that end a save: both success signals, or the failure signal after a log line

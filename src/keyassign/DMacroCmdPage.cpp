@@ -204,14 +204,11 @@ void DMacroCmdPage::saveCustomKeyInfo(int repeatNum, int mode, int macroIndex)
     const QByteArray value = QByteArray::number(macroIndex);
     startSave();
 
-    // The first key of the profile bound to this macro brings the macro's copy.
+    // The first key of the profile bound to this macro brings the macro's copy, in the key's save.
     const int bound =
         xml() ? xml()->getKeyMapValue(profileFilePath(), profileKey().constData(), value.constData()) : -1;
-    if (bound < 1 && !bindMacroToProfile(macroIndex)) {
-        reportSave(false, "macro copy");
-        return;
-    }
-    saveKeyRecord("1", QByteArray::number(repeatNum), QByteArray::number(mode), value);
+    saveKeyRecord("1", QByteArray::number(repeatNum), QByteArray::number(mode), value,
+                  [&] { return bound >= 1 || bindMacroToProfile(macroIndex); });
 }
 
 bool DMacroCmdPage::bindMacroToProfile(int macroIndex)

@@ -67,21 +67,22 @@ void DResetDefaultPage::on_pushButton_OK_clicked()
     startSave();
     CustomKeyInfo info;
     const bool hasItem = readKeyRecord(&info);
-    // The key's item goes first: should the copy's removal fail, an unused copy stays behind,
-    // never a bound key without its copy.
-    if (!xml() || !xml()->deleteKeyMapItem(profileFilePath(), profileKey().constData(), keyCodeText().constData())) {
-        reportSave(false, "reset");
-        return;
+    bool saved = false;
+    if (xml()) {
+        // The key's item and the macro copy only it used go in one save.
+        xmlInterface::Batch batch(xml());
+        saved = xml()->deleteKeyMapItem(profileFilePath(), profileKey().constData(), keyCodeText().constData());
+        if (saved && hasItem && recordText(info.operateType) == "1") {
+            const QByteArray index = QByteArray::number(recordNumber(info.Value));
+            // Counted after the key's own item is gone: no other key uses the macro.
+            const int others =
+                xml()->getKeyMapValue(profileFilePath(), profileKey().constData(), recordText(info.Value).constData());
+            saved =
+                others != 0 || xml()->deleteBindMacro(profileFilePath(), profileKey().constData(), index.constData());
+        }
+        saved = saved && batch.commit();
     }
-    if (hasItem && recordText(info.operateType) == "1") {
-        const QByteArray index = QByteArray::number(recordNumber(info.Value));
-        // Counted after the key's own item is gone: no other key uses the macro.
-        const int others =
-            xml()->getKeyMapValue(profileFilePath(), profileKey().constData(), recordText(info.Value).constData());
-        if (others == 0 && !xml()->deleteBindMacro(profileFilePath(), profileKey().constData(), index.constData()))
-            qCWarning(lcUi) << "The unused copy of macro" << index << "stays in profile" << profileIndex();
-    }
-    reportSave(true, "reset");
+    reportSave(saved, "reset");
 }
 
 void DResetDefaultPage::on_pushButton_Cancel_clicked()

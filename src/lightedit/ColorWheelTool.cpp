@@ -342,20 +342,27 @@ void ColorWheelTool::setPerKeyStore(std::function<bool()> store)
     m_perKeyStore = std::move(store);
 }
 
-void ColorWheelTool::applyLightSettings()
+bool ColorWheelTool::applyLightSettings()
 {
     const SaveFailure::Watch failure;
     // Everything is stored before anything is sent: the device never shows an effect the profile
-    // does not hold.
-    const bool keysStored = !isPerKeyBrush() || !m_perKeyStore || m_perKeyStore();
-    const bool stored = keysStored && storeRecord()
-                        && m_xml->setLightUsingIndex(m_profilePath.constData(), configKey().constData(), m_ledSelMode,
-                                                     m_colorInfoData.ledType);
+    // does not hold. The painted keys, the record and the effect in use reach the file in one
+    // save, or none of them does.
+    bool stored = false;
+    {
+        // Gone before anyone is told: what is read after a failure is what the file holds.
+        xmlInterface::Batch batch(m_xml);
+        const bool keysStored = !isPerKeyBrush() || !m_perKeyStore || m_perKeyStore();
+        stored = keysStored && storeRecord()
+                 && m_xml->setLightUsingIndex(m_profilePath.constData(), configKey().constData(), m_ledSelMode,
+                                              m_colorInfoData.ledType)
+                 && batch.commit();
+    }
     if (!stored) {
         qCWarning(lcUi) << "ColorWheelTool: the effect" << m_ledType << "of zone" << m_ledSelMode
                         << "is not in the profile" << m_profilePath << "; nothing is sent";
         emit sigSetLightEffectFailed(SaveFailureText::reason(failure.reason()));
-        return;
+        return false;
     }
     if (m_deviceType == 0) {
         if (m_ledSelMode == 0)
@@ -366,6 +373,7 @@ void ColorWheelTool::applyLightSettings()
         emit sigSendSetMouseColorData(m_ledSelMode);
     }
     emit sigSetLightEffectSuccessful();
+    return true;
 }
 
 void ColorWheelTool::retranslate()

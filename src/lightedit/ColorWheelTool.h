@@ -56,8 +56,9 @@ public:
     bool setLedType(int ledType, int value);
     void saveLightConfig();
     // OK: stores what the per-key effect paints (see setPerKeyStore), the record and the effect in
-    // use, and only once all of them are stored asks the device page to send the effect.
-    void applyLightSettings();
+    // use in one save, and only once all of them are stored asks the device page to send the
+    // effect. False (sigSetLightEffectFailed told why) when the file is as it was.
+    bool applyLightSettings();
     // Stores the keys the per-key effect paints; false when the profile could not take them. Run by
     // OK before anything else of the per-key effect is stored.
     void setPerKeyStore(std::function<bool()> store);

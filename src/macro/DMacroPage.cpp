@@ -430,6 +430,23 @@ void DMacroPage::emitMacroListChanged()
     emit sigMacroListHaveChanged(m_curMacroIndex, m_curMacroName);
 }
 
+bool DMacroPage::storeMacroEdit(const std::function<bool()> &write)
+{
+    if (!hasLibrary())
+        return false;
+    {
+        xmlInterface::Batch batch(m_xml);
+        if (!write())
+            return false;
+        // Those told refresh the profiles' copies within this batch.
+        emit sigMacroStoring(m_curMacroIndex, m_curMacroName);
+        if (!batch.commit())
+            return false;
+    }
+    emitMacroListChanged();
+    return true;
+}
+
 void DMacroPage::onDeleteKeyAndMouseEvent()
 {
     m_editor->deleteEvent(qobject_cast<DCatchKeyAndMouseItem *>(sender()));

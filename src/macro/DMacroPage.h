@@ -18,6 +18,8 @@
 #include <QList>
 #include <QPointer>
 #include <QTimer>
+
+#include <functional>
 #include <QWidget>
 
 #include <memory>
@@ -107,6 +109,11 @@ public:
     static constexpr qint64 kMaxImportBytes = 1024 * 1024;
 
 signals:
+    // An edit of the macro is being stored: what a listener changes through the store now (the
+    // profiles' copies of the macro) reaches the disk with the edit, or not at all. Told before
+    // the edit is on the disk, and of an edit that may then fail.
+    void sigMacroStoring(QString strMacroIndex, QString strMacroName);
+    // The edit of the macro is stored.
     void sigMacroListHaveChanged(QString strMacroIndex, QString strMacroName);
     void sigHookKeyboardRecviveStream(int dataFrom, int keyCode, int flag);
 
@@ -173,6 +180,10 @@ private:
     bool rewriteCurrentMacro();
     void reloadCurrentMacro();
     void emitMacroListChanged();
+    // An edit of the current macro: the library's write, and the fresh copies of the macro that
+    // the profiles playing it get (sigMacroStoring), reach their files in one save or not at all.
+    // True when they did (then sigMacroListHaveChanged tells so).
+    bool storeMacroEdit(const std::function<bool()> &write);
     void showNotice(const QString &text);
     void setToolTips();
 

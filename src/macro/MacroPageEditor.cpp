@@ -106,16 +106,15 @@ void MacroPageEditor::deleteEvent(DCatchKeyAndMouseItem *row)
     p->showTotalTime();
     p->clearRowSelection();
     p->recountDowns();
-    const bool stored = exactMark ? p->hasLibrary()
-                                        && p->m_xml->deleteMacroItemsWithMark(
-                                            p->m_macroXmlPath.constData(), p->indexKey().constData(), mark.toLatin1())
-                                  : p->rewriteCurrentMacro();
+    const bool stored = p->storeMacroEdit([&] {
+        return exactMark ? p->m_xml->deleteMacroItemsWithMark(p->m_macroXmlPath.constData(), p->indexKey().constData(),
+                                                              mark.toLatin1())
+                         : p->rewriteCurrentMacro();
+    });
     if (!stored) {
         p->showNotice(DMacroPage::tr("Delete failed"));
         p->reloadCurrentMacro();
-        return;
     }
-    p->emitMacroListChanged();
 }
 
 void MacroPageEditor::insertEvent()
@@ -149,13 +148,12 @@ void MacroPageEditor::insertEvent()
         p->createEventRow(mark, 0, kMouse, press, mouseCaption(press), kDown, p->m_selectedRowPos);
         p->createEventRow(mark, 0, kMouse, press + 1, mouseCaption(press + 1), kUp, p->m_selectedRowPos + 1);
     }
-    if (!p->rewriteCurrentMacro()) {
+    if (!p->storeMacroEdit([this] { return p->rewriteCurrentMacro(); })) {
         p->showNotice(DMacroPage::tr("Insert failed"));
         p->reloadCurrentMacro();
         return;
     }
     p->showNotice(DMacroPage::tr("Insert successful"));
-    p->emitMacroListChanged();
     ++p->m_recordMacroListDownOperateNum;
 }
 
@@ -208,28 +206,26 @@ void MacroPageEditor::modifyEvent()
         partner->setEventInfo(partner->getDelay().toInt(), type, partnerCode, partnerCaption,
                               partner->getOperateExplain());
 
-    // A regular pair is written half by half through its mark; anything else as the rows stand.
-    bool stored = false;
-    if (partner && p->rowsWithMark(mark) == 2) {
+    // A regular pair is written half by half through its mark (both halves in one save); anything
+    // else as the rows stand.
+    const bool stored = p->storeMacroEdit([&] {
+        if (!partner || p->rowsWithMark(mark) != 2)
+            return p->rewriteCurrentMacro();
         const QByteArray markKey = mark.toLatin1();
         const MacroEventInfo selected = eventOf(mark, delay, type, code, caption, row->getOperateExplain());
         const MacroEventInfo other =
             eventOf(mark, partner->getDelay().toInt(), type, partnerCode, partnerCaption, partner->getOperateExplain());
-        stored = p->hasLibrary()
-                 && p->m_xml->modifyMacroItem(p->m_macroXmlPath.constData(), p->indexKey().constData(),
-                                              markKey.constData(), press ? 0 : 1, selected)
-                 && p->m_xml->modifyMacroItem(p->m_macroXmlPath.constData(), p->indexKey().constData(),
-                                              markKey.constData(), press ? 1 : 0, other);
-    } else {
-        stored = p->rewriteCurrentMacro();
-    }
+        return p->m_xml->modifyMacroItem(p->m_macroXmlPath.constData(), p->indexKey().constData(), markKey.constData(),
+                                         press ? 0 : 1, selected)
+               && p->m_xml->modifyMacroItem(p->m_macroXmlPath.constData(), p->indexKey().constData(),
+                                            markKey.constData(), press ? 1 : 0, other);
+    });
     if (!stored) {
         p->showNotice(DMacroPage::tr("Modify failed"));
         p->reloadCurrentMacro();
         return;
     }
     p->showNotice(DMacroPage::tr("Modify successful"));
-    p->emitMacroListChanged();
 }
 
 // Moves the highlighted row one place, on screen by its place and in the file by its mark.
@@ -253,20 +249,16 @@ void MacroPageEditor::moveSelectedRow(bool up)
     p->m_selectedRowPos = target;
 
     const QString mark = row->getMark();
-    bool stored = false;
-    if (!mark.isEmpty() && p->rowsWithMark(mark) <= 2 && (p->partnerOf(row) || p->rowsWithMark(mark) == 1)) {
+    const bool stored = p->storeMacroEdit([&] {
+        if (mark.isEmpty() || p->rowsWithMark(mark) > 2 || (!p->partnerOf(row) && p->rowsWithMark(mark) != 1))
+            return p->rewriteCurrentMacro();
         const QByteArray markKey = mark.toLatin1();
         const int second = row->getOperateExplain() == kDown || p->rowsWithMark(mark) == 1 ? 0 : 1;
-        stored = p->hasLibrary()
-                 && p->m_xml->moveMacroItem(p->m_macroXmlPath.constData(), p->indexKey().constData(),
-                                            markKey.constData(), up ? 1 : 0, second);
-    } else {
-        stored = p->rewriteCurrentMacro();
-    }
+        return p->m_xml->moveMacroItem(p->m_macroXmlPath.constData(), p->indexKey().constData(), markKey.constData(),
+                                       up ? 1 : 0, second);
+    });
     if (!stored) {
         p->showNotice(DMacroPage::tr("Move failed"));
         p->reloadCurrentMacro();
-        return;
     }
-    p->emitMacroListChanged();
 }

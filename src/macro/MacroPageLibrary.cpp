@@ -97,7 +97,7 @@ void MacroPageLibrary::clearCurrentMacro()
     p->clearEventRows();
     p->m_CatchKeyAndMouseItemList.clear();
     const SaveFailure::Watch failure;
-    if (!p->rewriteCurrentMacro()) {
+    if (!p->storeMacroEdit([this] { return p->rewriteCurrentMacro(); })) {
         p->showNotice(SaveFailureText::withReason(DMacroPage::tr("Clear record macro failed"), failure.reason()));
         p->reloadCurrentMacro();
         return;
@@ -107,7 +107,6 @@ void MacroPageLibrary::clearCurrentMacro()
     p->showTotalTime();
     p->ui->stackedWidget_2->setCurrentWidget(p->ui->page_isEmpty);
     p->showNotice(DMacroPage::tr("Clear record macro successful"));
-    p->emitMacroListChanged();
     p->m_recordMacroListDownOperateNum = 0;
 }
 

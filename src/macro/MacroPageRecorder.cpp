@@ -125,10 +125,9 @@ void MacroPageRecorder::stopRecording()
     setRecordLook(false);
     p->showNotice(DMacroPage::tr("Stop record macro"));
     const SaveFailure::Watch failure;
-    const bool saved =
-        p->m_macroInfoList.isEmpty()
-        || (p->hasLibrary()
-            && p->m_xml->addMacroItems(p->m_macroXmlPath.constData(), p->m_macroInfoList, p->indexKey()));
+    const bool saved = p->m_macroInfoList.isEmpty() || p->storeMacroEdit([this] {
+        return p->m_xml->addMacroItems(p->m_macroXmlPath.constData(), p->m_macroInfoList, p->indexKey());
+    });
     if (!saved) {
         qCWarning(lcMacro) << "The recording could not be saved into macro" << p->m_curMacroIndex;
         p->showNotice(SaveFailureText::withReason(DMacroPage::tr("Save record macro failed"), failure.reason()));
@@ -138,8 +137,6 @@ void MacroPageRecorder::stopRecording()
     p->ui->frame_5->setEnabled(true);
     p->ui->frame_6->setEnabled(true);
     p->ui->frame_Center->setEnabled(true);
-    if (saved)
-        p->emitMacroListChanged();
 }
 
 void MacroPageRecorder::setRecordLook(bool recording)

@@ -224,10 +224,30 @@ void DmouseConfigView::loadDpiItems()
     m_xml->getDpiItems(m_profilePath.constData(), profileKey().constData(), &items);
     m_usingIndex = m_xml->getDpiUsingIndex(m_profilePath.constData(), profileKey().constData());
 
-    const QList<DpiItemInfo> levels = MouseDpiCommand::firstItemPerLevel(items);
+    QList<DpiItemInfo> levels = MouseDpiCommand::firstItemPerLevel(items);
     if (levels.size() != items.size()) {
         qCWarning(lcUi) << "DPI view:" << items.size() - levels.size()
                         << "level items repeat a level or lie outside 1 to 6; they stay in the file unshown";
+    }
+    // The device only takes values on the grid: what it will get is stored before it is announced,
+    // every level in one save.
+    QList<DpiItemInfo> corrected;
+    for (DpiItemInfo &item : levels) {
+        const DpiItemInfo fixed = onGrid(item);
+        if (sameItem(fixed, item))
+            continue;
+        qCWarning(lcUi) << "DPI view: level" << item.index << "held values off the grid; corrected";
+        corrected.append(fixed);
+        item = fixed;
+    }
+    if (!corrected.isEmpty()) {
+        xmlInterface::Batch batch(m_xml);
+        bool stored = true;
+        for (const DpiItemInfo &item : qAsConst(corrected))
+            stored =
+                m_xml->modifyDpiItem(m_profilePath.constData(), profileKey().constData(), item.index, item) && stored;
+        if (!stored || !batch.commit())
+            qCWarning(lcUi) << "DPI view: the corrected levels could not be stored";
     }
 
     // Rows for the same levels are filled again in place: making them anew is most of a
@@ -244,15 +264,7 @@ void DmouseConfigView::loadDpiItems()
 
     DDpiConfigListItem *current = nullptr;
     for (int i = 0; i < levels.size(); ++i) {
-        DpiItemInfo item = levels.at(i);
-        const DpiItemInfo fixed = onGrid(item);
-        if (!sameItem(fixed, item)) {
-            // The device only takes values on the grid: store what it will get before announcing it.
-            qCWarning(lcUi) << "DPI view: level" << item.index << "held values off the grid; corrected";
-            if (!m_xml->modifyDpiItem(m_profilePath.constData(), profileKey().constData(), item.index, fixed))
-                qCWarning(lcUi) << "DPI view: corrected level" << item.index << "could not be stored";
-            item = fixed;
-        }
+        const DpiItemInfo &item = levels.at(i);
         if (sameLevels) {
             DDpiConfigListItem *row = m_rows.at(i);
             row->setSelected(false);

@@ -183,8 +183,14 @@ QString InstanceLock::serverPath(const QString &name)
     QString parent = QDir::tempPath();
     if (!fitsSocket(parent + QStringLiteral("/zelka-4294967295") + file))
         parent = QStringLiteral("/tmp");
-    const QString own =
-        fitsSocket(parent + QStringLiteral("/zelka-4294967295") + file) ? ownFolderIn(parent) : QString();
+    QString own = fitsSocket(parent + QStringLiteral("/zelka-4294967295") + file) ? ownFolderIn(parent) : QString();
+    if (!own.isEmpty())
+        return own + file;
+    // A temporary folder that takes no folder (not writable, or not ours at that name): the same
+    // in the user's cache folder, when the path fits there.
+    const QString cache = cacheFolder();
+    own = !cache.isEmpty() && fitsSocket(cache + QStringLiteral("/zelka-4294967295") + file) ? ownFolderIn(cache)
+                                                                                             : QString();
     if (!own.isEmpty())
         return own + file;
     qCWarning(lcPlatform, "InstanceLock: no folder of this user's takes the socket %s", qPrintable(name));

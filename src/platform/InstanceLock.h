@@ -5,7 +5,7 @@
 // users never block each other. The lock lives in the per-user runtime folder, or without one in
 // the user's own cache folder; the socket, whose path may hold at most 107 bytes, lives in the
 // runtime folder when it fits there, else in a short folder of the user's own (mode 0700) in the
-// temporary folder.
+// temporary folder, or in the user's cache folder when the temporary folder takes none.
 //
 // Only a live process of this user on this host holds the lock. A lock file left by a copy that
 // died, written on another host, or that cannot be read at all is stale: it is removed and taken.

@@ -3,6 +3,7 @@
 // keyboard, a keyboard with side lights and the mouse, and what happens to a file that cannot be read.
 
 #include "DeviceModels.h"
+#include "ImmutableFolder.h"
 #include "NoFileGrowth.h"
 #include "ProfileFiles.h"
 #include "RegularFile.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <csignal>
@@ -79,6 +81,7 @@ private slots:
     void resetProfile();
     void failedResetKeepsTheFile_data();
     void failedResetKeepsTheFile();
+    void noTemporaryFolderNeeded();
 };
 
 void tst_ProfileFiles::safeFolderName_data()
@@ -483,4 +486,38 @@ void tst_ProfileFiles::failedResetKeepsTheFile()
         limit, [&] { return ProfileFiles::resetProfile(&xml, path, 2, 0, model, models::keyCount(model)); }));
     QCOMPARE(xmltest::readFile(path), before);
     QVERIFY(xml.hasKeyMapItem(path.constData(), "2", "4"));
+}
+
+// With no temporary folder to be had, a new keyboard's file is made with the keys of its first two
+// custom lights, and a profile is added and reset.
+void tst_ProfileFiles::noTemporaryFolderNeeded()
+{
+    QTemporaryDir dir;
+    const QString temporary = dir.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(temporary));
+    const ImmutableFolder frozen(temporary);
+    if (!frozen.ok())
+        QSKIP("the file system or the user cannot make a folder immutable here");
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    const auto restore = qScopeGuard([&saved] { qputenv("TMPDIR", saved); });
+    QVERIFY(!QTemporaryDir().isValid());
+
+    xmlInterface xml;
+    const QString model = QStringLiteral("ZK87A");
+    const QString path = ProfileFiles::profilePath(dir.path(), model, QStringLiteral("SN1"));
+    QCOMPARE(ProfileFiles::prepare(&xml, path, 0, model, false), ProfileFiles::Outcome::Created);
+    const QByteArray file = QFile::encodeName(path);
+    const auto keys = [&](const char *profile, const char *light) {
+        QList<CustomLedItemInfo> items;
+        xml.getCustomLedItems(file.constData(), profile, light, &items);
+        return items.size();
+    };
+    QVERIFY(keys("1", "0") > 0);
+    QVERIFY(keys("1", "1") > 0);
+    QVERIFY(ProfileFiles::addProfile(&xml, file, 2, "Profile2", 0, model, models::keyCount(model), false));
+    QCOMPARE(keys("2", "0"), keys("1", "0"));
+    QVERIFY(xml.deleteCustomLed(file.constData(), "1", "0"));
+    QVERIFY(ProfileFiles::resetProfile(&xml, file, 1, 0, model, models::keyCount(model)));
+    QCOMPARE(keys("1", "0"), keys("2", "0"));
 }

@@ -10,6 +10,7 @@
 #include "FileWatch.h"
 #include "MouseDpiCommand.h"
 #include "SVColorArea.h"
+#include "WriteFault.h"
 #include "xmlInterface.h"
 
 #include <QCheckBox>
@@ -20,7 +21,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -56,6 +59,7 @@ private slots:
     void hostileProfiles_data();
     void hostileProfiles();
     void failedWriteShowsTheFile();
+    void offGridLevelsStoredTogether();
 
 private:
     void writeDefaultProfile(int usingIndex = 3);
@@ -395,6 +399,47 @@ void tst_DmouseConfigView::failedWriteShowsTheFile()
     QCOMPARE(items.at(2).dpiX, 2200);
     QCOMPARE(row(3)->getDpiX(), 2200);
     QCOMPARE(sliderX->value(), 22);
+}
+
+// Levels off the grid are put on it when the view loads, all of them in one save: whichever step of
+// the save fails, the file holds every level as it was or every level corrected.
+void tst_DmouseConfigView::offGridLevelsStoredTogether()
+{
+    const QByteArray before =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\"><config "
+        "index=\"1\" name=\"Profile 1\"><dpi usingIndex=\"1\"><item index=\"1\" "
+        "selectStatus=\"1\" isXY=\"0\" dpiX=\"850\" dpiY=\"850\"/><item index=\"2\" "
+        "selectStatus=\"1\" isXY=\"0\" dpiX=\"1550\" dpiY=\"1550\"/></dpi></config></Parameters>\n";
+    const int first = MouseDpiCommand::dpiOnGrid(850);
+    const int second = MouseDpiCommand::dpiOnGrid(1550);
+    QVERIFY(first != 850 && second != 1550);
+    for (int failing = 1;; ++failing) {
+        QVERIFY2(failing < 20, "the load never ran without a step failing");
+        QVERIFY(QFile::remove(QFile::decodeName(m_path)) || !QFile::exists(QFile::decodeName(m_path)));
+        QFile file(QFile::decodeName(m_path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(before), qint64(before.size()));
+        file.close();
+        auto steps = std::make_shared<int>(0);
+        WriteFault::setRule([steps, failing](WriteFault::Step) { return ++*steps == failing ? ENOSPC : 0; });
+        openView();
+        WriteFault::setRule(nullptr);
+        delete m_view;
+        m_view = nullptr;
+        QList<DpiItemInfo> items;
+        m_xml.getDpiItems(m_path.constData(), kKey, &items);
+        QCOMPARE(items.size(), 2);
+        const bool untouched = items.at(0).dpiX == 850 && items.at(1).dpiX == 1550;
+        const bool corrected = items.at(0).dpiX == first && items.at(1).dpiX == second;
+        QVERIFY2(untouched || corrected, qPrintable(QStringLiteral("step %1 of the save failing: levels at %2 and %3")
+                                                        .arg(failing)
+                                                        .arg(items.at(0).dpiX)
+                                                        .arg(items.at(1).dpiX)));
+        if (*steps < failing) {
+            QVERIFY(corrected);
+            return;
+        }
+    }
 }
 
 QTEST_MAIN(tst_DmouseConfigView)

@@ -305,10 +305,21 @@ void tst_InstanceLock::withoutRuntimeFolder_lockAndSocketStayTheUsers()
     QCOMPARE(QFileInfo(InstanceLock::lockPath(kName)).absolutePath(), longRuntime);
     QCOMPARE(QFileInfo(InstanceLock::serverPath(kName)).absolutePath(), own);
 
-    // Someone else's link in the folder's place: no socket rather than one in a folder not ours.
+    // Someone else's link in the folder's place: the socket goes to a folder of the user's own in
+    // the cache folder, not into a folder not ours; so it does when the temporary folder takes no
+    // folder at all.
+    const QString cached = m_root->filePath(QStringLiteral("cache/zelka-%1").arg(::geteuid()));
     QVERIFY(QDir(own).removeRecursively());
     QVERIFY(QFile::link(m_root->path(), own));
-    QCOMPARE(InstanceLock::serverPath(kName), QString());
+    QCOMPARE(QFileInfo(InstanceLock::serverPath(kName)).absolutePath(), cached);
+    QCOMPARE(::lstat(QFile::encodeName(cached).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0700);
+    QVERIFY(QFile::remove(own));
+    QVERIFY(QDir(cached).removeRecursively());
+    const ImmutableFolder temporary(m_root->filePath(QStringLiteral("tmp")));
+    if (!temporary.ok())
+        QSKIP("the file system or the user cannot make a folder immutable here");
+    QCOMPARE(QFileInfo(InstanceLock::serverPath(kName)).absolutePath(), cached);
 }
 
 void tst_InstanceLock::fileAtSocketPath_isRemovedAndNamed()

@@ -18,6 +18,7 @@
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "profileListItem.h"
+#include "SavePromptAnswers.h"
 #include "SettingsTestSupport.h"
 #include "sideLightButtonCustom.h"
 #include "WaitFor.h"
@@ -52,39 +53,6 @@ QByteArray readFile(const QByteArray &path)
     QFile file(QFile::decodeName(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Answers the save prompt each time it shows, with the button named, and counts the showings.
-class PromptAnswers : public QObject
-{
-public:
-    explicit PromptAnswers(QWidget *window)
-        : m_window(window)
-    {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, &PromptAnswers::answer);
-        m_timer.start();
-    }
-    QString button = QStringLiteral("pushButton_Close");
-    int shown = 0;
-
-private:
-    void answer()
-    {
-        if (!m_window)
-            return;
-        for (DTipInfoDia *dialog : m_window->findChildren<DTipInfoDia *>()) {
-            if (!dialog->isVisible())
-                continue;
-            ++shown;
-            if (auto *target = dialog->findChild<QPushButton *>(button))
-                target->click();
-            return;
-        }
-    }
-
-    QPointer<QWidget> m_window;
-    QTimer m_timer;
-};
 
 struct LightingWindow {
     xmlInterface xml;
@@ -319,7 +287,7 @@ void tst_UnsavedLighting::everyWayOutAsks()
     };
 
     // Close keeps everything as it is, and the next try asks again.
-    PromptAnswers answers(w.window.get());
+    SavePromptAnswers answers(w.window.get());
     for (int round = 1; round <= 2; ++round) {
         leave();
         QCOMPARE(answers.shown, round);
@@ -374,7 +342,7 @@ void tst_UnsavedLighting::saveStoresTheEditedRow()
     QTRY_VERIFY(w.painted(kKeyW, green) && w.key(kKeyW)->getKeyColor().green() < 255);
     QVERIFY(w.startLog());
 
-    PromptAnswers answers(w.window.get());
+    SavePromptAnswers answers(w.window.get());
     answers.button = QStringLiteral("pushButton_SaveChanged");
     child<QPushButton>(w.page, "pushButton_Custom")->click();
     QCOMPARE(answers.shown, 1);

@@ -51,7 +51,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -119,40 +118,14 @@ QString themeName(int index)
     }
 }
 
-// A plain copy: the folder is this run's own and goes right after the reading, so the
-// temporary file, rename and sync of QFile::copy buy nothing. A copy that could not be written
-// whole is removed.
-bool copyResource(const QString &from, const QString &to)
-{
-    QFile source(from);
-    QFile target(to);
-    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    const QByteArray bytes = source.readAll();
-    if (target.write(bytes) == bytes.size() && target.flush())
-        return true;
-    target.remove();
-    return false;
-}
-
 // Where a device list file is read from: the "configDir" folder beside the program when the
-// default configuration says so, otherwise a copy of the resource in a temporary folder (which
-// lives as long as the returned folder object). When no copy can be made there, the resource
-// itself, which the XML store reads from memory.
-QString deviceListPath(const QString &name, QTemporaryDir *folder)
+// default configuration says so, otherwise the program's own copy, which the XML store reads
+// from memory.
+QString deviceListPath(const QString &name)
 {
     if (DDataManager::getInstance()->getUserConfig())
         return QCoreApplication::applicationDirPath() + QStringLiteral("/configDir/") + name;
-    const QString resource = QStringLiteral(":/images/configDir/") + name;
-    const QString copy = folder->isValid() ? folder->path() + QLatin1Char('/') + name : QString();
-    if (!copy.isEmpty() && copyResource(resource, copy))
-        return copy;
-    qCWarning(lcUi).noquote() << "DMainWidget: no copy of" << name << "in the temporary folder" << QDir::tempPath()
-                              << "; the device list is read from the program's own copy";
-    DDataManager::getInstance()->writeLog(
-        QStringLiteral("-------------------- *** No temporary copy of %1; read from memory *** --------------------")
-            .arg(name));
-    return resource;
+    return QStringLiteral(":/images/configDir/") + name;
 }
 
 }  // namespace
@@ -537,12 +510,7 @@ void DMainWidget::readDeviceLists()
     DDataManager *dataManager = DDataManager::getInstance();
 
     QList<HidListInfo> hidList;
-    {
-        QTemporaryDir folder;
-        const QString path = deviceListPath(QStringLiteral("hidList.xml"), &folder);
-        if (!path.isEmpty())
-            xmlStore->readHidList(path.toLocal8Bit().constData(), &hidList);
-    }
+    xmlStore->readHidList(QFile::encodeName(deviceListPath(QStringLiteral("hidList.xml"))).constData(), &hidList);
     QStringList names;
     QMap<QString, QString> likeNames;
     QMap<QString, QString> productNames;
@@ -563,12 +531,8 @@ void DMainWidget::readDeviceLists()
     dataManager->setHidListInfoMap(entries);
 
     QList<SupportHidInfo> supportList;
-    {
-        QTemporaryDir folder;
-        const QString path = deviceListPath(QStringLiteral("hidListSupport.xml"), &folder);
-        if (!path.isEmpty())
-            xmlStore->readHidSupportList(path.toLocal8Bit().constData(), &supportList);
-    }
+    xmlStore->readHidSupportList(QFile::encodeName(deviceListPath(QStringLiteral("hidListSupport.xml"))).constData(),
+                                 &supportList);
     dataManager->setHidSupportList(supportList);
     qCDebug(lcUi) << "---------------------------- *** Get supportHid Over *** --------------------------------";
 }
@@ -625,7 +589,8 @@ DMacroPage *DMainWidget::macroPage()
 // Whichever of the two pages is built second connects them.
 void DMainWidget::connectMacroToDevicePage(DMacroPage *macro, DDevicePage *device)
 {
-    connect(macro, &DMacroPage::sigMacroListHaveChanged, device, &DDevicePage::sigMacroListHaveChangedSendToDevice);
+    // The profiles' copies of an edited macro are stored with the edit.
+    connect(macro, &DMacroPage::sigMacroStoring, device, &DDevicePage::sigMacroListHaveChangedSendToDevice);
     connect(macro, &DMacroPage::sigHookKeyboardRecviveStream, device,
             &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
 }

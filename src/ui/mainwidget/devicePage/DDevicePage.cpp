@@ -684,10 +684,12 @@ int DDevicePage::showTipInfoDia()
     return m_customLights->showTipInfoDia();
 }
 
-void DDevicePage::applyLightSettings()
+bool DDevicePage::applyLightSettings()
 {
-    m_colorWheelTool->applyLightSettings();
+    if (!m_colorWheelTool->applyLightSettings())
+        return false;
     m_isLightChanged = false;
+    return true;
 }
 
 bool DDevicePage::mayLeaveLighting(bool leaveAfterSave)

@@ -125,10 +125,12 @@ public:
     void clearLightChanged();
     // The save prompt for an unsaved lighting change: 0 closed, 1 save, 2 discard.
     int showTipInfoDia();
-    void applyLightSettings();
+    // The lighting panel's OK; false when the change could not be stored (then it is still unsaved).
+    bool applyLightSettings();
     // Before the lighting page is left (another panel, page, device, profile, or quitting):
     // with an unsaved lighting change, asks through the save prompt. True when the page may be
-    // left: after Discard, or after Save when leaveAfterSave; Save otherwise keeps the page.
+    // left: after Discard, or after Save when leaveAfterSave; Save otherwise keeps the page. A
+    // Save that fails keeps the page and the unsaved change, and says why in a lasting notice.
     bool mayLeaveLighting(bool leaveAfterSave = false);
     void updataAllUI();
     void applyTheme();
@@ -383,6 +385,8 @@ private:
     static constexpr int kLightingPage = 1;  // m_mainPageIndex while the lighting page shows
     bool m_isLightOn = false;
     bool m_isLightChanged = false;
+    // The save prompt's Save is storing the change: a failure keeps it unsaved on the page.
+    bool m_savingLightFromPrompt = false;
     DTipInfoDia *m_tipInfoDia = nullptr;
     QWidget *m_maskWidget = nullptr;
     QPointer<QWidget> m_mainWindow;

@@ -18,6 +18,7 @@
 #include "xmlInterface.h"
 
 #include <QBoxLayout>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QVector>
 
@@ -189,23 +190,36 @@ void DevicePageCustomLights::showStoredLight(DCustomLightListItem *row)
     p->m_lightDealMain->applyCustomLightFromKeys();
 }
 
-bool DevicePageCustomLights::setRowUsing(DCustomLightListItem *row, bool isUsing, int flag)
+bool DevicePageCustomLights::setRowsUsing(const QList<RowUse> &uses)
 {
     const QByteArray key = QByteArray::number(p->m_curProfileIndex);
-    const QByteArray index = row->getCustomLightIndex().toLatin1();
     const SaveFailure::Watch watch;
-    if (p->m_xml
-        && !p->m_xml->setCustomLedUsing(p->m_profileXmlPath.constData(), key.constData(), index.constData(),
-                                        isUsing ? "Using" : "UnUsing", flag)) {
-        qCWarning(lcUi) << "custom light" << index << "could not be stored as" << (isUsing ? "in use" : "not in use");
-        // The list shows what the profile holds.
-        reloadCustomLightList();
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
-        return false;
+    if (p->m_xml) {
+        bool stored = true;
+        {
+            // A slot handed from one light to another is stored in one save.
+            xmlInterface::Batch batch(p->m_xml);
+            for (const RowUse &use : uses) {
+                const QByteArray index = use.row->getCustomLightIndex().toLatin1();
+                stored = stored
+                         && p->m_xml->setCustomLedUsing(p->m_profileXmlPath.constData(), key.constData(),
+                                                        index.constData(), use.isUsing ? "Using" : "UnUsing", use.flag);
+            }
+            stored = stored && batch.commit();
+        }
+        if (!stored) {
+            qCWarning(lcUi) << "custom lights could not be stored as in use or not";
+            // The list shows what the profile holds.
+            reloadCustomLightList();
+            p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+            return false;
+        }
     }
-    row->setUsingStatus(isUsing);
-    row->setUsingFlagIndex(flag);
-    row->setIsUsing(isUsing ? kUsing : kUnUsing);
+    for (const RowUse &use : uses) {
+        use.row->setUsingStatus(use.isUsing);
+        use.row->setUsingFlagIndex(use.flag);
+        use.row->setIsUsing(use.isUsing ? kUsing : kUnUsing);
+    }
     return true;
 }
 
@@ -218,7 +232,7 @@ void DevicePageCustomLights::onCustomLightUsingStatus(DCustomLightListItem *row,
     if (!isUsing) {
         qCDebug(lcUi) << "------------------------ *** isUsing == false *** ------------------------";
         const int old = row->getUsingFlagIndex();
-        if (!setRowUsing(row, false, -1))
+        if (!setRowsUsing({{row, false, -1}}))
             return;
         sendCustomLight(row->getCustomLightIndex(), old, true);
         // Only the device's slot went dark: the keys show the row's light again, so that a
@@ -241,14 +255,14 @@ void DevicePageCustomLights::onCustomLightUsingStatus(DCustomLightListItem *row,
             slot1 = item;
     }
     int slot = 0;
+    QList<RowUse> uses;
     if (inUse.size() == 2) {
         // Slot 1 is taken from the light that holds it, or (in an edited file where neither
         // does) from the light that does not hold slot 0.
         DCustomLightListItem *giver = slot1;
         if (!giver)
             giver = inUse.at(0) == slot0 ? inUse.at(1) : inUse.at(0);
-        if (!setRowUsing(giver, false, -1))
-            return;
+        uses.append({giver, false, -1});
         slot = 1;
     } else if (inUse.size() == 1) {
         slot = !slot0 ? 0 : (!slot1 ? 1 : -1);
@@ -258,7 +272,8 @@ void DevicePageCustomLights::onCustomLightUsingStatus(DCustomLightListItem *row,
         row->setIsUsing(kUnUsing);
         return;
     }
-    if (!setRowUsing(row, true, slot))
+    uses.append({row, true, slot});
+    if (!setRowsUsing(uses))
         return;
     sendCustomLight(row->getCustomLightIndex(), slot, false);
     // The preview shows the row now selected, not the one shown before.
@@ -397,10 +412,15 @@ bool DevicePageCustomLights::mayLeaveLighting(bool leaveAfterSave)
     if (!p->m_isLightChanged)
         return true;
     switch (showTipInfoDia()) {
-    case 1:
-        p->applyLightSettings();
+    case 1: {
+        // A Save that failed leaves everything where it was, the change still unsaved: the user
+        // may make room and save again, or discard it.
+        const QScopedValueRollback<bool> fromPrompt(p->m_savingLightFromPrompt, true);
+        if (!p->applyLightSettings())
+            return false;
         p->clearLightChanged();
         return leaveAfterSave;
+    }
     case 2:
         qCInfo(lcUi) << "The unsaved lighting change is discarded";
         p->clearLightChanged();

@@ -5,6 +5,7 @@
 // (0x09 packets, then 0x07), saving the painted keys, and the question asked before unsaved
 // lighting is left.
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -42,8 +43,14 @@ public:
 private:
     void paintAllKeysDark();
     void paintCustomLight(const QString &index, int alpha);
-    // False (the list shown again from the profile, and a notice) when the profile did not take it.
-    bool setRowUsing(DCustomLightListItem *row, bool isUsing, int flag);
+    struct RowUse {
+        DCustomLightListItem *row;
+        bool isUsing;
+        int flag;
+    };
+    // The rows' lights stored in use or not, in one save, and the rows showing it; false (the list
+    // shown again from the profile, and a notice) when the profile did not take them.
+    bool setRowsUsing(const QList<RowUse> &uses);
     void selectOnly(DCustomLightListItem *row);
     // The keys and the preview show the row's light as stored.
     void showStoredLight(DCustomLightListItem *row);

@@ -441,6 +441,8 @@ void DevicePageKeys::onMacroChanged(const QString &macroIndex, const QString &ma
     const QByteArray name = macroName.toUtf8();
     QList<MacroEventInfo> events;
     bool eventsRead = false;
+    // Every copy in one save of the files, or none; within the macro page's edit, with the edit.
+    xmlInterface::Batch batch(xml);
     for (const QString &file : qAsConst(files)) {
         const QByteArray path = file.toLocal8Bit();
         QList<IndexNameInfo> profiles;
@@ -459,6 +461,8 @@ void DevicePageKeys::onMacroChanged(const QString &macroIndex, const QString &ma
                                 << file;
         }
     }
+    if (!batch.commit())
+        qCWarning(lcUi) << "the copies of macro" << macroIndex << "in the profiles could not be refreshed";
 }
 
 // ---- Marks

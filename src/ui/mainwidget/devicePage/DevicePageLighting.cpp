@@ -479,6 +479,14 @@ void DevicePageLighting::onSetLightEffectSuccessful()
 
 void DevicePageLighting::onSetLightEffectFailed(const QString &why)
 {
+    const QString text = SaveFailureText::withReason(DDevicePage::tr("Set light effect failed"), why);
+    if (p->m_savingLightFromPrompt) {
+        // Asked on the way out: the page, the change and the way out stay, and the reason stays
+        // readable for as long as it takes.
+        p->m_fileNotices.append(text);
+        p->showNextFileNotice();
+        return;
+    }
     // Nothing was sent. The keyboard's zone shows again what the profile holds, which is nothing
     // unsaved; the mouse panel keeps the choice for another try.
     if (p->m_curHidStructInfo.deviceType == 0 && p->m_mainPageIndex == DDevicePage::kLightingPage) {
@@ -491,7 +499,7 @@ void DevicePageLighting::onSetLightEffectFailed(const QString &why)
             p->m_customLights->showStoredRow(row);
         p->clearLightChanged();
     }
-    p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Set light effect failed"), why));
+    p->showNotice(text);
 }
 
 void DevicePageLighting::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode)
@@ -560,10 +568,16 @@ void DevicePageLighting::onLightOnOffClicked()
         return;
     p->m_ledOpenOrClose = p->m_xml->getLightSwitch(path.constData(), key.constData());
     const int state = p->m_ledOpenOrClose == 0 ? 1 : 0;
-    // The switch changes on the page and the device only once the profile holds it.
+    // The switch changes on the page and the device only once the profile holds it; the effect's
+    // record and the zone's switch are stored in one save.
     const SaveFailure::Watch watch;
-    if (!p->m_xml->setLightItemSwitch(path.constData(), key.constData(), 0, usingIndex, state)
-        || !p->m_xml->setLightSwitch(path.constData(), key.constData(), state)) {
+    bool switched = false;
+    {
+        xmlInterface::Batch batch(p->m_xml);
+        switched = p->m_xml->setLightItemSwitch(path.constData(), key.constData(), 0, usingIndex, state)
+                   && p->m_xml->setLightSwitch(path.constData(), key.constData(), state) && batch.commit();
+    }
+    if (!switched) {
         qCWarning(lcUi) << "the light switch could not be stored in" << path;
         p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
         return;

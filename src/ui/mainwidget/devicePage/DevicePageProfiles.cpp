@@ -143,7 +143,7 @@ void DevicePageProfiles::addProfile()
     const int index = last.toInt() + 1;
     const QByteArray key = QByteArray::number(index);
     const QByteArray name = QStringLiteral("Profile%1").arg(index).toUtf8();
-    // Built whole beside the file and added in one save: a failure leaves the file as it was.
+    // Built whole in memory and added in one save: a failure leaves the file as it was.
     if (!ProfileFiles::addProfile(p->m_xml, p->m_profileXmlPath, index, name, deviceType, model,
                                   p->m_customLights->currentKeyCount(), synchronize)) {
         qCWarning(lcUi) << "could not add profile" << index << "to" << path;
@@ -236,8 +236,21 @@ void DevicePageProfiles::deleteProfile(profileListItem *row, const QString &inde
         return;
     }
     const QByteArray key = index.toLatin1();
+    const bool current = index == p->m_strCurProfileIndex;
     const SaveFailure::Watch failure;
-    if (!p->m_xml->deleteNodeByValue(p->m_profileXmlPath.constData(), key.constData())) {
+    bool deleted = false;
+    {
+        // The current profile's deletion and the one after it made current, in one save.
+        xmlInterface::Batch batch(p->m_xml);
+        deleted = p->m_xml->deleteNodeByValue(p->m_profileXmlPath.constData(), key.constData());
+        if (deleted && current) {
+            const QList<IndexNameInfo> rest = profileList(p->m_profileXmlPath);
+            if (!rest.isEmpty())
+                deleted = p->m_xml->setProfileIndex(p->m_profileXmlPath.constData(), indexText(rest.first()).toInt());
+        }
+        deleted = deleted && batch.commit();
+    }
+    if (!deleted) {
         qCWarning(lcUi) << "could not delete profile" << index;
         p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), failure.reason()));
         return;
@@ -250,7 +263,7 @@ void DevicePageProfiles::deleteProfile(profileListItem *row, const QString &inde
         p->m_curProfileItem = nullptr;
     p->showNotice(DDevicePage::tr("Delete profile successful"));
 
-    if (index == p->m_strCurProfileIndex) {
+    if (current) {
         p->m_curProfileItem = nullptr;
         const QList<IndexNameInfo> list = profileList(p->m_profileXmlPath);
         if (!list.isEmpty()) {

@@ -78,7 +78,7 @@ bool DKeyAssignPage::saveKeyRecord(const char *operateType, const QByteArray &re
     bool saved = false;
     if (m_xml) {
         xmlInterface::Batch batch(m_xml);
-        saved = (!alongside || alongside())
+        saved = (!alongside || alongside()) && editsSavedWith()
                 && m_xml->replaceKeyMapItem(profileFilePath(), profileKey().constData(), keyCodeText().constData(),
                                             m_keyName.toUtf8().constData(), operateType, repeatNum.constData(),
                                             mode.constData(), value.constData())

@@ -39,6 +39,11 @@ public:
     // nothing and signals nothing (the look has told the user why). Without one every write goes.
     using WriteCheck = std::function<bool(const QByteArray &profileFile)>;
     void setWriteCheck(const WriteCheck &check) { m_writeCheck = check; }
+    // Edits of other files that belong with every change of a key this page stores (the on-board
+    // editor's other layer), made in the same save: false, and the key's change is not stored
+    // either. Without one a key's change is its file's alone.
+    using SavedWith = std::function<bool(const QByteArray &profileFile, int keyCode)>;
+    void setSavedWith(const SavedWith &edits) { m_savedWith = edits; }
     // Shows the key's stored assignment when it is of this page's kind, else the page's default.
     virtual void loadCustomKeyInfo();
 
@@ -72,6 +77,8 @@ protected:
     // that is refused or fails leaves the page showing what the file holds.
     bool saveKeyRecord(const char *operateType, const QByteArray &repeatNum, const QByteArray &mode,
                        const QByteArray &value, const std::function<bool()> &alongside = {});
+    // The edits that go with every change of the key (see setSavedWith); true without any.
+    bool editsSavedWith() const { return !m_savedWith || m_savedWith(m_profileFilePath, m_keyCode); }
     // A save begins: what fails from here on is what reportSave() tells of.
     void startSave() { m_saveStart = SaveFailure::Watch(); }
     // The signals that end a save: both success signals, or the failure signal after a log line
@@ -104,6 +111,7 @@ private:
     QByteArray m_macroFilePath;
     QByteArray m_profileFilePath;
     WriteCheck m_writeCheck;
+    SavedWith m_savedWith;
     SaveFailure::Watch m_saveStart;
     SaveFailure::Reason m_saveFailure = SaveFailure::Reason::None;
 };

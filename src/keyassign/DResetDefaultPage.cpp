@@ -80,7 +80,7 @@ void DResetDefaultPage::on_pushButton_OK_clicked()
             saved =
                 others != 0 || xml()->deleteBindMacro(profileFilePath(), profileKey().constData(), index.constData());
         }
-        saved = saved && batch.commit();
+        saved = saved && editsSavedWith() && batch.commit();
     }
     reportSave(saved, "reset");
 }

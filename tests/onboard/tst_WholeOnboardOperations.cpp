@@ -6,6 +6,7 @@
 // that keeps a configuration its list lost is never taken for a new one, the cases of files that
 // cannot be changed, and the actions that must not need the temporary folder.
 
+#include "DChangeKeyPage.h"
 #include "DevicePageOnboard.h"
 #include "DevicePageOnboardConfigs.h"
 #include "DOnboardPage.h"
@@ -245,9 +246,9 @@ void tst_WholeOnboardOperations::eachStepFailing_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("onward");  // every step from the failing one on fails
-    for (const char *action :
-         {"create new", "delete config", "restore config", "layout template", "import", "Fn key", "empty FN1 key",
-          "clean layer", "factory restore", "first entry", "entry, both layers lacking the configuration"}) {
+    for (const char *action : {"create new", "delete config", "restore config", "layout template", "import", "Fn key",
+                               "empty FN1 key", "FN1 key remapped", "clean layer", "factory restore", "first entry",
+                               "entry, both layers lacking the configuration"}) {
         QTest::addRow("%s, one step failing", action) << QString::fromLatin1(action) << false;
         QTest::addRow("%s, every step from one on failing", action) << QString::fromLatin1(action) << true;
     }
@@ -332,6 +333,17 @@ void tst_WholeOnboardOperations::eachStepFailing()
             a.act = [ops] {
                 ops->keyClicked(kKeyB, QStringLiteral("B"));
                 ops->emptyKey();
+            };
+        } else if (action == QLatin1String("FN1 key remapped")) {
+            // Key B, the FN1 key of both layers, made A in the Default layer: it switches in
+            // neither layer any more, both files changed in one save.
+            succeeded = QStringLiteral("Operate successful");
+            ops->keyClicked(kKeyB, QStringLiteral("B"));
+            QVERIFY(w.click("toolButton_RemapKey"));
+            a.act = [&w] {
+                auto *remap = w.page->findChild<DChangeKeyPage *>();
+                remap->inputKeyDec(kKeyA);
+                remap->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
             };
         } else if (action == QLatin1String("clean layer")) {
             a.failed = QStringLiteral("Clean layer failed");

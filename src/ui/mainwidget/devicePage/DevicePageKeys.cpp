@@ -151,6 +151,9 @@ void DevicePageKeys::createKeyPages()
         page->setWriteCheck([this](const QByteArray &file) {
             return !p->m_onboard || p->m_onboard->mayWrite(file, DDevicePage::tr("Operate failed"));
         });
+        // One FN1 key: a key of the on-board layer shown that is given something else no longer
+        // switches to the FN1 layer in the other layer either, in the same save.
+        page->setSavedWith([this](const QByteArray &file, int keyCode) { return clearOtherLayerFn1(file, keyCode); });
         connect(page, &DKeyAssignPage::sigClickedCancel, p, &DDevicePage::onClickedCancel);
         // A save reaches the captions, the mouse and the toast only when it is the shown key's.
         connect(page, &DKeyAssignPage::sigCustomKeyInfoSaveSuccessful, p, [this, page] {
@@ -553,6 +556,19 @@ void DevicePageKeys::onKeyboardAlreadyLoad(int keyDec)
     refreshCustomEventList();
 }
 
+bool DevicePageKeys::clearOtherLayerFn1(const QByteArray &file, int keyDec)
+{
+    xmlInterface *xml = p->m_xml;
+    if (!xml || p->m_workMode != 1 || file.isEmpty() || file != currentLayerFile())
+        return true;
+    const QByteArray other = p->m_onboardLayer == 1 ? p->m_onboardDefaultXmlPath : p->m_onboardFn1XmlPath;
+    const CustomKeyInfo theirs = readRecord(xml, other, p->m_curOnboardConfigIndex, keyDec);
+    if (!hasRecord(theirs) || recordNumber(theirs.Value, sizeof theirs.Value, 0) != kFn1LayerValue)
+        return true;
+    return xml->deleteKeyMapItem(other.constData(), QByteArray::number(p->m_curOnboardConfigIndex).constData(),
+                                 QByteArray::number(keyDec).constData());
+}
+
 void DevicePageKeys::updateOnboardKey(int keyDec)
 {
     xmlInterface *xml = p->m_xml;
@@ -580,7 +596,8 @@ void DevicePageKeys::updateOnboardKey(int keyDec)
     // else here no longer switches there.
     const bool otherIsFn1 = hasRecord(theirs) && recordNumber(theirs.Value, sizeof theirs.Value, 0) == kFn1LayerValue;
     const bool mineIsFn1 = hasRecord(mine) && recordNumber(mine.Value, sizeof mine.Value, 0) == kFn1LayerValue;
-    // Best effort: a record left behind is looked at again, and taken out, each time the key is shown.
+    // A key page's save takes the record out with the key's change (clearOtherLayerFn1); one an
+    // earlier version left behind is taken out here, best effort, each time the key is shown.
     if (otherIsFn1 && !mineIsFn1
         && !xml->deleteKeyMapItem(other.constData(), QByteArray::number(p->m_curOnboardConfigIndex).constData(),
                                   QByteArray::number(keyDec).constData()))

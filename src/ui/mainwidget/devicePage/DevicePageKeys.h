@@ -69,6 +69,9 @@ public:
 private:
     void showSidePanel();
     void updateOnboardKey(int keyDec);
+    // Takes the FN1 layer switch of the key out of the other on-board layer when a key page stores
+    // the key in the layer shown; true when there was nothing to take out or it was taken out.
+    bool clearOtherLayerFn1(const QByteArray &file, int keyDec);
     QByteArray currentLayerFile() const;
 
     DDevicePage *p;

@@ -25,13 +25,12 @@ public:
                       QString *error = nullptr);
 
     // A write cut short by a kill leaves its temporary file (".<name>.zelka-save-XXXXXX", a whole
-    // copy) behind, beside its target; a build of new profile or on-board files cut short leaves its
-    // folder (".new-profile-XXXXXX", ".new-onboard-XXXXXX"). Removes those in the folder and in its
-    // subfolders down to depth levels, and the temporary files beside the file each link there
-    // leads to; nothing else, and no link is followed into a folder. Call it while no save runs
-    // (at start). Returns how many were removed.
-    // The same for the backups a commit of several files keeps while it runs (".<name>.zelka-keep-XXXXXX",
-    // see ReplacedFiles).
+    // copy) behind, beside its target; a commit of several files cut short leaves the backups it
+    // keeps while it runs (".<name>.zelka-keep-XXXXXX", see ReplacedFiles); earlier versions built
+    // new profile and on-board files in folders (".new-profile-XXXXXX", ".new-onboard-XXXXXX").
+    // Removes those in the folder and in its subfolders down to depth levels, and the temporary
+    // files beside the file each link there leads to; nothing else, and no link is followed into a
+    // folder. Call it while no save runs (at start). Returns how many were removed.
     static int removeLeftovers(const QString &folder, int depth);
 
 private:

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataTestSupport.h"
+#include "FifoReader.h"
 
 #include "LogCollectClass.h"
 
@@ -160,28 +161,19 @@ void tst_LogCollectClass::notAPlainFileAtItsName_isLeftAlone()
         QFile file(elsewhere);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(ownWords) == ownWords.size());
     }
-    int reader = -1;
-    if (kind == QLatin1String("FIFO")) {
+    const bool fifo = kind == QLatin1String("FIFO");
+    if (fifo)
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        // A reader lets what is written into it through, so that it shows.
-        reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        QVERIFY(reader >= 0);
-    } else {
+    else
         QVERIFY(QFile::link(elsewhere, path));
-    }
+    // A reader lets what is written into the FIFO through, so that it shows.
+    FifoReader reader(fifo ? path : QString());
+    QCOMPARE(reader.isOpen(), fifo);
 
     LogCollectClass writer;
     const int opened = writer.openLogFile(QFile::encodeName(logs), true);
     writer.writeLine("not here");
-    QByteArray throughTheFifo;
-    if (reader >= 0) {
-        char buffer[256];
-        const ssize_t got = ::read(reader, buffer, sizeof buffer);
-        if (got > 0)
-            throughTheFifo = QByteArray(buffer, int(got));
-        ::close(reader);
-    }
-    QCOMPARE(throughTheFifo, QByteArray());
+    QCOMPARE(reader.drain(), QByteArray());
     if (kind == QLatin1String("link"))
         QCOMPARE(readAll(elsewhere), ownWords);
     else

@@ -13,6 +13,7 @@
 #include "DCustomLightListItem.h"
 #include "DDataManager.h"
 #include "DeviceModels.h"
+#include "DevicePageRows.h"
 #include "DMacroListItem.h"
 #include "DMacroPage.h"
 #include "keyboardButCustom.h"
@@ -42,81 +43,12 @@ constexpr int kKeyA = 4;
 const QString kModel = QStringLiteral("ZK87A");
 const QByteArray kNewcomer = QByteArray("newcomer").leftJustified(32, '0');
 
-QList<DCustomLightListItem *> customRows(DDevicePage *page)
-{
-    // The rows of the list now; rows of an earlier reload may still wait for deletion.
-    QList<DCustomLightListItem *> rows;
-    auto *layout = page->findChild<QVBoxLayout *>(QStringLiteral("verticalLayout_39"));
-    for (int i = 0; layout && i < layout->count(); ++i) {
-        if (auto *row = qobject_cast<DCustomLightListItem *>(layout->itemAt(i)->widget()))
-            rows << row;
-    }
-    std::sort(rows.begin(), rows.end(), [](DCustomLightListItem *a, DCustomLightListItem *b) {
-        return a->getCustomLightIndex().toInt() < b->getCustomLightIndex().toInt();
-    });
-    return rows;
-}
-
-// Each custom light's row and whether its box shows it in use.
-QString customLightsShown(DDevicePage *page)
-{
-    QStringList shown;
-    for (DCustomLightListItem *row : customRows(page)) {
-        const QCheckBox *box = row->findChild<QCheckBox *>();
-        shown << row->getCustomLightIndex() + (box && box->isChecked() ? QStringLiteral(":in use") : QString());
-    }
-    return shown.join(QLatin1Char(' '));
-}
-
-// The keyboard effect selected on the page and in the panel.
-QString keyboardEffectShown(DDevicePage *page)
-{
-    QStringList shown;
-    for (CustomButton *button : page->findChildren<CustomButton *>()) {
-        if (button->isSelected() && button->objectName().startsWith(QLatin1String("toolButton_"))
-            && !button->objectName().startsWith(QLatin1String("toolButton_Side")))
-            shown << button->objectName();
-    }
-    std::sort(shown.begin(), shown.end());
-    shown << QStringLiteral("panel effect %1").arg(page->findChild<ColorWheelTool *>()->ledType());
-    return shown.join(QLatin1Char(' '));
-}
-
-QList<profileListItem *> profileRows(DDevicePage *page)
-{
-    QList<profileListItem *> rows;
-    for (profileListItem *row : page->findChildren<profileListItem *>()) {
-        if (!row->isHidden())
-            rows << row;
-    }
-    std::sort(rows.begin(), rows.end(), [](profileListItem *a, profileListItem *b) {
-        return a->profileIndex().toInt() < b->profileIndex().toInt();
-    });
-    return rows;
-}
-
 // The profile panel's rows, the selected one marked, with the current profile's name above them.
 QString profilesShown(const WriteFailureWindow &w)
 {
     QStringList shown{w.child<QLabel>("label_currentProfileName")->text()};
     for (profileListItem *row : profileRows(w.page))
         shown << row->profileIndex() + QLatin1Char(':') + row->profileName() + (row->isSelected() ? "*" : "");
-    return shown.join(QLatin1Char(' '));
-}
-
-// The macro page's rows, the selected one marked, and the events it shows.
-QString macrosShown(DMacroPage *page)
-{
-    QStringList shown;
-    for (DMacroListItem *row : page->findChildren<DMacroListItem *>()) {
-        if (!row->isHidden())
-            shown << row->index() + QLatin1Char(':') + row->name() + (row->isSelected() ? "*" : "");
-    }
-    shown.sort();
-    int events = 0;
-    for (DCatchKeyAndMouseItem *event : page->findChildren<DCatchKeyAndMouseItem *>())
-        events += event->isHidden() ? 0 : 1;
-    shown << QStringLiteral("%1 events of %2 shown").arg(events).arg(page->currentMacroIndex());
     return shown.join(QLatin1Char(' '));
 }
 
@@ -229,7 +161,7 @@ void tst_WriteFailuresEachStep::eachStep()
         a.act = [&w, swatches, ok] {
             // The light shown is painted.
             QVERIFY(w.click("toolButton_CustomLed"));
-            QTRY_VERIFY_WITH_TIMEOUT(customRows(w.page).size() > 2, w.kTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(customLightRows(w.page).size() > 2, w.kTimeoutMs);
             int painted = 0;
             for (keyboardButCustom *key : w.page->findChild<keyboardPage *>()->getKeyButtons()) {
                 if (key && key->getKeyDec() > 0 && painted++ < 4)
@@ -251,11 +183,11 @@ void tst_WriteFailuresEachStep::eachStep()
         // Lights 0 and 1 in use: light 2 takes slot 1 from light 1.
         QVERIFY(w.click("pushButton_Led"));
         QVERIFY(w.click("toolButton_CustomLed"));
-        QTRY_VERIFY_WITH_TIMEOUT(customRows(w.page).size() > 2, w.kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(customLightRows(w.page).size() > 2, w.kTimeoutMs);
         QCOMPARE(customLightsShown(w.page), QStringLiteral("0:in use 1:in use 2 3 4"));
         succeeded.clear();  // the keyboard shows it
         a.shown = [&w] { return customLightsShown(w.page); };
-        a.act = [&w] { customRows(w.page).at(2)->findChild<QCheckBox *>()->click(); };
+        a.act = [&w] { customLightRows(w.page).at(2)->findChild<QCheckBox *>()->click(); };
     } else if (action.startsWith(QLatin1String("key bound")) || action == QLatin1String("macro key reset")) {
         // A macro of the library, bound to key A on the road; or bound with room (its copy in the
         // profile) and reset on the road, the copy going with the binding.

@@ -8,6 +8,7 @@
 #include "DCatchKeyAndMouseItem.h"
 #include "DChangeKeyPage.h"
 #include "DDataManager.h"
+#include "DevicePageRows.h"
 #include "DKeyCombinationPage.h"
 #include "DKeyWithAppPage.h"
 #include "DMacroListItem.h"
@@ -55,23 +56,6 @@ T *named(QObject *parent, const char *name)
 QString macroLibrary()
 {
     return DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/brivexMacro.xml");
-}
-
-// The macro page's rows, by index and name (the selected one marked), the macro whose events it
-// shows and how many it shows.
-QString macrosShown(DMacroPage *page)
-{
-    QStringList shown;
-    for (DMacroListItem *row : page->findChildren<DMacroListItem *>()) {
-        if (!row->isHidden())
-            shown << row->index() + QLatin1Char(':') + row->name() + (row->isSelected() ? "*" : "");
-    }
-    shown.sort();
-    int events = 0;
-    for (DCatchKeyAndMouseItem *event : page->findChildren<DCatchKeyAndMouseItem *>())
-        events += event->isHidden() ? 0 : 1;
-    shown << QStringLiteral("%1 events of %2 shown").arg(events).arg(page->currentMacroIndex());
-    return shown.join(QLatin1Char(' '));
 }
 
 }  // namespace

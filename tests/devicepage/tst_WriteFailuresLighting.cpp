@@ -9,6 +9,7 @@
 #include "CustomButton.h"
 #include "DCustomLightListItem.h"
 #include "DDpiConfigListItem.h"
+#include "DevicePageRows.h"
 #include "DevicePageTables.h"
 #include "DmouseConfigView.h"
 #include "DMouseLightPage.h"
@@ -34,54 +35,16 @@ namespace {
 
 std::unique_ptr<writeroads::FoldersOnTmpfs> g_folders;
 
-QList<DCustomLightListItem *> customRows(DDevicePage *page)
-{
-    QList<DCustomLightListItem *> rows;
-    for (DCustomLightListItem *row : page->findChildren<DCustomLightListItem *>()) {
-        if (!row->isHidden())
-            rows << row;
-    }
-    std::sort(rows.begin(), rows.end(), [](DCustomLightListItem *a, DCustomLightListItem *b) {
-        return a->getCustomLightIndex().toInt() < b->getCustomLightIndex().toInt();
-    });
-    return rows;
-}
-
-// Each custom light's row and whether its box shows it in use.
-QString customLightsShown(DDevicePage *page)
-{
-    QStringList shown;
-    for (DCustomLightListItem *row : customRows(page)) {
-        const QCheckBox *box = row->findChild<QCheckBox *>();
-        shown << row->getCustomLightIndex() + (box && box->isChecked() ? QStringLiteral(":in use") : QString());
-    }
-    return shown.join(QLatin1Char(' '));
-}
-
 // The custom light selected, and the colour each key of the view shows.
 QString customLightKeysShown(DDevicePage *page)
 {
     QStringList shown;
-    for (DCustomLightListItem *row : customRows(page)) {
+    for (DCustomLightListItem *row : customLightRows(page)) {
         if (row->isSelected())
             shown << QStringLiteral("light ") + row->getCustomLightIndex() + QLatin1Char(':');
     }
     for (keyboardButCustom *key : page->findChild<keyboardPage *>()->getKeyButtons())
         shown << (key ? key->paintColor().name() : QStringLiteral("-"));
-    return shown.join(QLatin1Char(' '));
-}
-
-// The keyboard effect selected on the page and in the panel.
-QString keyboardEffectShown(DDevicePage *page)
-{
-    QStringList shown;
-    for (CustomButton *button : page->findChildren<CustomButton *>()) {
-        if (button->isSelected() && button->objectName().startsWith(QLatin1String("toolButton_"))
-            && !button->objectName().startsWith(QLatin1String("toolButton_Side")))
-            shown << button->objectName();
-    }
-    std::sort(shown.begin(), shown.end());
-    shown << QStringLiteral("panel effect %1").arg(page->findChild<ColorWheelTool *>()->ledType());
     return shown.join(QLatin1Char(' '));
 }
 
@@ -336,8 +299,8 @@ void tst_WriteFailuresLighting::lighting()
     } else if (action == QLatin1String("custom light in use")) {
         QVERIFY(w.click("pushButton_Led"));
         QVERIFY(w.click("toolButton_CustomLed"));
-        QTRY_VERIFY_WITH_TIMEOUT(!customRows(w.page).isEmpty(), w.kTimeoutMs);
-        DCustomLightListItem *row = customRows(w.page).constFirst();
+        QTRY_VERIFY_WITH_TIMEOUT(!customLightRows(w.page).isEmpty(), w.kTimeoutMs);
+        DCustomLightListItem *row = customLightRows(w.page).constFirst();
         a.shown = [&w] { return customLightsShown(w.page); };
         a.act = [row] { row->findChild<QCheckBox *>()->click(); };
     } else if (action == QLatin1String("custom light save")) {
@@ -349,13 +312,13 @@ void tst_WriteFailuresLighting::lighting()
         QVERIFY(ok && swatches);
         // The custom effect confirmed with room, so that the file holds it in use.
         QVERIFY(w.click("toolButton_CustomLed"));
-        QTRY_VERIFY_WITH_TIMEOUT(customRows(w.page).size() > 2, w.kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(customLightRows(w.page).size() > 2, w.kTimeoutMs);
         ok->click();
         QTRY_COMPARE_WITH_TIMEOUT(xmlInterface().getLightUsingIndex(file.constData(), profile.constData(), 0), 10,
                                   w.kTimeoutMs);
         // A light not in use is edited: four keys painted in a colour no light has, then Save.
-        QTest::mouseClick(customRows(w.page).at(2), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(customRows(w.page).at(2)->isSelected(), w.kTimeoutMs);
+        QTest::mouseClick(customLightRows(w.page).at(2), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(customLightRows(w.page).at(2)->isSelected(), w.kTimeoutMs);
         QList<keyboardButCustom *> keys;
         for (keyboardButCustom *key : w.page->findChild<keyboardPage *>()->getKeyButtons()) {
             if (key && key->getKeyDec() > 0 && keys.size() < 4)

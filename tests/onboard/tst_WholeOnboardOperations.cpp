@@ -24,7 +24,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -38,81 +37,6 @@ namespace {
 std::unique_ptr<writeroads::FoldersOnTmpfs> g_folders;
 constexpr int kKeyA = 4;
 constexpr int kKeyB = 5;
-
-// Every save step from the given one on fails, as on a disk that fills up: what an action does to
-// mend a failed write fails too.
-class StepsOnwardFault
-{
-public:
-    explicit StepsOnwardFault(int first)
-        : m_state(std::make_shared<State>())
-    {
-        m_state->first = first;
-        const std::shared_ptr<State> state = m_state;
-        WriteFault::setRule([state](WriteFault::Step) { return ++state->steps >= state->first ? ENOSPC : 0; });
-    }
-    ~StepsOnwardFault() { WriteFault::setRule(nullptr); }
-    StepsOnwardFault(const StepsOnwardFault &) = delete;
-    StepsOnwardFault &operator=(const StepsOnwardFault &) = delete;
-    bool fired() const { return m_state->steps >= m_state->first; }
-    int steps() const { return m_state->steps; }
-
-private:
-    struct State {
-        std::atomic<int> steps{0};
-        int first = 0;
-    };
-    std::shared_ptr<State> m_state;
-};
-
-// As writeroads::failsWholeAtEachStep, with every step from the 1st, 2nd, 3rd ... on failing.
-QString failsWholeFromEachStep(const QString &root, const writeroads::Action &action, const QString &succeeded,
-                               const std::function<void()> &clearNotice, int *steps)
-{
-    const QString expected = SaveFailureText::withReason(action.failed, SaveFailure::Reason::DiskFull);
-    for (int first = 1; first < 200; ++first) {
-        const QMap<QString, QByteArray> before = writeroads::filesUnder(root);
-        QString shownBefore;
-        if (!waitFor::steady(action.shown, writeroads::kShownTimeoutMs, &shownBefore))
-            return QStringLiteral("from step %1: the page did not settle before the action").arg(first);
-        clearNotice();
-        QString notice;
-        bool fired = false;
-        {
-            StepsOnwardFault fault(first);
-            action.act();
-            notice = waitFor::until(
-                action.notice, [&](const QString &text) { return text == expected || text == succeeded; },
-                writeroads::kNoticeTimeoutMs);
-            fired = fault.fired();
-            *steps = fault.steps();
-        }
-        QStringList faults;
-        if (!fired) {
-            if (notice != succeeded)
-                faults
-                    << QStringLiteral("with no step failing the notice says \"%1\", not \"%2\"").arg(notice, succeeded);
-        } else {
-            if (notice != expected)
-                faults << QStringLiteral("the notice says \"%1\", not \"%2\"").arg(notice, expected);
-            if (const QString changed = writeroads::differences(before, writeroads::filesUnder(root));
-                !changed.isEmpty())
-                faults << QStringLiteral("the files changed: ") + changed;
-            const QString shownAfter = waitFor::until(
-                action.shown, [&shownBefore](const QString &text) { return text == shownBefore; },
-                writeroads::kShownTimeoutMs);
-            if (shownAfter != shownBefore)
-                faults << QStringLiteral("the page shows \"%1\", the files hold \"%2\"").arg(shownAfter, shownBefore);
-        }
-        if (action.after)
-            action.after();
-        if (!faults.isEmpty())
-            return QStringLiteral("every step from %1 on failing: ").arg(first) + faults.join(QStringLiteral("; "));
-        if (!fired)
-            return {};
-    }
-    return QStringLiteral("the action never ran without a step failing");
-}
 
 // What the editor shows: the configurations in the combo box, the current one, the layer, and
 // what keys A and B do.
@@ -358,8 +282,9 @@ void tst_WholeOnboardOperations::eachStepFailing()
     w.clearNotice();
     int steps = 0;
     const auto clear = [&w] { w.clearNotice(); };
-    const QString faults = onward ? failsWholeFromEachStep(g_folders->root(), a, succeeded, clear, &steps)
-                                  : writeroads::failsWholeAtEachStep(g_folders->root(), a, succeeded, clear, &steps);
+    const QString faults =
+        writeroads::failsWholeAtEachStep(g_folders->root(), a, succeeded, clear, &steps,
+                                         onward ? writeroads::StepFailing::Onward : writeroads::StepFailing::Alone);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QVERIFY2(downloads.isEmpty(), qPrintable(downloads));
     // Every one of these writes more than one file: two steps (a write and a move) for each.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChildProcessBound.h"
 #include "CrashReport.h"
+#include "FifoReader.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -222,23 +223,14 @@ void tst_CrashReport::plantedAtItsNames_isLeftAlone()
                                 : ::mkfifo(name.constData(), 0600) == 0);
     }
     // A reader lets a write into the FIFO through without waiting: whatever is written shows.
-    int reader = -1;
-    if (kind == QLatin1String("FIFO with a reader")) {
-        reader = ::open(QFile::encodeName(planted.first()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        QVERIFY(reader >= 0);
-    }
+    const bool withReader = kind == QLatin1String("FIFO with a reader");
+    FifoReader reader(withReader ? planted.first() : QString());
+    QCOMPARE(reader.isOpen(), withReader);
 
     QProcess child;
     child.start(QStringLiteral(ZELKA_CRASH_HELPER), {dump, QStringLiteral("segv")});
     const bool ended = child.waitForFinished(childProcess::kBoundMs);
-    QByteArray throughTheFifo;
-    if (reader >= 0) {
-        char buffer[256];
-        const ssize_t got = ::read(reader, buffer, sizeof buffer);
-        if (got > 0)
-            throughTheFifo = QByteArray(buffer, int(got));
-        ::close(reader);
-    }
+    const QByteArray throughTheFifo = reader.drain();
     QVERIFY2(ended, "the crash waited at a name it writes");
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QCOMPARE(child.exitCode(), int(SIGSEGV));

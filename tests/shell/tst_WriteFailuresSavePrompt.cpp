@@ -11,6 +11,7 @@
 #include "DCustomLightListItem.h"
 #include "DDeviceListItem.h"
 #include "DeviceModels.h"
+#include "DevicePageRows.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "ProfileFiles.h"
@@ -52,34 +53,9 @@ bool quits(const QString &way)
     return way.endsWith(QLatin1String("quit"));
 }
 
-QList<DCustomLightListItem *> customRows(DDevicePage *page)
-{
-    // The rows of the list now; rows of an earlier reload may still wait for deletion.
-    QList<DCustomLightListItem *> rows;
-    auto *layout = page->findChild<QVBoxLayout *>(QStringLiteral("verticalLayout_39"));
-    for (int i = 0; layout && i < layout->count(); ++i) {
-        if (auto *row = qobject_cast<DCustomLightListItem *>(layout->itemAt(i)->widget()))
-            rows << row;
-    }
-    std::sort(rows.begin(), rows.end(), [](DCustomLightListItem *a, DCustomLightListItem *b) {
-        return a->getCustomLightIndex().toInt() < b->getCustomLightIndex().toInt();
-    });
-    return rows;
-}
-
 keyboardButCustom *key(DDevicePage *page, int keyCode)
 {
     return page->findChild<keyboardPage *>()->getKeyButtonMap().value(keyCode, nullptr);
-}
-
-QList<profileListItem *> profileRows(DDevicePage *page)
-{
-    QList<profileListItem *> rows;
-    for (profileListItem *row : page->findChildren<profileListItem *>()) {
-        if (!row->isHidden())
-            rows << row;
-    }
-    return rows;
 }
 
 // What the window shows of where the user is and of the painted change.
@@ -92,7 +68,7 @@ QString shown(const WriteFailureWindow &w)
                                                                              : QStringLiteral("other device"));
     state << w.child<QStackedWidget>("stackedWidget_CustomAll")->currentWidget()->objectName()
                  + (w.child<QPushButton>("pushButton_Led")->isChecked() ? QStringLiteral(" lit") : QString());
-    for (DCustomLightListItem *row : customRows(w.page)) {
+    for (DCustomLightListItem *row : customLightRows(w.page)) {
         if (row->isSelected())
             state << QStringLiteral("light ") + row->getCustomLightIndex();
     }
@@ -153,10 +129,10 @@ QString paintUnsaved(WriteFailureWindow &w, const QString &way, QColor *painted)
     }
     if (!w.click("pushButton_Led") || !w.click("toolButton_CustomLed"))
         return QStringLiteral("no lighting panel");
-    if (!QTest::qWaitFor([&w] { return customRows(w.page).size() == 5; }, w.kTimeoutMs))
+    if (!QTest::qWaitFor([&w] { return customLightRows(w.page).size() == 5; }, w.kTimeoutMs))
         return QStringLiteral("the custom lights are not listed");
     w.page->clearLightChanged();
-    QTest::mouseClick(customRows(w.page).at(kPaintedLight), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(customLightRows(w.page).at(kPaintedLight), Qt::LeftButton, {}, QPoint(5, 5));
     for (int code : {kKeyW, kKeyA})
         key(w.page, code)->click();
     auto *tool = w.page->findChild<ColorWheelTool *>();
@@ -179,7 +155,7 @@ void leave(WriteFailureWindow &w, const QString &way)
                 action->trigger();
         }
     } else if (way == QLatin1String("another custom light")) {
-        QTest::mouseClick(customRows(w.page).at(kOtherLight), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(customLightRows(w.page).at(kOtherLight), Qt::LeftButton, {}, QPoint(5, 5));
     } else if (way == QLatin1String("MACRO page")) {
         w.window->findChild<QPushButton *>(QStringLiteral("pushButton_Macro"))->click();
     } else if (way == QLatin1String("another device")) {
@@ -208,7 +184,7 @@ void wentOn(WriteFailureWindow &w, const QString &way, const QColor &painted)
     }
     QVERIFY(!w.page->isLightChanged());
     if (way == QLatin1String("another custom light")) {
-        QVERIFY(customRows(w.page).at(kOtherLight)->isSelected());
+        QVERIFY(customLightRows(w.page).at(kOtherLight)->isSelected());
         return;
     }
     // Save keeps the page for the other ways, as it always has.

@@ -5,6 +5,7 @@
 // with the disk reporting an I/O error or the file in use by the system: each leaves the files as
 // they were, says it failed and why, and the window shows what the files hold.
 
+#include "DevicePageRows.h"
 #include "DSettingsDia.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
@@ -33,16 +34,8 @@ std::unique_ptr<writeroads::FoldersOnTmpfs> g_folders;
 // The profile panel's rows, in index order, with the current profile's name above them.
 QString profilesShown(const WriteFailureWindow &w)
 {
-    QList<profileListItem *> rows;
-    for (profileListItem *row : w.page->findChildren<profileListItem *>()) {
-        if (!row->isHidden())
-            rows << row;
-    }
-    std::sort(rows.begin(), rows.end(), [](profileListItem *a, profileListItem *b) {
-        return a->profileIndex().toInt() < b->profileIndex().toInt();
-    });
     QStringList shown{w.child<QLabel>("label_currentProfileName")->text()};
-    for (profileListItem *row : qAsConst(rows))
+    for (profileListItem *row : profileRows(w.page))
         shown << row->profileIndex() + QLatin1Char(':') + row->profileName();
     return shown.join(QLatin1Char(' '));
 }

@@ -388,18 +388,25 @@ inline QString failsWhole(Road road, const QString &root, const Action &action)
     return faults.join(QStringLiteral("; "));
 }
 
-// The fourth road: one step of the program's saves failing alone, as a full disk would fail it,
-// every other step going through. The steps are counted from the fault's making, each file's
-// write and each file's move into place one (WriteFault's rule).
+// The fourth road: one step of the program's saves failing, as a full disk would fail it. Alone,
+// every other step goes through; Onward, every step from that one on fails too, as on a disk that
+// fills up (what an action does to mend a failed write fails as well). The steps are counted from
+// the fault's making, each file's write and each file's move into place one (WriteFault's rule).
+enum class StepFailing { Alone, Onward };
+
 class NthStepFault
 {
 public:
-    explicit NthStepFault(int failing)
+    explicit NthStepFault(int failing, StepFailing how = StepFailing::Alone)
         : m_state(std::make_shared<State>())
     {
         m_state->failing = failing;
         const std::shared_ptr<State> state = m_state;
-        WriteFault::setRule([state](WriteFault::Step) { return ++state->steps == state->failing ? ENOSPC : 0; });
+        const bool onward = how == StepFailing::Onward;
+        WriteFault::setRule([state, onward](WriteFault::Step) {
+            const int step = ++state->steps;
+            return step == state->failing || (onward && step > state->failing) ? ENOSPC : 0;
+        });
     }
     ~NthStepFault() { WriteFault::setRule(nullptr); }
     NthStepFault(const NthStepFault &) = delete;
@@ -417,14 +424,15 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-// Runs the action again and again with its first, second, third ... save step failing alone,
-// until it runs with no step failing. Each failed run must leave the files under the root byte for
-// byte as they were, say the action failed because the disk is full, and leave the page showing
-// what the files hold; the last run must say `succeeded`. clearNotice empties the notice before
-// each run. Empty when so; otherwise what went wrong, and at which step. steps (when given)
-// receives how many save steps the whole action took.
+// Runs the action again and again with its first, second, third ... save step failing (alone, or
+// with every step after it: see StepFailing), until it runs with no step failing. Each failed run
+// must leave the files under the root byte for byte as they were, say the action failed because
+// the disk is full, and leave the page showing what the files hold; the last run must say
+// `succeeded`. clearNotice empties the notice before each run. Empty when so; otherwise what went
+// wrong, and at which step. steps (when given) receives how many save steps the whole action took.
 inline QString failsWholeAtEachStep(const QString &root, const Action &action, const QString &succeeded,
-                                    const std::function<void()> &clearNotice, int *steps = nullptr)
+                                    const std::function<void()> &clearNotice, int *steps = nullptr,
+                                    StepFailing how = StepFailing::Alone)
 {
     const QString expected = SaveFailureText::withReason(action.failed, SaveFailure::Reason::DiskFull);
     for (int failing = 1; failing < 200; ++failing) {
@@ -437,7 +445,7 @@ inline QString failsWholeAtEachStep(const QString &root, const Action &action, c
         bool fired = false;
         int taken = 0;
         {
-            NthStepFault fault(failing);
+            NthStepFault fault(failing, how);
             action.act();
             notice = waitFor::until(
                 action.notice, [&](const QString &text) { return text == expected || text == succeeded; },
@@ -468,7 +476,10 @@ inline QString failsWholeAtEachStep(const QString &root, const Action &action, c
         if (action.after)
             action.after();
         if (!faults.isEmpty())
-            return QStringLiteral("step %1 of its saves failing: ").arg(failing) + faults.join(QStringLiteral("; "));
+            return (how == StepFailing::Onward ? QStringLiteral("every step from %1 on failing: ")
+                                               : QStringLiteral("step %1 of its saves failing: "))
+                       .arg(failing)
+                   + faults.join(QStringLiteral("; "));
     }
     return QStringLiteral("the action never ran without a step failing");
 }

@@ -12,6 +12,7 @@
 #include "DOnboardPage.h"
 #include "OnboardCommands.h"
 #include "OnboardDownload.h"
+#include "OnboardEditorShown.h"
 #include "RecordText.h"
 #include "SoftKeyboardButCustom.h"
 #include "WriteFailureRoads.h"
@@ -42,20 +43,7 @@ constexpr int kKeyB = 5;
 // what keys A and B do.
 QString editorShown(const WriteFailureWindow &w)
 {
-    auto *combo = w.child<QComboBox>("comboBox_OnboardProfile");
-    QStringList shown;
-    for (int i = 0; i < combo->count(); ++i)
-        shown << combo->itemText(i) + QLatin1Char('=') + combo->itemData(i).toString();
-    shown << QStringLiteral("current ") + combo->currentText();
-    shown << (w.child<QPushButton>("pushButton_FN1")->isChecked() ? QStringLiteral("FN1") : QStringLiteral("Default"));
-    if (DOnboardPage *view = w.page->onboardPage()) {
-        for (int code : {kKeyA, kKeyB}) {
-            SoftKeyboardButCustom *key = view->getKeyButtonMap().value(code);
-            shown << (key ? QString::number(key->getOperateType()) + QLatin1Char(':') + key->getFunctionText()
-                          : QStringLiteral("no key"));
-        }
-    }
-    return shown.join(QLatin1Char(' '));
+    return onboardEditorShown(w, {kKeyA, kKeyB});
 }
 
 // The keyboard's folder of files.

@@ -11,6 +11,7 @@
 #include "DOnboardPage.h"
 #include "OnboardCommands.h"
 #include "OnboardDownload.h"
+#include "OnboardEditorShown.h"
 #include "RecordText.h"
 #include "SoftKeyboardButCustom.h"
 #include "WriteFailureRoads.h"
@@ -37,22 +38,9 @@ constexpr int kKeyB = 5;
 // keys A and B do, the remap page's key and the name in the rename field.
 QString editorShown(const WriteFailureWindow &w)
 {
-    auto *combo = w.child<QComboBox>("comboBox_OnboardProfile");
-    QStringList shown;
-    for (int i = 0; i < combo->count(); ++i)
-        shown << combo->itemText(i) + QLatin1Char('=') + combo->itemData(i).toString();
-    shown << QStringLiteral("current ") + combo->currentText();
-    shown << (w.child<QPushButton>("pushButton_FN1")->isChecked() ? QStringLiteral("FN1") : QStringLiteral("Default"));
-    if (DOnboardPage *view = w.page->onboardPage()) {
-        for (int code : {kKeyA, kKeyB}) {
-            SoftKeyboardButCustom *key = view->getKeyButtonMap().value(code);
-            shown << (key ? QString::number(key->getOperateType()) + QLatin1Char(':') + key->getFunctionText()
-                          : QStringLiteral("no key"));
-        }
-    }
-    shown << QStringLiteral("remap ") + w.child<QLineEdit>("lineEdit_changForKey")->text();
-    shown << QStringLiteral("name ") + w.child<QLineEdit>("lineEdit_OnboardModifyProfileName")->text();
-    return shown.join(QLatin1Char(' '));
+    return onboardEditorShown(w, {kKeyA, kKeyB}) + QStringLiteral(" remap ")
+           + w.child<QLineEdit>("lineEdit_changForKey")->text() + QStringLiteral(" name ")
+           + w.child<QLineEdit>("lineEdit_OnboardModifyProfileName")->text();
 }
 
 }  // namespace

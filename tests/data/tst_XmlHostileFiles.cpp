@@ -58,17 +58,9 @@ QString readInChild(const QByteArray &path)
         xml.getMacroList(path, &macros);
         ::_exit(macros.isEmpty() ? 0 : 3);
     }
-    QElapsedTimer timer;
-    timer.start();
     int status = 0;
-    pid_t done = 0;
-    while ((done = ::waitpid(child, &status, WNOHANG)) == 0 && timer.elapsed() < childProcess::kBoundMs)
-        QThread::msleep(10);
-    if (done == 0) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
+    if (!childProcess::reapedWithinBound(child, &status))
         return QStringLiteral("the reading did not end within %1 s").arg(childProcess::kBoundMs / 1000);
-    }
     if (WIFSIGNALED(status))
         return QStringLiteral("the reading died of signal %1 (a stack overflow is 11)").arg(WTERMSIG(status));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)

@@ -120,13 +120,8 @@ QString childEndedWell(pid_t child)
     if (child <= 0)
         return QStringLiteral("no child was started");
     int status = -1;
-    const bool ended = waitFor::until([&] { return ::waitpid(child, &status, WNOHANG) != 0; },
-                                      [](bool reaped) { return reaped; }, childProcess::kBoundMs);
-    if (!ended) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
+    if (!childProcess::reapedWithinBound(child, &status))
         return QStringLiteral("the start waited for the lock");
-    }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return QStringLiteral("the child ended with status %1").arg(status);
     return {};

@@ -23,13 +23,6 @@ namespace {
 
 // Part of every temporary file's name, so that the clean-up at start removes only files of ours.
 constexpr char kTemporaryMark[] = ".zelka-save-";
-// Part of the name of a file's backup while several files are moved into place (ReplacedFiles).
-constexpr char kBackupMark[] = ".zelka-keep-";
-
-QString errnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // The process's umask, read without changing it (umask() would, for every thread at once).
 mode_t currentUmask()
@@ -150,6 +143,11 @@ int carryAttributes(const QByteArray &from, int fd)
 
 }  // namespace
 
+QString ReplacedFile::errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 bool ReplacedFile::write(const QString &target, const QByteArray &bytes, FileStamp *stamp, QString *error)
 {
     QString ignored;
@@ -267,9 +265,10 @@ namespace {
 // mkostemp's six letters or digits.
 bool isTemporaryName(const QString &name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\..+(%1|%2)[A-Za-z0-9]{6}$")
-                                                .arg(QRegularExpression::escape(QLatin1String(kTemporaryMark)),
-                                                     QRegularExpression::escape(QLatin1String(kBackupMark))));
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\..+(%1|%2)[A-Za-z0-9]{6}$")
+            .arg(QRegularExpression::escape(QLatin1String(kTemporaryMark)),
+                 QRegularExpression::escape(QLatin1String(ReplacedFile::kBackupMark))));
     return pattern.match(name).hasMatch();
 }
 

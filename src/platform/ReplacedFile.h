@@ -33,8 +33,15 @@ public:
     // folder. Call it while no save runs (at start). Returns how many were removed.
     static int removeLeftovers(const QString &folder, int depth);
 
+    // Part of the name of a file's backup while several files are moved into place (ReplacedFiles),
+    // so that the clean-up at start knows it for one of ours.
+    static constexpr char kBackupMark[] = ".zelka-keep-";
+
 private:
     friend class ReplacedFiles;
+
+    // The system's words for an errno value.
+    static QString errnoText(int error);
 
     // A whole new file beside its target, not yet in place.
     struct Staged {

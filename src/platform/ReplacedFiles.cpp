@@ -19,21 +19,14 @@
 
 namespace {
 
-constexpr char kBackupMark[] = ".zelka-keep-";
-
-QString errnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // A free name beside the target for its backup (".<name>.zelka-keep-XXXXXX"); the file made to
 // hold the name is removed again, so that link() can take it.
-QByteArray backupName(const QByteArray &target)
+QByteArray backupName(const QByteArray &target, const char *mark)
 {
     const int slash = target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
     const QByteArray name = slash < 0 ? target : target.mid(slash + 1);
-    return folder + "/." + name.left(200) + kBackupMark + "XXXXXX";
+    return folder + "/." + name.left(200) + mark + "XXXXXX";
 }
 
 // A copy of a plain file's bytes under the pattern's name, for a file system without hard links.
@@ -107,7 +100,7 @@ bool ReplacedFiles::keep(const QByteArray &target, Backup *backup)
     if (::lstat(target.constData(), &st) != 0)
         return errno == ENOENT;  // nothing to keep: putting it back means removing the new file
     for (int attempt = 0; attempt < 16; ++attempt) {
-        QByteArray pattern = backupName(target);
+        QByteArray pattern = backupName(target, ReplacedFile::kBackupMark);
         const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
         if (fd < 0)
             return false;
@@ -147,7 +140,7 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
     if (stamps)
         stamps->clear();
     const auto failedBy = [&](int code, const QByteArray &target) {
-        why = QStringLiteral("%1: %2").arg(QFile::decodeName(target), errnoText(code));
+        why = QStringLiteral("%1: %2").arg(QFile::decodeName(target), ReplacedFile::errnoText(code));
         SaveFailure::note(code);
         return false;
     };
@@ -191,7 +184,7 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
                                                     : ::rename(backup.path.constData(), placed.constData()) == 0;
             if (!back)
                 qCWarning(lcPlatform).noquote()
-                    << "a file written with others could not be put back:" << placed << errnoText(errno);
+                    << "a file written with others could not be put back:" << placed << ReplacedFile::errnoText(errno);
         }
         for (int i = moved; i < backups.size(); ++i) {
             if (!backups.at(i).path.isEmpty())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DDataManager.h"
 
+#include "CommitRecord.h"
 #include "LogCategories.h"
 #include "LogCollectClass.h"
 #include "ReplacedFile.h"
@@ -74,9 +75,8 @@ DDataManager::DDataManager(const QString &defaultConfigPath, const QString &prog
     m_log->openLogFile(QFile::encodeName(logDir), true);
     writeLog(QStringLiteral("********************--------------------Start collect log:") + currentStamp());
 
-    // Saves cut short by a kill in an earlier run each left a whole copy of their file behind.
-    if (const int leftovers = ReplacedFile::removeLeftovers(m_userConfigDir, 3))
-        writeLog(QStringLiteral("Removed %1 temporary files of saves cut short").arg(leftovers));
+    // Before anything writes the store: what saves of an earlier run cut short left.
+    finishSavesCutShort(m_userConfigDir, [this](const QString &line) { writeLog(line); });
 
     // What a first run writes waits for saveUserSettings(): the way to the window has no write.
     m_userSettings = std::make_unique<UserSettings>();
@@ -115,6 +115,27 @@ DDataManager::DDataManager(const QString &defaultConfigPath, const QString &prog
 }
 
 DDataManager::~DDataManager() = default;
+
+void DDataManager::finishSavesCutShort(const QString &folder, const std::function<void(const QString &)> &log)
+{
+    // Every later commit of several files keeps its record here.
+    CommitRecord::setFolder(folder);
+    CommitRecord::Cut cut;
+    if (CommitRecord::finishCut(folder, &cut)) {
+        if (cut.outcome == CommitRecord::Cut::Outcome::PartlyUndone) {
+            // The backups its record names are the only copies of what the files held: they stay,
+            // with every other leftover, for a later start.
+            log(QStringLiteral("A save cut short could not be put back whole: %1")
+                    .arg(cut.files.join(QStringLiteral(", "))));
+            return;
+        }
+        log(cut.outcome == CommitRecord::Cut::Outcome::Finished ? QStringLiteral("A save cut short was finished")
+                                                                : QStringLiteral("A save cut short was undone"));
+    }
+    // Saves cut short by a kill in an earlier run each left a whole copy of their file behind.
+    if (const int leftovers = ReplacedFile::removeLeftovers(folder, 3))
+        log(QStringLiteral("Removed %1 temporary files of saves cut short").arg(leftovers));
+}
 
 void DDataManager::registerFontSubstitute()
 {

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class LogCollectClass;
@@ -31,6 +32,11 @@ public:
     // stand-in is registered before the first text is measured (the application object does so
     // before it sets the program's font; the constructor does so too).
     static void registerFontSubstitute();
+    // What a start does with the data folder before anything writes in it: a save of several files
+    // cut short in an earlier run is undone (or finished, where all its files were in place), and
+    // then the leftovers of saves cut short are removed, unless an undo failed and needs them. Each
+    // thing done is a line for the log. Every later save of several files keeps its record there.
+    static void finishSavesCutShort(const QString &folder, const std::function<void(const QString &)> &log);
     ~DDataManager() override;
 
     // One line in the daily log.

@@ -1,10 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveFailureText.h"
 
+#include <QFileInfo>
+
 #include <cstring>
+
+namespace {
+
+// Files as the user sees them named: their names, without their folders.
+QString fileNames(const QStringList &paths)
+{
+    QStringList names;
+    for (const QString &path : paths)
+        names.append(QFileInfo(path).fileName());
+    return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
 
 QString SaveFailureText::reason(SaveFailure::Reason reason)
 {
+    const SaveFailure::Files named = SaveFailure::filesOf(reason);
+    switch (named.kind) {
+    case SaveFailure::Reason::NotPermitted:
+        //: %1 names the files ("OnboardFN1ProFile.xml").
+        return tr("the program may not change %1").arg(fileNames(named.files));
+    case SaveFailure::Reason::ChangedMeanwhile:
+        //: %1 names the files ("OnboardDefaultProFile.xml").
+        return tr("another program changed %1 meanwhile").arg(fileNames(named.files));
+    case SaveFailure::Reason::PartlyMade:
+        //: %1 says which file holds what.
+        return tr("the change was made only in part (%1); the program puts the earlier versions back at its next "
+                  "start")
+            .arg(partsHeld(named.files, named.keptAs));
+    default:
+        break;
+    }
     switch (reason) {
     case SaveFailure::Reason::None:
     case SaveFailure::Reason::Unknown:
@@ -27,7 +58,10 @@ QString SaveFailureText::reason(SaveFailure::Reason reason)
         return tr("the disk reported an error");
     case SaveFailure::Reason::InUse:
         return tr("the file is in use by the system");
+    case SaveFailure::Reason::ChangedMeanwhile:
+    case SaveFailure::Reason::PartlyMade:
     case SaveFailure::Reason::SystemError:
+    case SaveFailure::Reason::Named:
         break;
     }
     // Any other error of the system, in its own words.
@@ -47,4 +81,20 @@ QString SaveFailureText::withReason(const QString &failed, const QString &reason
         return failed;
     //: %1 is a notice that something failed ("Set config failed"), %2 why ("the disk is full").
     return tr("%1: %2.").arg(failed, reason);
+}
+
+QString SaveFailureText::partsHeld(const QStringList &files, const QStringList &keptAs)
+{
+    QStringList parts;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString kept = keptAs.value(i);
+        if (kept.isEmpty())
+            //: %1 is a file's name.
+            parts.append(tr("%1 holds the change and did not exist before").arg(QFileInfo(files.at(i)).fileName()));
+        else
+            //: %1 is a file's name, %2 the name of the file beside it that holds what it held before.
+            parts.append(tr("%1 holds the change, its earlier version is kept as %2")
+                             .arg(QFileInfo(files.at(i)).fileName(), QFileInfo(kept).fileName()));
+    }
+    return parts.join(QStringLiteral("; "));
 }

@@ -23,4 +23,9 @@ public:
     // The notice's text with another reason (in a few words, without a full stop) after it; the
     // text alone for an empty reason.
     static QString withReason(const QString &failed, const QString &reason);
+
+    // Which file holds what after a save of several files was made only in part: each file holds
+    // the change, and its earlier version is kept under the name beside it in keptAs (empty: it did
+    // not exist before).
+    static QString partsHeld(const QStringList &files, const QStringList &keptAs);
 };

@@ -317,7 +317,8 @@ bool XmlDocumentCache::save(const QString &path, const TiXmlDocument &document, 
     return true;
 }
 
-bool XmlDocumentCache::savedText(const QString &path, const TiXmlDocument &document, QByteArray *text)
+bool XmlDocumentCache::savedText(const QString &path, const TiXmlDocument &document, QByteArray *text,
+                                 bool oneOfSeveral)
 {
     if (path.isEmpty())
         return false;
@@ -328,7 +329,10 @@ bool XmlDocumentCache::savedText(const QString &path, const TiXmlDocument &docum
     const QFileInfo info(path);
     if (!info.isSymLink() && info.exists() && (!info.isFile() || !info.isWritable())) {
         qCWarning(lcData) << "XML store: cannot write" << path << "(not a writable file)";
-        SaveFailure::note(info.isFile() ? SaveFailure::Reason::NotPermitted : SaveFailure::Reason::Unknown);
+        // One of several files is named: the user knows which one to mend.
+        SaveFailure::note(!info.isFile() ? SaveFailure::Reason::Unknown
+                          : oneOfSeveral ? SaveFailure::named(SaveFailure::Reason::NotPermitted, {path})
+                                         : SaveFailure::Reason::NotPermitted);
         return false;
     }
 
@@ -419,21 +423,25 @@ bool XmlDocumentCache::writeBatch(Batch *batch)
     ReplacedFiles files;
     QList<QString> paths;
     QList<std::shared_ptr<const TiXmlDocument>> documents;
+    // An edit that came back to what the file holds writes nothing.
+    const auto writes = [](const Pending &pending) {
+        return !pending.scratch && pending.document && !(pending.base && sameXmlTree(*pending.document, *pending.base));
+    };
+    int written = 0;
+    for (const QString &path : qAsConst(batch->order))
+        written += writes(batch->pending[path]) ? 1 : 0;
     for (const QString &path : qAsConst(batch->order)) {
         const Pending &pending = batch->pending[path];
-        if (pending.scratch || !pending.document)
-            continue;
-        // An edit that came back to what the file holds writes nothing.
-        if (pending.base && sameXmlTree(*pending.document, *pending.base))
+        if (!writes(pending))
             continue;
         const FileStamp now = FileStamp::ofPath(path);
         if (now.isValid() != pending.baseStamp.isValid() || (now.isValid() && now != pending.baseStamp)) {
             qCWarning(lcData) << "XML store:" << path << "changed on disk while a batch edited it; nothing is written";
-            SaveFailure::note(SaveFailure::Reason::Unknown);
+            SaveFailure::note(SaveFailure::named(SaveFailure::Reason::ChangedMeanwhile, {path}));
             return false;
         }
         QByteArray text;
-        if (!savedText(path, *pending.document, &text))
+        if (!savedText(path, *pending.document, &text, written > 1))
             return false;
         QString error;
         if (!files.add(path, text, &error)) {
@@ -445,9 +453,12 @@ bool XmlDocumentCache::writeBatch(Batch *batch)
     }
     QList<FileStamp> stamps;
     QString error;
+    const SaveFailure::Watch commitFailure;
     if (!files.commit(&stamps, &error)) {
+        const bool inPart = SaveFailure::filesOf(commitFailure.reason()).kind == SaveFailure::Reason::PartlyMade;
         qCWarning(lcData) << "XML store: the batch of" << paths << "was not written:" << error
-                          << "; every file is as it was";
+                          << (inPart ? "; it was made in part, and the files hold what they hold now"
+                                     : "; every file is as it was");
         return false;
     }
     for (int i = 0; i < paths.size(); ++i)

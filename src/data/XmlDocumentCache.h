@@ -106,8 +106,9 @@ private:
               const std::shared_ptr<const TiXmlDocument> &base, bool wholeWrite);
     bool writeBatch(Batch *batch);
     // The bytes to write for the document; false (nothing to write) when they could not be read
-    // again, or when the path holds something that may not be replaced.
-    bool savedText(const QString &path, const TiXmlDocument &document, QByteArray *text);
+    // again, or when the path holds something that may not be replaced (named in the failure when
+    // it is one of several files written together).
+    bool savedText(const QString &path, const TiXmlDocument &document, QByteArray *text, bool oneOfSeveral = false);
 
     struct Entry {
         FileStamp stamp;

@@ -21,8 +21,7 @@
 
 namespace {
 
-// Part of every temporary file's name, so that the clean-up at start removes only files of ours.
-constexpr char kTemporaryMark[] = ".zelka-save-";
+constexpr const char *kTemporaryMark = ReplacedFile::kTemporaryMark;
 
 // The process's umask, read without changing it (umask() would, for every thread at once).
 mode_t currentUmask()

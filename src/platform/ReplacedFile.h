@@ -36,9 +36,12 @@ public:
     // Part of the name of a file's backup while several files are moved into place (ReplacedFiles),
     // so that the clean-up at start knows it for one of ours.
     static constexpr char kBackupMark[] = ".zelka-keep-";
+    // Part of every temporary file's name, so that the clean-up at start removes only files of ours.
+    static constexpr char kTemporaryMark[] = ".zelka-save-";
 
 private:
     friend class ReplacedFiles;
+    friend class CommitRecord;
 
     // The system's words for an errno value.
     static QString errnoText(int error);

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReplacedFiles.h"
 
+#include "CommitRecord.h"
 #include "DescriptorWrite.h"
 #include "LogCategories.h"
 #include "ReplacedLinks.h"
 #include "SaveFailure.h"
+#include "WriteFault.h"
 
 #include <QFile>
+#include <QSet>
+
+#include <mutex>
 
 #include <cerrno>
 #include <cstdlib>
@@ -29,20 +34,32 @@ QByteArray backupName(const QByteArray &target, const char *mark)
     return folder + "/." + name.left(200) + mark + "XXXXXX";
 }
 
-// A copy of a plain file's bytes under the pattern's name, for a file system without hard links.
-bool copyTo(const QByteArray &target, QByteArray *pattern)
+// A copy of a plain file's bytes under a free name of the pattern's kind, for a file system without
+// hard links, with the file's owner, group and mode where the file system keeps them; false with
+// errno set when it cannot be made (nothing is left behind).
+bool copyTo(const QByteArray &target, const struct stat &of, QByteArray *pattern)
 {
-    QFile source(QFile::decodeName(target));
-    if (!source.open(QIODevice::ReadOnly))
+    const int source = ::open(target.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (source < 0)
         return false;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError) {
+    QFile reader;
+    if (!reader.open(source, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(source);
         errno = EIO;
         return false;
     }
-    const int fd = ::mkostemp(pattern->data(), O_CLOEXEC);
+    const QByteArray bytes = reader.readAll();
+    if (reader.error() != QFileDevice::NoError) {
+        errno = EIO;
+        return false;
+    }
+    const int fd = WriteFault::makeTemporary(pattern->data(), O_CLOEXEC);
     if (fd < 0)
         return false;
+    // The owner before the mode (a change of owner clears the set-id bits); a file system that
+    // keeps neither (vfat) refuses both, and the copy is kept all the same.
+    (void)::fchown(fd, of.st_uid, of.st_gid);
+    (void)::fchmod(fd, of.st_mode & 07777);
     if (!DescriptorWrite::writeAll(fd, bytes) || ::fsync(fd) != 0) {
         const int code = errno;
         ::close(fd);
@@ -50,7 +67,13 @@ bool copyTo(const QByteArray &target, QByteArray *pattern)
         errno = code;
         return false;
     }
-    return ::close(fd) == 0;
+    if (::close(fd) != 0) {
+        const int code = errno;
+        ::unlink(pattern->constData());
+        errno = code;
+        return false;
+    }
+    return true;
 }
 
 // Whether the file may not be changed or replaced, whoever asks (chattr +i or +a).
@@ -101,35 +124,53 @@ bool ReplacedFiles::keep(const QByteArray &target, Backup *backup)
         return errno == ENOENT;  // nothing to keep: putting it back means removing the new file
     for (int attempt = 0; attempt < 16; ++attempt) {
         QByteArray pattern = backupName(target, ReplacedFile::kBackupMark);
-        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        const int fd = WriteFault::makeTemporary(pattern.data(), O_CLOEXEC);
         if (fd < 0)
             return false;
         ::close(fd);
         ::unlink(pattern.constData());
         // A hard link keeps the very file (a link at the target stays a link) and costs no room.
-        if (::linkat(AT_FDCWD, target.constData(), AT_FDCWD, pattern.constData(), 0) == 0) {
+        if (WriteFault::link(target.constData(), pattern.constData()) == 0) {
             backup->path = pattern;
             return true;
         }
         const int code = errno;
         if (code == EEXIST)
             continue;  // taken meanwhile: another name
-        // An immutable or append-only file can be neither linked nor replaced: the commit fails
-        // here, before anything moved. So does a folder that takes no new name.
-        if (!S_ISREG(st.st_mode) || isFrozen(target) || code == EACCES || code == ENOSPC || code == EDQUOT
-            || code == EROFS) {
+        // A file system without hard links (vfat and exFAT answer EPERM) or a file with too many
+        // has its bytes copied. An immutable or append-only file can be neither linked nor
+        // replaced, and any other failure (a folder that takes no new name, a disk error) is the
+        // commit's: it fails here, before anything moved.
+        const bool noLinks = code == EPERM || code == EMLINK || code == ENOTSUP || code == EOPNOTSUPP;
+        if (!noLinks || !S_ISREG(st.st_mode) || isFrozen(target)) {
             errno = code;
             return false;
         }
-        // A file system without hard links (EPERM there) or a file with too many: a copy of the bytes.
-        if (copyTo(target, &pattern)) {
-            backup->path = pattern;
-            return true;
-        }
-        return false;
+        // A fresh name: the pattern above holds the name taken and given back.
+        QByteArray copyName = backupName(target, ReplacedFile::kBackupMark);
+        if (!copyTo(target, st, &copyName))
+            return false;
+        backup->path = copyName;
+        return true;
     }
     errno = EEXIST;
     return false;
+}
+
+namespace {
+
+// Commits of this process take turns at the record's name.
+std::mutex commitMutex;
+
+}  // namespace
+
+void ReplacedFiles::syncFolders() const
+{
+    QSet<QByteArray> folders;
+    for (const ReplacedFile::Staged &staged : m_staged)
+        folders.insert(CommitRecord::folderOf(staged.target));
+    for (const QByteArray &folder : qAsConst(folders))
+        CommitRecord::syncFolder(folder);
 }
 
 bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
@@ -139,35 +180,79 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
     why.clear();
     if (stamps)
         stamps->clear();
-    const auto failedBy = [&](int code, const QByteArray &target) {
+    const auto failedWith = [&](int code, const QByteArray &target, SaveFailure::Reason reason) {
         why = QStringLiteral("%1: %2").arg(QFile::decodeName(target), ReplacedFile::errnoText(code));
-        SaveFailure::note(code);
+        SaveFailure::note(reason);
         return false;
     };
+    const auto failedBy = [&](int code, const QByteArray &target) {
+        return failedWith(code, target, SaveFailure::reasonOf(code));
+    };
 
-    // One file needs no backups: a rename that fails leaves its target as it was.
-    QList<Backup> backups;
-    if (m_staged.size() > 1) {
-        for (const ReplacedFile::Staged &staged : qAsConst(m_staged)) {
-            Backup backup;
-            if (!keep(staged.target, &backup)) {
-                const int code = errno;
-                for (const Backup &kept : qAsConst(backups)) {
-                    if (!kept.path.isEmpty())
-                        ::unlink(kept.path.constData());
-                }
+    // One file needs no backups and no record: a rename that fails leaves its target as it was.
+    if (m_staged.size() <= 1) {
+        const QList<ReplacedLinks::Look> looks = lookAtTargets();
+        if (!m_staged.isEmpty()) {
+            if (const int failure = ReplacedFile::renameInPlace(m_staged.first())) {
+                const QByteArray target = m_staged.first().target;
                 removeStaged();
-                return failedBy(code, staged.target);
+                return failedBy(failure, target);
             }
-            backups.append(backup);
+            syncFolders();
         }
+        return done(looks, stamps);
+    }
+
+    std::lock_guard<std::mutex> turn(commitMutex);
+    const QByteArray record = CommitRecord::pathFor(m_staged.first().target);
+    // A commit cut short earlier (one whose undo failed in this run) is undone first: its record
+    // names the backups that hold its files' earlier versions.
+    CommitRecord::Cut earlier;
+    if (CommitRecord::finishCut(QFile::decodeName(CommitRecord::folderOf(record)), &earlier)
+        && earlier.outcome == CommitRecord::Cut::Outcome::PartlyUndone) {
+        removeStaged();
+        why = QStringLiteral("an earlier save cut short could not be undone");
+        SaveFailure::note(SaveFailure::named(SaveFailure::Reason::PartlyMade, earlier.files, earlier.keptAs));
+        return false;
+    }
+
+    QList<Backup> backups;
+    const auto removeBackups = [&backups](int from) {
+        for (int i = from; i < backups.size(); ++i) {
+            if (!backups.at(i).path.isEmpty())
+                ::unlink(backups.at(i).path.constData());
+        }
+    };
+    for (const ReplacedFile::Staged &staged : qAsConst(m_staged)) {
+        Backup backup;
+        if (!keep(staged.target, &backup)) {
+            const int code = errno;
+            const QByteArray target = staged.target;  // the list goes below
+            removeBackups(0);
+            removeStaged();
+            // A file that may not be changed is named: the user knows which of the files to mend.
+            if (SaveFailure::reasonOf(code) == SaveFailure::Reason::NotPermitted)
+                return failedWith(code, target,
+                                  SaveFailure::named(SaveFailure::Reason::NotPermitted, {QFile::decodeName(target)}));
+            return failedBy(code, target);
+        }
+        backups.append(backup);
+    }
+
+    // Before the first move: what the commit replaces, and with which backups, lasting.
+    QList<CommitRecord::Entry> entries;
+    for (int i = 0; i < m_staged.size(); ++i)
+        entries.append({m_staged.at(i).target, backups.at(i).path, m_staged.at(i).temporary});
+    if (!CommitRecord::write(record, entries)) {
+        const int code = errno;
+        removeBackups(0);
+        removeStaged();
+        return failedBy(code, record);
     }
 
     // What stands at each name before its file goes there: a link replaced is named to the user
     // once every file is in place.
-    QList<ReplacedLinks::Look> looks;
-    for (const ReplacedFile::Staged &staged : qAsConst(m_staged))
-        looks.append(ReplacedLinks::Look(staged.target));
+    const QList<ReplacedLinks::Look> looks = lookAtTargets();
     int moved = 0;
     int failure = 0;
     for (; moved < m_staged.size(); ++moved) {
@@ -177,28 +262,60 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
     if (failure != 0) {
         const QByteArray target = m_staged.at(moved).target;
         // Put back what was moved already, latest first.
+        QStringList held;
+        QStringList keptAs;
         for (int i = moved - 1; i >= 0; --i) {
             const QByteArray &placed = m_staged.at(i).target;
             const Backup &backup = backups.at(i);
-            const bool back = backup.path.isEmpty() ? ::unlink(placed.constData()) == 0
-                                                    : ::rename(backup.path.constData(), placed.constData()) == 0;
-            if (!back)
+            const bool back = backup.path.isEmpty()
+                                  ? WriteFault::putBack(nullptr, placed.constData()) == 0
+                                  : WriteFault::putBack(backup.path.constData(), placed.constData()) == 0;
+            if (!back) {
                 qCWarning(lcPlatform).noquote()
                     << "a file written with others could not be put back:" << placed << ReplacedFile::errnoText(errno);
+                held.prepend(QFile::decodeName(placed));
+                keptAs.prepend(QFile::decodeName(backup.path));
+            }
         }
-        for (int i = moved; i < backups.size(); ++i) {
-            if (!backups.at(i).path.isEmpty())
-                ::unlink(backups.at(i).path.constData());
+        syncFolders();
+        if (!held.isEmpty()) {
+            // The record stays with every backup and staged file it names: the next start (or
+            // the next commit) puts the rest back.
+            m_staged.clear();
+            why = QStringLiteral("%1: %2; the files were put back in part")
+                      .arg(QFile::decodeName(target), ReplacedFile::errnoText(failure));
+            SaveFailure::note(SaveFailure::named(SaveFailure::Reason::PartlyMade, held, keptAs));
+            return false;
         }
+        if (!CommitRecord::remove(record))
+            qCWarning(lcPlatform).noquote()
+                << "the commit record could not be removed:" << record << ReplacedFile::errnoText(errno);
+        removeBackups(moved);
         m_staged.erase(m_staged.begin(), m_staged.begin() + moved);
         removeStaged();
         return failedBy(failure, target);
     }
-    for (const Backup &backup : qAsConst(backups)) {
-        if (!backup.path.isEmpty())
-            ::unlink(backup.path.constData());
-    }
-    for (const ReplacedLinks::Look &look : qAsConst(looks))
+    // Every file in place, and lasting, before the record goes: a power cut until then finds the
+    // record and every new file in place, and the start finishes the commit.
+    syncFolders();
+    if (!CommitRecord::remove(record))
+        qCWarning(lcPlatform).noquote() << "the commit record could not be removed:" << record
+                                        << ReplacedFile::errnoText(errno);
+    removeBackups(0);
+    return done(looks, stamps);
+}
+
+QList<ReplacedLinks::Look> ReplacedFiles::lookAtTargets() const
+{
+    QList<ReplacedLinks::Look> looks;
+    for (const ReplacedFile::Staged &staged : qAsConst(m_staged))
+        looks.append(ReplacedLinks::Look(staged.target));
+    return looks;
+}
+
+bool ReplacedFiles::done(const QList<ReplacedLinks::Look> &looks, QList<FileStamp> *stamps)
+{
+    for (const ReplacedLinks::Look &look : looks)
         look.noteReplaced();
     if (stamps) {
         for (const ReplacedFile::Staged &staged : qAsConst(m_staged))

@@ -8,11 +8,17 @@
 // put back, so every target holds what it held before. A failure is noted for the user's notice
 // as ReplacedFile's are (SaveFailure).
 //
-// A kill between two moves leaves some targets new and some old, and the backups beside them; the
-// clean-up at start removes the backups (ReplacedFile::removeLeftovers).
+// Before the first move, a record of what the commit replaces and with which backups is written
+// durably (CommitRecord); it goes once every file is in place, or back. A kill, a crash or a power
+// cut between two moves leaves the record: the next start puts every file back from its backup (or,
+// where every new file is in place, finishes the commit). A file that cannot be put back when a
+// commit fails keeps the record and its backup, and the failure says which file holds what
+// (SaveFailure::Reason::PartlyMade). The folders are synced after the moves and after the record
+// goes, so that a power cut keeps either all of a commit's moves or none that the start cannot undo.
 
 #include "FileStamp.h"
 #include "ReplacedFile.h"
+#include "ReplacedLinks.h"
 
 #include <QByteArray>
 #include <QList>
@@ -33,7 +39,8 @@ public:
 
     // Moves every new file into place, in the order they were added. True when all are there; then
     // stamps (when given) receives the state of each new file in that order. False (error says
-    // why) when one could not be: every target is then as it was.
+    // why) when one could not be: every target is then as it was, unless a file could not be put
+    // back (see above).
     [[nodiscard]] bool commit(QList<FileStamp> *stamps = nullptr, QString *error = nullptr);
 
 private:
@@ -43,6 +50,11 @@ private:
     // Keeps what is at the target under a second name beside it; false (errno set) when it cannot.
     static bool keep(const QByteArray &target, Backup *backup);
     void removeStaged();
+    QList<ReplacedLinks::Look> lookAtTargets() const;
+    // Syncs the folder of every file, so that the moves in it last through a power cut.
+    void syncFolders() const;
+    // Ends a commit whose files are all in place: names the links replaced, gives the stamps.
+    bool done(const QList<ReplacedLinks::Look> &looks, QList<FileStamp> *stamps);
 
     QList<ReplacedFile::Staged> m_staged;
 };

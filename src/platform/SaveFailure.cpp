@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveFailure.h"
 
+#include <QList>
+#include <QMutex>
+
 #include <cerrno>
 
 namespace {
@@ -12,6 +15,10 @@ struct Noted {
 };
 
 thread_local Noted noted;
+
+// The files of every named failure of the run, by number (a failure is rare: the list stays short).
+QMutex namedMutex;
+QList<SaveFailure::Files> namedFailures;  // guarded by namedMutex
 
 }  // namespace
 
@@ -46,7 +53,21 @@ SaveFailure::Reason SaveFailure::reasonOf(int systemError)
 int SaveFailure::systemErrorOf(Reason reason)
 {
     const int value = int(reason);
-    return value > int(Reason::SystemError) ? value - int(Reason::SystemError) : 0;
+    return value > int(Reason::SystemError) && value < int(Reason::Named) ? value - int(Reason::SystemError) : 0;
+}
+
+SaveFailure::Reason SaveFailure::named(Reason kind, const QStringList &files, const QStringList &keptAs)
+{
+    QMutexLocker locker(&namedMutex);
+    namedFailures.append(Files{kind, files, keptAs});
+    return Reason(int(Reason::Named) + namedFailures.size() - 1);
+}
+
+SaveFailure::Files SaveFailure::filesOf(Reason reason)
+{
+    const int number = int(reason) - int(Reason::Named);
+    QMutexLocker locker(&namedMutex);
+    return number >= 0 && number < namedFailures.size() ? namedFailures.at(number) : Files();
 }
 
 void SaveFailure::note(int systemError)

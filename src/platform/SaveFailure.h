@@ -8,6 +8,8 @@
 // was made, however deep below the caller the write ran. A failure with nothing of the file system behind it (a file
 // the store refuses) notes nothing. The texts for the user are made above this layer (SaveFailureText).
 
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class SaveFailure
@@ -25,9 +27,26 @@ public:
         AttributeNotKept,  // an attribute of the replaced file could not be given to the new one
         DiskError,         // EIO: the disk reported an error
         InUse,             // EBUSY, ETXTBSY: the system holds the file (a mount at its name, a running program)
+        ChangedMeanwhile,  // another program changed the file since it was read (named only)
+        PartlyMade,        // a save of several files left some new and some not (named only)
         // Any other system error: its number is added to this value (systemErrorOf gives it back).
         SystemError = 0x10000,
+        // A failure that names its files (named()): the number of its record is added to this value.
+        Named = 0x20000000,
     };
+
+    // What a named failure says of its files: its kind (NotPermitted: the files may not be changed;
+    // ChangedMeanwhile: another program changed them; PartlyMade: they hold the change, their
+    // earlier versions kept under the names in keptAs, an empty one where there was none).
+    struct Files {
+        Reason kind = Reason::None;
+        QStringList files;
+        QStringList keptAs;
+    };
+    // A reason that carries its files (kept for the rest of the run); filesOf gives them back.
+    static Reason named(Reason kind, const QStringList &files, const QStringList &keptAs = QStringList());
+    // The files a named reason carries; kind None for any other reason.
+    static Files filesOf(Reason reason);
 
     // The kind of a failed system call's error number (None for 0).
     static Reason reasonOf(int systemError);

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -17,7 +19,7 @@ struct Fault {
 };
 
 QMutex faultMutex;
-Fault faults[3];
+Fault faults[6];
 WriteFault::Rule rule;
 
 // Whether this call of the step fails; errno is then set to the fault's error.
@@ -31,7 +33,8 @@ bool fails(WriteFault::Step step)
         errno = fault.error;
         return true;
     }
-    const WriteFault::Rule asked = step == WriteFault::Step::Sync ? WriteFault::Rule() : rule;
+    const bool asks = step == WriteFault::Step::Write || step == WriteFault::Step::Rename;
+    const WriteFault::Rule asked = asks ? rule : WriteFault::Rule();
     locker.unlock();
     if (const int error = asked ? asked(step) : 0) {
         errno = error;
@@ -74,4 +77,21 @@ int WriteFault::fsync(int fd)
 int WriteFault::rename(const char *from, const char *to)
 {
     return fails(Step::Rename) ? -1 : std::rename(from, to);
+}
+
+int WriteFault::link(const char *from, const char *to)
+{
+    return fails(Step::Link) ? -1 : ::linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
+int WriteFault::makeTemporary(char *pattern, int flags)
+{
+    return fails(Step::TemporaryName) ? -1 : ::mkostemp(pattern, flags);
+}
+
+int WriteFault::putBack(const char *from, const char *to)
+{
+    if (fails(Step::PutBack))
+        return -1;
+    return from ? std::rename(from, to) : ::unlink(to);
 }

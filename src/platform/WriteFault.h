@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A test's way into the steps of a replacing save (ReplacedFile): from the nth call of a step on,
-// every call of it fails with the given error instead of running, until the fault is cleared. It
-// reaches faults that no file system a test can make gives on demand (an I/O error at the sync or
-// at the rename). Nothing in the program sets one; without one, each step is the system's call.
+// A test's way into the steps of a replacing save (ReplacedFile, ReplacedFiles): from the nth call of
+// a step on, every call of it fails with the given error instead of running, until the fault is
+// cleared. It reaches faults that no file system a test can make gives on demand (an I/O error at the
+// sync or at the rename, a hard link refused, a backup that cannot be put back). Nothing in the
+// program sets one; without one, each step is the system's call.
 
 #include <QByteArray>
 
@@ -12,14 +13,21 @@
 class WriteFault
 {
 public:
-    enum class Step { Write, Sync, Rename };
+    enum class Step {
+        Write,
+        Sync,
+        Rename,
+        Link,           // a replaced file's backup made as a hard link
+        TemporaryName,  // the backup's free name taken (mkostemp)
+        PutBack,        // a file moved back from its backup, or a new file removed, when a commit is undone
+    };
 
     // nth 1: the next call of the step fails, and every one after it.
     static void set(Step step, int nth, int error);
     static void clear();
     // A test's own rule, asked at every write and every rename of a save (after the faults set
-    // above let the call through): a non-zero errno value fails that call with it. An empty rule
-    // (the default) asks nothing; clear() leaves the rule as it is.
+    // above let the call through; never at the other steps): a non-zero errno value fails that call
+    // with it. An empty rule (the default) asks nothing; clear() leaves the rule as it is.
     using Rule = std::function<int(Step step)>;
     static void setRule(Rule rule);
 
@@ -28,4 +36,8 @@ public:
     static bool writeAll(int fd, const QByteArray &bytes);
     static int fsync(int fd);
     static int rename(const char *from, const char *to);
+    static int link(const char *from, const char *to);
+    static int makeTemporary(char *pattern, int flags);
+    // A put-back: the rename of a backup over its target, or (from null) the removal of the target.
+    static int putBack(const char *from, const char *to);
 };

@@ -5,6 +5,7 @@
 
 #include "ImmutableFolder.h"
 #include "SaveFailure.h"
+#include "SaveFailureText.h"
 #include "WriteFault.h"
 #include "xmlInterface.h"
 #include "XmlTestSupport.h"
@@ -104,9 +105,10 @@ void tst_XmlBatches::commitWritesEveryFileAtOnce()
 
 void tst_XmlBatches::failingStepLeavesEveryFileAsItWas_data()
 {
-    // Three files: their three writes, then their three moves into place (the new file last).
+    // Three files: their three writes, the record of the commit written and moved into place, then
+    // their three moves into place (the new file last).
     QTest::addColumn<int>("failing");
-    for (int step = 1; step <= 6; ++step)
+    for (int step = 1; step <= 8; ++step)
         QTest::addRow("step %d", step) << step;
 }
 
@@ -160,7 +162,9 @@ void tst_XmlBatches::immutableFileFailsTheWhole()
     }
     QVERIFY(setImmutable(QFile::decodeName(b), false));
     QVERIFY(!committed);
-    QCOMPARE(watch.reason(), SaveFailure::Reason::NotPermitted);
+    // The one of the files that may not be changed is named.
+    QCOMPARE(SaveFailure::filesOf(watch.reason()).kind, SaveFailure::Reason::NotPermitted);
+    QCOMPARE(SaveFailureText::reason(watch.reason()), QStringLiteral("the program may not change b.xml"));
     QCOMPARE(filesIn(dir), before);
 }
 
@@ -245,8 +249,11 @@ void tst_XmlBatches::fileChangedMeanwhileIsNotOverwritten()
     // Another program writes the file meanwhile: its change is not lost to the batch.
     const QByteArray theirs = profileFile("<config index=\"1\" name=\"Theirs\"/>");
     writeFile(dir, QStringLiteral("a.xml"), theirs);
+    const SaveFailure::Watch watch;
     QVERIFY(!batch.commit());
     QCOMPARE(readFile(a), theirs);
+    // Why, in words: the notice of the page that asked for the batch says it.
+    QCOMPARE(SaveFailureText::reason(watch.reason()), QStringLiteral("another program changed a.xml meanwhile"));
 }
 
 QTEST_GUILESS_MAIN(tst_XmlBatches)

@@ -5,6 +5,7 @@
 #include "AutoStartEntry.h"
 #include "BootloaderWriter.h"
 #include "CbNotice.h"
+#include "CommitRecord.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
@@ -311,6 +312,7 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
         // A settings file that could not be read is named with the other files that could not be.
         nameSetAsideSettingsFiles();
         nameReplacedLinks();
+        nameSavesCutShort();
         // A window on the screen goes on with its start after its first paint; one that is not
         // (a start into the tray) has no paint to wait for. Nor does one whose paint never
         // comes (a window system that does not expose it): its devices do not wait for ever.
@@ -459,6 +461,33 @@ void DMainWidget::nameReplacedLinks()
         pendingFileNotices.append(tr("The file %1 was a link to %2; the program saved it as a file of its own in the "
                                      "link's place and left %2 as it was.")
                                       .arg(shortFileName(link.path), QDir::toNativeSeparators(link.target)));
+    }
+    showNextFileNotice();
+}
+
+void DMainWidget::nameSavesCutShort()
+{
+    if (!fileNoticesReady)
+        return;
+    for (const CommitRecord::Cut &cut : CommitRecord::takeCutsFound()) {
+        switch (cut.outcome) {
+        case CommitRecord::Cut::Outcome::Undone:
+            pendingFileNotices.append(tr("A save was cut short when the program last ran; its files were put back as "
+                                         "they were before it."));
+            break;
+        case CommitRecord::Cut::Outcome::Finished:
+            pendingFileNotices.append(
+                tr("A save was cut short when the program last ran after all its files were written; it was "
+                   "completed."));
+            break;
+        case CommitRecord::Cut::Outcome::PartlyUndone:
+            //: %1 says which file holds what.
+            pendingFileNotices.append(
+                tr("A save was cut short when the program last ran and could not be undone whole: %1. The program "
+                   "tries again at its next start.")
+                    .arg(SaveFailureText::partsHeld(cut.files, cut.keptAs)));
+            break;
+        }
     }
     showNextFileNotice();
 }

@@ -207,6 +207,8 @@ private:
     void nameSetAsideSettingsFiles();
     // The links at saved names that a save replaced by a file of its own, each once.
     void nameReplacedLinks();
+    // A save of several files cut short in an earlier run, found at this start, said once.
+    void nameSavesCutShort();
     void showNextFileNotice();
     // The file notices in the theme's popup colours and font.
     void applyFileNoticeTheme();

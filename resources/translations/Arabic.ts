@@ -1585,6 +1585,19 @@
         <extracomment>%1 is the saved file (&quot;UserConfig/BrivexConfig.ini&quot;), %2 the file its link led to.</extracomment>
         <translation>كان الملف %1 رابطًا إلى %2؛ حفظه البرنامج ملفًا مستقلًا في مكان الرابط وترك %2 كما هو.</translation>
     </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
+        <translation>انقطع حفظ في آخر تشغيل للبرنامج؛ أُعيدت ملفاته كما كانت قبله.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
+        <translation>انقطع حفظ في آخر تشغيل للبرنامج بعد كتابة جميع ملفاته؛ وقد أُكمل.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>انقطع حفظ في آخر تشغيل للبرنامج وتعذّر التراجع عنه بالكامل: %1. سيحاول البرنامج مجددًا عند تشغيله التالي.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2371,6 +2384,31 @@
     <message>
         <source>the file is in use by the system</source>
         <translation>الملف قيد الاستخدام من قِبل النظام</translation>
+    </message>
+    <message>
+        <source>the program may not change %1</source>
+        <extracomment>%1 names the files (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>لا يُسمح للبرنامج بتغيير %1</translation>
+    </message>
+    <message>
+        <source>another program changed %1 meanwhile</source>
+        <extracomment>%1 names the files (&quot;OnboardDefaultProFile.xml&quot;).</extracomment>
+        <translation>غيّر برنامج آخر %1 في أثناء ذلك</translation>
+    </message>
+    <message>
+        <source>the change was made only in part (%1); the program puts the earlier versions back at its next start</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>أُجري التغيير جزئيًا فقط (%1)؛ يعيد البرنامج الإصدارات السابقة عند تشغيله التالي</translation>
+    </message>
+    <message>
+        <source>%1 holds the change and did not exist before</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>يحتوي %1 على التغيير ولم يكن موجودًا من قبل</translation>
+    </message>
+    <message>
+        <source>%1 holds the change, its earlier version is kept as %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds what it held before.</extracomment>
+        <translation>يحتوي %1 على التغيير، ونسخته السابقة محفوظة باسم %2</translation>
     </message>
 </context>
 <context>

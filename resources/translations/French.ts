@@ -1585,6 +1585,19 @@
         <extracomment>%1 is the saved file (&quot;UserConfig/BrivexConfig.ini&quot;), %2 the file its link led to.</extracomment>
         <translation>Le fichier %1 était un lien vers %2 ; le programme l&apos;a enregistré comme un fichier à part entière à la place du lien et a laissé %2 tel quel.</translation>
     </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
+        <translation>Un enregistrement a été interrompu lors de la dernière exécution du programme ; ses fichiers ont été remis tels qu&apos;ils étaient avant.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
+        <translation>Un enregistrement a été interrompu lors de la dernière exécution du programme alors que tous ses fichiers étaient écrits ; il a été terminé.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>Un enregistrement a été interrompu lors de la dernière exécution du programme et n&apos;a pas pu être entièrement annulé : %1. Le programme réessaiera à son prochain démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2371,6 +2384,31 @@
     <message>
         <source>the file is in use by the system</source>
         <translation>le fichier est utilisé par le système</translation>
+    </message>
+    <message>
+        <source>the program may not change %1</source>
+        <extracomment>%1 names the files (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>le programme n&apos;a pas le droit de modifier %1</translation>
+    </message>
+    <message>
+        <source>another program changed %1 meanwhile</source>
+        <extracomment>%1 names the files (&quot;OnboardDefaultProFile.xml&quot;).</extracomment>
+        <translation>un autre programme a modifié %1 entre-temps</translation>
+    </message>
+    <message>
+        <source>the change was made only in part (%1); the program puts the earlier versions back at its next start</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>la modification n&apos;a été faite qu&apos;en partie (%1) ; le programme remet les versions précédentes en place à son prochain démarrage</translation>
+    </message>
+    <message>
+        <source>%1 holds the change and did not exist before</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 contient la modification et n&apos;existait pas avant</translation>
+    </message>
+    <message>
+        <source>%1 holds the change, its earlier version is kept as %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds what it held before.</extracomment>
+        <translation>%1 contient la modification, sa version précédente est conservée sous %2</translation>
     </message>
 </context>
 <context>

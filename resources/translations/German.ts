@@ -1585,6 +1585,19 @@
         <extracomment>%1 is the saved file (&quot;UserConfig/BrivexConfig.ini&quot;), %2 the file its link led to.</extracomment>
         <translation>Die Datei %1 war eine Verknüpfung zu %2; das Programm hat sie an Stelle der Verknüpfung als eigene Datei gespeichert und %2 unverändert gelassen.</translation>
     </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
+        <translation>Ein Speichervorgang wurde beim letzten Lauf des Programms abgebrochen; seine Dateien wurden so wiederhergestellt, wie sie vorher waren.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
+        <translation>Ein Speichervorgang wurde beim letzten Lauf des Programms abgebrochen, nachdem alle seine Dateien geschrieben waren; er wurde abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>Ein Speichervorgang wurde beim letzten Lauf des Programms abgebrochen und konnte nicht vollständig rückgängig gemacht werden: %1. Das Programm versucht es beim nächsten Start erneut.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2371,6 +2384,31 @@
     <message>
         <source>the file is in use by the system</source>
         <translation>die Datei wird vom System verwendet</translation>
+    </message>
+    <message>
+        <source>the program may not change %1</source>
+        <extracomment>%1 names the files (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>das Programm darf %1 nicht ändern</translation>
+    </message>
+    <message>
+        <source>another program changed %1 meanwhile</source>
+        <extracomment>%1 names the files (&quot;OnboardDefaultProFile.xml&quot;).</extracomment>
+        <translation>ein anderes Programm hat %1 inzwischen geändert</translation>
+    </message>
+    <message>
+        <source>the change was made only in part (%1); the program puts the earlier versions back at its next start</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>die Änderung wurde nur teilweise vorgenommen (%1); das Programm stellt die früheren Fassungen beim nächsten Start wieder her</translation>
+    </message>
+    <message>
+        <source>%1 holds the change and did not exist before</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 enthält die Änderung und gab es vorher nicht</translation>
+    </message>
+    <message>
+        <source>%1 holds the change, its earlier version is kept as %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds what it held before.</extracomment>
+        <translation>%1 enthält die Änderung, die frühere Fassung ist als %2 aufbewahrt</translation>
     </message>
 </context>
 <context>

@@ -1585,6 +1585,19 @@
         <extracomment>%1 is the saved file (&quot;UserConfig/BrivexConfig.ini&quot;), %2 the file its link led to.</extracomment>
         <translation>Il file %1 era un collegamento a %2; il programma lo ha salvato come file a sé al posto del collegamento e ha lasciato %2 così com&apos;era.</translation>
     </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
+        <translation>Un salvataggio è stato interrotto durante l&apos;ultima esecuzione del programma; i suoi file sono stati riportati com&apos;erano prima.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
+        <translation>Un salvataggio è stato interrotto durante l&apos;ultima esecuzione del programma dopo che tutti i suoi file erano stati scritti; è stato completato.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>Un salvataggio è stato interrotto durante l&apos;ultima esecuzione del programma e non è stato possibile annullarlo del tutto: %1. Il programma riproverà al prossimo avvio.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2371,6 +2384,31 @@
     <message>
         <source>the file is in use by the system</source>
         <translation>il file è in uso da parte del sistema</translation>
+    </message>
+    <message>
+        <source>the program may not change %1</source>
+        <extracomment>%1 names the files (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>il programma non può modificare %1</translation>
+    </message>
+    <message>
+        <source>another program changed %1 meanwhile</source>
+        <extracomment>%1 names the files (&quot;OnboardDefaultProFile.xml&quot;).</extracomment>
+        <translation>un altro programma ha modificato %1 nel frattempo</translation>
+    </message>
+    <message>
+        <source>the change was made only in part (%1); the program puts the earlier versions back at its next start</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>la modifica è stata fatta solo in parte (%1); il programma ripristina le versioni precedenti al prossimo avvio</translation>
+    </message>
+    <message>
+        <source>%1 holds the change and did not exist before</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 contiene la modifica e prima non esisteva</translation>
+    </message>
+    <message>
+        <source>%1 holds the change, its earlier version is kept as %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds what it held before.</extracomment>
+        <translation>%1 contiene la modifica, la sua versione precedente è conservata come %2</translation>
     </message>
 </context>
 <context>

@@ -1585,6 +1585,19 @@
         <extracomment>%1 is the saved file (&quot;UserConfig/BrivexConfig.ini&quot;), %2 the file its link led to.</extracomment>
         <translation>파일 %1은(는) %2에 대한 링크였습니다. 프로그램은 링크 자리에 별도의 파일로 저장했으며 %2은(는) 그대로 두었습니다.</translation>
     </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
+        <translation>지난번 프로그램 실행 중 저장이 중단되었습니다. 해당 파일은 저장 전 상태로 되돌려졌습니다.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
+        <translation>지난번 프로그램 실행 중 모든 파일을 쓴 뒤 저장이 중단되었습니다. 저장을 완료했습니다.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>지난번 프로그램 실행 중 저장이 중단되었고 완전히 되돌리지 못했습니다: %1. 프로그램이 다음 시작 시 다시 시도합니다.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2371,6 +2384,31 @@
     <message>
         <source>the file is in use by the system</source>
         <translation>시스템이 파일을 사용 중입니다</translation>
+    </message>
+    <message>
+        <source>the program may not change %1</source>
+        <extracomment>%1 names the files (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>프로그램이 %1을(를) 변경할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>another program changed %1 meanwhile</source>
+        <extracomment>%1 names the files (&quot;OnboardDefaultProFile.xml&quot;).</extracomment>
+        <translation>그 사이에 다른 프로그램이 %1을(를) 변경했습니다</translation>
+    </message>
+    <message>
+        <source>the change was made only in part (%1); the program puts the earlier versions back at its next start</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>변경이 일부만 적용되었습니다(%1). 프로그램이 다음 시작 시 이전 버전으로 되돌립니다</translation>
+    </message>
+    <message>
+        <source>%1 holds the change and did not exist before</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1에 변경 내용이 있으며 이전에는 없던 파일입니다</translation>
+    </message>
+    <message>
+        <source>%1 holds the change, its earlier version is kept as %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds what it held before.</extracomment>
+        <translation>%1에 변경 내용이 있으며, 이전 버전은 %2(으)로 보관되어 있습니다</translation>
     </message>
 </context>
 <context>

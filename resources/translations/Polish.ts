@@ -1585,6 +1585,19 @@
         <extracomment>%1 is the saved file (&quot;UserConfig/BrivexConfig.ini&quot;), %2 the file its link led to.</extracomment>
         <translation>Plik %1 był dowiązaniem do %2; program zapisał go jako osobny plik w miejscu dowiązania, a %2 pozostawił bez zmian.</translation>
     </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
+        <translation>Zapis został przerwany podczas ostatniego działania programu; jego pliki przywrócono do stanu sprzed zapisu.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
+        <translation>Zapis został przerwany podczas ostatniego działania programu po zapisaniu wszystkich jego plików; został dokończony.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>Zapis został przerwany podczas ostatniego działania programu i nie dało się go w pełni cofnąć: %1. Program spróbuje ponownie przy następnym uruchomieniu.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2371,6 +2384,31 @@
     <message>
         <source>the file is in use by the system</source>
         <translation>plik jest używany przez system</translation>
+    </message>
+    <message>
+        <source>the program may not change %1</source>
+        <extracomment>%1 names the files (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>program nie może zmienić %1</translation>
+    </message>
+    <message>
+        <source>another program changed %1 meanwhile</source>
+        <extracomment>%1 names the files (&quot;OnboardDefaultProFile.xml&quot;).</extracomment>
+        <translation>inny program zmienił w międzyczasie %1</translation>
+    </message>
+    <message>
+        <source>the change was made only in part (%1); the program puts the earlier versions back at its next start</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>zmianę wprowadzono tylko częściowo (%1); program przywróci wcześniejsze wersje przy następnym uruchomieniu</translation>
+    </message>
+    <message>
+        <source>%1 holds the change and did not exist before</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 zawiera zmianę i wcześniej nie istniał</translation>
+    </message>
+    <message>
+        <source>%1 holds the change, its earlier version is kept as %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds what it held before.</extracomment>
+        <translation>%1 zawiera zmianę, jego wcześniejsza wersja jest zachowana jako %2</translation>
     </message>
 </context>
 <context>

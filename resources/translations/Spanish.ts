@@ -1585,6 +1585,19 @@
         <extracomment>%1 is the saved file (&quot;UserConfig/BrivexConfig.ini&quot;), %2 the file its link led to.</extracomment>
         <translation>El archivo %1 era un enlace a %2; el programa lo guardó como un archivo propio en el lugar del enlace y dejó %2 tal como estaba.</translation>
     </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
+        <translation>Un guardado se interrumpió la última vez que se ejecutó el programa; sus archivos se restauraron tal como estaban antes.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
+        <translation>Un guardado se interrumpió la última vez que se ejecutó el programa después de escribir todos sus archivos; se ha completado.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>Un guardado se interrumpió la última vez que se ejecutó el programa y no se pudo deshacer por completo: %1. El programa lo intentará de nuevo en su próximo inicio.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2371,6 +2384,31 @@
     <message>
         <source>the file is in use by the system</source>
         <translation>el sistema está usando el archivo</translation>
+    </message>
+    <message>
+        <source>the program may not change %1</source>
+        <extracomment>%1 names the files (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>el programa no puede modificar %1</translation>
+    </message>
+    <message>
+        <source>another program changed %1 meanwhile</source>
+        <extracomment>%1 names the files (&quot;OnboardDefaultProFile.xml&quot;).</extracomment>
+        <translation>otro programa ha modificado %1 mientras tanto</translation>
+    </message>
+    <message>
+        <source>the change was made only in part (%1); the program puts the earlier versions back at its next start</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>el cambio solo se hizo en parte (%1); el programa restaura las versiones anteriores en su próximo inicio</translation>
+    </message>
+    <message>
+        <source>%1 holds the change and did not exist before</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 contiene el cambio y no existía antes</translation>
+    </message>
+    <message>
+        <source>%1 holds the change, its earlier version is kept as %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds what it held before.</extracomment>
+        <translation>%1 contiene el cambio, su versión anterior se conserva como %2</translation>
     </message>
 </context>
 <context>

@@ -1585,6 +1585,19 @@
         <extracomment>%1 is the saved file (&quot;UserConfig/BrivexConfig.ini&quot;), %2 the file its link led to.</extracomment>
         <translation>Файл %1 був посиланням на %2; програма зберегла його як окремий файл на місці посилання, а %2 залишила без змін.</translation>
     </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
+        <translation>Під час останнього запуску програми збереження було перервано; його файли повернуто до попереднього стану.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
+        <translation>Під час останнього запуску програми збереження було перервано після запису всіх його файлів; його завершено.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>Під час останнього запуску програми збереження було перервано, і його не вдалося повністю скасувати: %1. Програма спробує знову під час наступного запуску.</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2371,6 +2384,31 @@
     <message>
         <source>the file is in use by the system</source>
         <translation>файл використовується системою</translation>
+    </message>
+    <message>
+        <source>the program may not change %1</source>
+        <extracomment>%1 names the files (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>програмі не можна змінювати %1</translation>
+    </message>
+    <message>
+        <source>another program changed %1 meanwhile</source>
+        <extracomment>%1 names the files (&quot;OnboardDefaultProFile.xml&quot;).</extracomment>
+        <translation>інша програма тим часом змінила %1</translation>
+    </message>
+    <message>
+        <source>the change was made only in part (%1); the program puts the earlier versions back at its next start</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>зміну внесено лише частково (%1); програма поверне попередні версії під час наступного запуску</translation>
+    </message>
+    <message>
+        <source>%1 holds the change and did not exist before</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 містить зміну і раніше не існував</translation>
+    </message>
+    <message>
+        <source>%1 holds the change, its earlier version is kept as %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds what it held before.</extracomment>
+        <translation>%1 містить зміну, його попередню версію збережено як %2</translation>
     </message>
 </context>
 <context>

@@ -1585,6 +1585,19 @@
         <extracomment>%1 is the saved file (&quot;UserConfig/BrivexConfig.ini&quot;), %2 the file its link led to.</extracomment>
         <translation>文件 %1 原是指向 %2 的链接；程序已在链接的位置将其保存为独立文件，%2 保持原样。</translation>
     </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
+        <translation>程序上次运行时一次保存被中断；其文件已恢复为保存前的样子。</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
+        <translation>程序上次运行时一次保存在所有文件写入后被中断；该保存已完成。</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>程序上次运行时一次保存被中断，且无法完全撤销：%1。程序会在下次启动时重试。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2371,6 +2384,31 @@
     <message>
         <source>the file is in use by the system</source>
         <translation>文件正被系统使用</translation>
+    </message>
+    <message>
+        <source>the program may not change %1</source>
+        <extracomment>%1 names the files (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>程序不能更改 %1</translation>
+    </message>
+    <message>
+        <source>another program changed %1 meanwhile</source>
+        <extracomment>%1 names the files (&quot;OnboardDefaultProFile.xml&quot;).</extracomment>
+        <translation>其间另一个程序更改了 %1</translation>
+    </message>
+    <message>
+        <source>the change was made only in part (%1); the program puts the earlier versions back at its next start</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>更改只完成了一部分（%1）；程序会在下次启动时恢复先前的版本</translation>
+    </message>
+    <message>
+        <source>%1 holds the change and did not exist before</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 含有此更改，且之前并不存在</translation>
+    </message>
+    <message>
+        <source>%1 holds the change, its earlier version is kept as %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds what it held before.</extracomment>
+        <translation>%1 含有此更改，其先前的版本保存为 %2</translation>
     </message>
 </context>
 <context>

@@ -1585,6 +1585,19 @@
         <extracomment>%1 is the saved file (&quot;UserConfig/BrivexConfig.ini&quot;), %2 the file its link led to.</extracomment>
         <translation>檔案 %1 原是指向 %2 的連結；程式已在連結的位置將其儲存為獨立檔案，%2 保持原樣。</translation>
     </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
+        <translation>程式上次執行時一次儲存被中斷；其檔案已還原為儲存前的樣子。</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
+        <translation>程式上次執行時一次儲存在所有檔案寫入後被中斷；該儲存已完成。</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>程式上次執行時一次儲存被中斷，且無法完全復原：%1。程式會在下次啟動時重試。</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2371,6 +2384,31 @@
     <message>
         <source>the file is in use by the system</source>
         <translation>檔案正被系統使用</translation>
+    </message>
+    <message>
+        <source>the program may not change %1</source>
+        <extracomment>%1 names the files (&quot;OnboardFN1ProFile.xml&quot;).</extracomment>
+        <translation>程式不能變更 %1</translation>
+    </message>
+    <message>
+        <source>another program changed %1 meanwhile</source>
+        <extracomment>%1 names the files (&quot;OnboardDefaultProFile.xml&quot;).</extracomment>
+        <translation>其間另一個程式變更了 %1</translation>
+    </message>
+    <message>
+        <source>the change was made only in part (%1); the program puts the earlier versions back at its next start</source>
+        <extracomment>%1 says which file holds what.</extracomment>
+        <translation>變更只完成了一部分（%1）；程式會在下次啟動時還原先前的版本</translation>
+    </message>
+    <message>
+        <source>%1 holds the change and did not exist before</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 含有此變更，且之前並不存在</translation>
+    </message>
+    <message>
+        <source>%1 holds the change, its earlier version is kept as %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds what it held before.</extracomment>
+        <translation>%1 含有此變更，其先前的版本保存為 %2</translation>
     </message>
 </context>
 <context>

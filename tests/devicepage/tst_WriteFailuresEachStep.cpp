@@ -18,6 +18,7 @@
 #include "DMacroPage.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
+#include "KilledBeforeEachMove.h"
 #include "ProfileFiles.h"
 #include "profileListItem.h"
 #include "WriteFailureRoads.h"
@@ -106,6 +107,7 @@ private slots:
 
     void eachStep_data();
     void eachStep();
+    void macroEditKilledBeforeEachMove();
 };
 
 void tst_WriteFailuresEachStep::eachStep_data()
@@ -332,6 +334,43 @@ void tst_WriteFailuresEachStep::eachStep()
         g_folders->root(), a, succeeded, [&w] { w.clearNotice(); }, &steps);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QVERIFY(steps > 0);
+}
+
+// A macro that key A plays, cleared on the macro page: the library and the profile's copy change in
+// one save. Killed before any of its moves, then started again: both hold the macro as it was, or
+// both as cleared; the key never plays an old copy of a macro the library changed.
+void tst_WriteFailuresEachStep::macroEditKilledBeforeEachMove()
+{
+    QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));
+    WriteFailureWindow w;
+    const QString opened = w.open();
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    QVERIFY(w.show(w.keyboard));
+    const QByteArray file = w.page->profileXmlPath();
+    xmlInterface xml;
+    const QByteArray profile = QByteArray::number(xml.getProfileIndex(file.constData()));
+    const QByteArray macro = macroNamed(xml, "Killed");
+    QVERIFY(!macro.isEmpty());
+    QList<MacroEventInfo> events;
+    xml.getMacroItems(macroLibrary().constData(), macro.constData(), &events);
+    QCOMPARE(events.size(), 2);
+    if (xml.hasKeyMapItem(file.constData(), profile.constData(), "4"))
+        QVERIFY(xml.deleteKeyMapItem(file.constData(), profile.constData(), "4"));
+    QVERIFY(xml.addBindMacro(file.constData(), profile.constData(), events, macro.constData(), "Macro" + macro));
+    QVERIFY(xml.addKeyMapItem(file.constData(), profile.constData(), "4", "A", "1", "1", "1", macro.constData()));
+    w.window->findChild<QPushButton *>(QStringLiteral("pushButton_Macro"))->click();
+    DMacroPage *page = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((page = w.window->findChild<DMacroPage *>()) && page->isVisible(), w.kTimeoutMs);
+    page->loadMacroList();
+    QVERIFY(QMetaObject::invokeMethod(page, "onMacroItemMouseClicked", Q_ARG(QString, QString::fromLatin1(macro)),
+                                      Q_ARG(QString, QStringLiteral("Killed"))));
+    QCOMPARE(page->currentMacroIndex(), QString::fromLatin1(macro));
+    int moves = 0;
+    const QString faults = writeroads::wholeWhenKilledBeforeEachMove(
+        g_folders->root(), DDataManager::getInstance()->getUserConfigDir(),
+        [page] { page->findChild<QAbstractButton *>(QStringLiteral("pushButton_ClearMacroLst"))->click(); }, &moves);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    QVERIFY2(moves >= 3, qPrintable(QStringLiteral("%1 moves").arg(moves)));
 }
 
 QTEST_MAIN(tst_WriteFailuresEachStep)

@@ -10,11 +10,13 @@
 #include "DevicePageOnboard.h"
 #include "DevicePageOnboardConfigs.h"
 #include "DOnboardPage.h"
+#include "KilledBeforeEachMove.h"
 #include "OnboardCommands.h"
 #include "OnboardDownload.h"
 #include "OnboardEditorShown.h"
 #include "RecordText.h"
 #include "SoftKeyboardButCustom.h"
+#include "UserSettings.h"
 #include "WriteFailureRoads.h"
 #include "WriteFailureWindow.h"
 #include "xmlInterface.h"
@@ -145,6 +147,8 @@ private slots:
 
     void eachStepFailing_data();
     void eachStepFailing();
+    void killedBeforeEachMove_data();
+    void killedBeforeEachMove();
     void leftoverIsNoNewConfiguration();
     void twoCopiesOfAConfiguration_data();
     void twoCopiesOfAConfiguration();
@@ -279,6 +283,49 @@ void tst_WholeOnboardOperations::eachStepFailing()
     QVERIFY2(steps >= 4, qPrintable(QStringLiteral("%1 steps").arg(steps)));
 }
 
+void tst_WholeOnboardOperations::killedBeforeEachMove_data()
+{
+    QTest::addColumn<QString>("action");
+    for (const char *action : {"create new", "delete config", "import", "Fn key"})
+        QTest::newRow(action) << QString::fromLatin1(action);
+}
+
+// Killed before any move of its save, then started again: the three files hold what they held
+// before or what the whole action leaves, never a layer of one and a list of the other.
+void tst_WholeOnboardOperations::killedBeforeEachMove()
+{
+    QFETCH(QString, action);
+    QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));
+    WriteFailureWindow w;
+    const QString opened = openWithTwoConfigurations(w);
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    auto *ops = w.page->findChild<DevicePageOnboardConfigs *>();
+    std::function<void()> act;
+    if (action == QLatin1String("create new")) {
+        act = [ops] { ops->createNew(); };
+    } else if (action == QLatin1String("delete config")) {
+        act = [ops] { ops->deleteConfig(); };
+    } else if (action == QLatin1String("import")) {
+        const QString exported = g_folders->folder(QStringLiteral("home")) + QStringLiteral("/onboard-killed-import");
+        QVERIFY(QDir().mkpath(exported));
+        QVERIFY(ops->exportTo(exported));
+        const QStringList made = QDir(exported).entryList({QStringLiteral("*.xml")}, QDir::Files);
+        QVERIFY(!made.isEmpty());
+        const QString source = exported + QLatin1Char('/') + made.first();
+        ops->openFile = [source] { return source; };
+        act = [ops] { ops->importConfig(); };
+    } else {
+        ops->keyClicked(kKeyA, QStringLiteral("A"));
+        act = [&w] { w.click("pushButton_Fn1Key"); };
+    }
+    int moves = 0;
+    const QString faults =
+        writeroads::wholeWhenKilledBeforeEachMove(g_folders->root(), UserSettings::folder(), act, &moves);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    // Both layers at least, and the record of the commit.
+    QVERIFY2(moves >= 3, qPrintable(QStringLiteral("%1 moves").arg(moves)));
+}
+
 // A configuration that a layer kept after the list lost it (as an earlier version's failed delete
 // left it) is not taken for a new one: Create New takes an index none of the three files holds.
 void tst_WholeOnboardOperations::leftoverIsNoNewConfiguration()
@@ -358,19 +405,23 @@ void tst_WholeOnboardOperations::twoCopiesOfAConfiguration()
 }
 
 // Layer files that cannot be changed (immutable, even for root): Delete and Create New fail whole,
-// and what follows takes nothing of the configuration for its own.
+// say which file may not be changed, and what follows takes nothing of the configuration for its own.
 void tst_WholeOnboardOperations::unchangeableLayers_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QList<int>>("frozen");  // the layers made immutable
-    QTest::newRow("delete, both layers immutable") << QStringLiteral("delete") << QList<int>{0, 1};
-    QTest::newRow("create new, the FN1 layer immutable") << QStringLiteral("create new") << QList<int>{1};
+    QTest::addColumn<QString>("named");      // the file the notice names
+    QTest::newRow("delete, both layers immutable")
+        << QStringLiteral("delete") << QList<int>{0, 1} << QStringLiteral("OnboardDefaultProFile.xml");
+    QTest::newRow("create new, the FN1 layer immutable")
+        << QStringLiteral("create new") << QList<int>{1} << QStringLiteral("OnboardFN1ProFile.xml");
 }
 
 void tst_WholeOnboardOperations::unchangeableLayers()
 {
     QFETCH(QString, action);
     QFETCH(QList<int>, frozen);
+    QFETCH(QString, named);
     QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));
     WriteFailureWindow w;
     const QString opened = openWithTwoConfigurations(w);
@@ -392,7 +443,8 @@ void tst_WholeOnboardOperations::unchangeableLayers()
         QVERIFY(setImmutable(QFile::decodeName(layerFile(w, layer)), false));
     const QString failed = action == QLatin1String("delete") ? QStringLiteral("Operate failed")
                                                              : QStringLiteral("Create new config failed");
-    QCOMPARE(w.notice(), SaveFailureText::withReason(failed, SaveFailure::Reason::NotPermitted));
+    // Of the three files, the one that may not be changed is named.
+    QCOMPARE(w.notice(), failed + QStringLiteral(": the program may not change ") + named + QLatin1Char('.'));
     QCOMPARE(writeroads::differences(before, writeroads::filesUnder(g_folders->root())), QString());
     QCOMPARE(editorShown(w), shownBefore);
 

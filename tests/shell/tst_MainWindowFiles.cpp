@@ -4,6 +4,7 @@
 // that cannot be written, a home that is no folder of the user's.
 
 #include "CbNotice.h"
+#include "CommitRecord.h"
 #include "DDataManager.h"
 #include "DHomeDeviceListItem.h"
 #include "DHomePage.h"
@@ -16,8 +17,10 @@
 #include "InstanceLock.h"
 #include "LockPlace.h"
 #include "ProfileFiles.h"
+#include "ReplacedFiles.h"
 #include "StartFolderRestored.h"
 #include "UserSettings.h"
+#include "WriteFault.h"
 #include "xmlInterface.h"
 
 #include <QDir>
@@ -62,6 +65,7 @@ private slots:
     void lockPlaceSetAside_isNamed();
     void unreadableProfileFile_isNamedOnce_data();
     void unreadableProfileFile_isNamedOnce();
+    void saveCutShort_isUndoneAndSaid();
 
 private:
     std::unique_ptr<DMainWidget> makeWindow();
@@ -443,6 +447,48 @@ void tst_MainWindowFiles::unreadableProfileFile_isNamedOnce()
     // The window's own naming of the files met so far has run: nothing more comes.
     QCoreApplication::processEvents();
     QCOMPARE(naming().size(), 1);
+}
+
+// A save of two files in the data folder left half made (a move failed, and so did the put-back of
+// the file moved before it): the start puts it back before anything writes, and the window says so.
+void tst_MainWindowFiles::saveCutShort_isUndoneAndSaid()
+{
+    const QString folder = DDataManager::getInstance()->getUserConfigDir();
+    const QString first = folder + QStringLiteral("/cut-first.xml");
+    const QString second = folder + QStringLiteral("/cut-second.xml");
+    for (const QString &path : {first, second}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("before\n");
+    }
+    {
+        ReplacedFiles files;
+        QVERIFY(files.add(first, "after\n") && files.add(second, "after\n"));
+        WriteFault::set(WriteFault::Step::Rename, 3, EIO);  // the record's and the first file's go through
+        WriteFault::set(WriteFault::Step::PutBack, 1, EIO);
+        const bool committed = files.commit();
+        WriteFault::clear();
+        QVERIFY(!committed);
+    }
+    QCOMPARE(readAll(first), QByteArray("after\n"));
+    // What the data manager's start does, before the window.
+    DDataManager::finishSavesCutShort(folder, [](const QString &) {});
+    QCOMPARE(readAll(first), QByteArray("before\n"));
+    QCOMPARE(readAll(second), QByteArray("before\n"));
+    QCOMPARE(QDir(folder).entryList({QStringLiteral(".cut-*")}, QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/.zelka-commit")));
+
+    auto window = makeWindow();
+    window->show();
+    auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
+    QVERIFY(notice);
+    const QString said = QStringLiteral(
+        "A save was cut short when the program last ran; its files were put back as they were before it.");
+    QTRY_VERIFY_WITH_TIMEOUT(notice->text().contains(said), 15000);
+    // Said once: the window took it, and no later window has it to say.
+    QVERIFY(CommitRecord::takeCutsFound().isEmpty());
+    QFile::remove(first);
+    QFile::remove(second);
 }
 
 QTEST_MAIN(tst_MainWindowFiles)

@@ -7,6 +7,7 @@
 // held before the action or what the whole action leaves, never a mix, and nothing beside them.
 
 #include "ChildProcessBound.h"
+#include "CommitRecord.h"
 #include "DDataManager.h"
 #include "WriteFailureRoads.h"
 #include "WriteFault.h"
@@ -85,6 +86,7 @@ inline QString wholeWhenKilledBeforeEachMove(const QString &root, const QString 
         if (!killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
             return QStringLiteral("killed before move %1: the child ended with status %2").arg(killedAt).arg(status);
         DDataManager::finishSavesCutShort(dataFolder, [](const QString &) {});
+        (void)CommitRecord::takeCutsFound();  // no later window of the test is to say them
         const QMap<QString, QByteArray> now = filesUnder(root);
         restoreFiles(root, before);
         if (killed) {

@@ -354,6 +354,17 @@ inline QString failsWhole(Road road, const QString &root, const Action &action)
     if (!waitFor::steady(action.shown, kShownTimeoutMs, &shownBefore))
         return QStringLiteral("the page did not settle before the action");
     const QString expected = failedNotice(action.failed, road);
+    // Of several files written together, the one that may not be changed is named.
+    QStringList names;
+    for (const QString &path : before.keys())
+        names << QFileInfo(path).fileName();
+    const auto said = [&](const QString &text) {
+        if (text == expected)
+            return true;
+        const QString named = action.failed + QStringLiteral(": the program may not change ");
+        return road == Road::Unwritable && text.startsWith(named) && text.endsWith(QLatin1Char('.'))
+               && names.contains(text.mid(named.size()).chopped(1));
+    };
     QString notice;
     {
         Fault fault(road, root);
@@ -361,11 +372,10 @@ inline QString failsWhole(Road road, const QString &root, const Action &action)
             return QStringLiteral("the road could not be made: ") + failed;
         action.act();
         // A notice that comes later (after a device's answer) is waited for with the road still in force.
-        notice = waitFor::until(
-            action.notice, [&expected](const QString &text) { return text == expected; }, kNoticeTimeoutMs);
+        notice = waitFor::until(action.notice, said, kNoticeTimeoutMs);
     }
     QStringList faults;
-    if (notice != expected)
+    if (!said(notice))
         faults << QStringLiteral("the notice says \"%1\", not \"%2\"").arg(notice, expected);
     QMap<QString, QByteArray> after = filesUnder(root);
     if (action.newFoldersAllowed) {

@@ -8,6 +8,7 @@
 #include "ColorWheelTool.h"
 #include "CommandQueueDrain.h"
 #include "DCustomLightListItem.h"
+#include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
@@ -30,9 +31,11 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
@@ -218,6 +221,7 @@ private slots:
     void everyWayOutAsks_data();
     void everyWayOutAsks();
     void paintSurvivesProfilePanelAndRail();
+    void switchKeyWhileAsked();
     void saveStoresTheEditedRow_data();
     void saveStoresTheEditedRow();
     void promptDimsTheKeyView_data();
@@ -380,6 +384,52 @@ void tst_UnsavedLighting::paintSurvivesProfilePanelAndRail()
     QVERIFY(w.window->isVisible());
     QVERIFY(w.painted(kKeyW, green));
     QCOMPARE(readFile(w.path()), before);
+}
+
+// A switch-profile key pressed while the question is up asks nothing more and switches nothing:
+// the question shown is the one answered, and its Close keeps the paint.
+void tst_UnsavedLighting::switchKeyWhileAsked()
+{
+    LightingWindow w;
+    QVERIFY(w.open());
+    QMetaObject::invokeMethod(w.page, "on_pushButton_Add_clicked");
+    QTRY_COMPARE(w.page->findChildren<profileListItem *>().size(), 2);
+    QVERIFY(w.showCustomLighting());
+    QVERIFY(w.xml.addKeyMapItem(w.path().constData(), "1", "41", "Esc", "7", "1", "0", "2"));
+    const QColor green(0, 255, 0);
+    w.paint(3, {kKeyW, kKeyA}, green);
+    QSignalSpy switches(w.page->deviceLink(emu::configurationPath(w.keyboard)),
+                        &DDeviceKeyboardLink::sigCustomEventChangProfile);
+
+    // The key panel's button asks; while it asks, Escape is pressed, and once the switch it asks
+    // for has had its turn (queued before the answer), the question is closed.
+    QPointer<DTipInfoDia> asked;
+    bool closing = false;
+    QTimer look;
+    look.setInterval(10);
+    connect(&look, &QTimer::timeout, [&] {
+        for (DTipInfoDia *dialog : w.window->findChildren<DTipInfoDia *>()) {
+            if (!dialog->isVisible())
+                continue;
+            if (!asked) {
+                asked = dialog;
+                emu::injectKeys(w.keyboard, 0, {41});
+                emu::injectKeys(w.keyboard, 0, {});
+            } else if (!switches.isEmpty() && !closing) {
+                closing = true;
+                QTimer::singleShot(0, dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close")),
+                                   &QPushButton::click);
+            }
+        }
+    });
+    look.start();
+    child<QPushButton>(w.page, "pushButton_Custom")->click();
+    look.stop();
+    QVERIFY(closing);
+    QVERIFY(w.onLightingPanel());
+    QVERIFY(w.painted(kKeyW, green));
+    QVERIFY(w.page->isLightChanged());
+    QCOMPARE(w.selectedProfiles(), QStringList{QStringLiteral("1")});
 }
 
 void tst_UnsavedLighting::saveStoresTheEditedRow_data()

@@ -8,6 +8,7 @@
 #include "ColorWheelTool.h"
 #include "CommandQueueDrain.h"
 #include "DCustomLightListItem.h"
+#include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
@@ -27,10 +28,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QBoxLayout>
+#include <QCloseEvent>
+#include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
@@ -215,6 +220,8 @@ private slots:
 
     void everyWayOutAsks_data();
     void everyWayOutAsks();
+    void paintSurvivesProfilePanelAndRail();
+    void switchKeyWhileAsked();
     void saveStoresTheEditedRow_data();
     void saveStoresTheEditedRow();
     void promptDimsTheKeyView_data();
@@ -232,6 +239,10 @@ void tst_UnsavedLighting::everyWayOutAsks_data()
     QTest::newRow("another profile") << QStringLiteral("profile");
     QTest::newRow("Quit from the tray") << QStringLiteral("tray quit");
     QTest::newRow("Quit from the title bar") << QStringLiteral("title quit");
+    QTest::newRow("profile panel") << QStringLiteral("profile panel");
+    // Alt+F4: ends the program even when the close button would only hide the window in the tray.
+    QTest::newRow("window manager's close") << QStringLiteral("window close");
+    QTest::newRow("switch-profile key") << QStringLiteral("switch key");
 }
 
 void tst_UnsavedLighting::everyWayOutAsks()
@@ -239,15 +250,20 @@ void tst_UnsavedLighting::everyWayOutAsks()
     QFETCH(QString, way);
     LightingWindow w;
     QVERIFY(w.open());
-    if (way == QLatin1String("profile")) {
+    const bool toProfile2 = way == QLatin1String("profile") || way == QLatin1String("switch key");
+    if (toProfile2) {
         QMetaObject::invokeMethod(w.page, "on_pushButton_Add_clicked");
         QTRY_COMPARE(w.page->findChildren<profileListItem *>().size(), 2);
         QCOMPARE(w.selectedProfiles(), QStringList{QStringLiteral("1")});
         QVERIFY(w.showCustomLighting());
     }
-    if (way == QLatin1String("title quit")) {
+    // The keyboard's Escape (not a key painted here) switches to profile 2.
+    constexpr int kKeyEscape = 41;
+    if (way == QLatin1String("switch key"))
+        QVERIFY(w.xml.addKeyMapItem(w.path().constData(), "1", "41", "Esc", "7", "1", "0", "2"));
+    if (way == QLatin1String("title quit") || way == QLatin1String("window close")) {
         QSettings settings(userIniPath(), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("CloseToTray/isCloseToTray"), false);
+        settings.setValue(QStringLiteral("CloseToTray/isCloseToTray"), way == QLatin1String("window close"));
     }
     // The file of the profile painted; a way out may show another one.
     const QByteArray file = w.path();
@@ -257,6 +273,8 @@ void tst_UnsavedLighting::everyWayOutAsks()
     w.paint(3, {kKeyW, kKeyA}, green);
     QVERIFY(w.painted(kKeyW, green));
 
+    // Close keeps everything as it is, and the next try asks again.
+    SavePromptAnswers answers(w.window.get());
     const auto leave = [&] {
         if (way == QLatin1String("key panel")) {
             child<QPushButton>(w.page, "pushButton_Custom")->click();
@@ -281,13 +299,24 @@ void tst_UnsavedLighting::everyWayOutAsks()
                 if (action->text() == DMainWidget::tr("Quit(&Q)"))
                     action->trigger();
             }
+        } else if (way == QLatin1String("profile panel")) {
+            QTest::mouseClick(child<QLabel>(w.page, "label_currentProfileName"), Qt::LeftButton);
+        } else if (way == QLatin1String("window close")) {
+            // As the window manager closes it: a close event to the window on the screen.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(w.window->windowHandle(), &close);
+            QCOMPARE(close.isAccepted(), !w.window->isVisible());
+        } else if (way == QLatin1String("switch key")) {
+            // The question comes once the key's report has been handled.
+            const int asked = answers.shown;
+            emu::injectKeys(w.keyboard, 0, {quint8(kKeyEscape)});
+            emu::injectKeys(w.keyboard, 0, {});
+            QTRY_VERIFY_WITH_TIMEOUT(answers.shown > asked, kLoadTimeoutMs);
         } else {
             child<QPushButton>(w.window.get(), "pushButton_Close")->click();
         }
     };
 
-    // Close keeps everything as it is, and the next try asks again.
-    SavePromptAnswers answers(w.window.get());
     for (int round = 1; round <= 2; ++round) {
         leave();
         QCOMPARE(answers.shown, round);
@@ -307,16 +336,100 @@ void tst_UnsavedLighting::everyWayOutAsks()
         // The lighting panel stays, showing the other custom light as stored.
         QVERIFY(w.rows().at(1)->isSelected() && !w.rows().at(3)->isSelected());
         QVERIFY(!w.painted(kKeyA, green));
-    } else if (way == QLatin1String("profile")) {
+    } else if (toProfile2) {
         // The lighting of profile 2 is shown; the file records only that choice.
         QCOMPARE(w.selectedProfiles(), QStringList{QStringLiteral("2")});
         after.replace("<Parameters profileIndex=\"2\">", "<Parameters profileIndex=\"1\">");
+    } else if (way == QLatin1String("profile panel")) {
+        // The panel opens; the rail's light icon then shows the lighting as stored, with nothing
+        // left to ask about.
+        QCOMPARE(child<QStackedWidget>(w.page, "stackedWidget_CustomAll")->currentWidget(),
+                 child<QWidget>(w.page, "page_ProfileOperate"));
+        child<QPushButton>(w.page, "pushButton_Led")->click();
+        QVERIFY(w.onLightingPanel());
+        QCOMPARE(answers.shown, 3);
+        QVERIFY(!w.painted(kKeyW, green));
     } else {
         QVERIFY(!w.onLightingPanel());
     }
     QCOMPARE(after, before);
     if (way.endsWith(QLatin1String("quit")))
         QCOMPARE(emu::openHandleCount(w.keyboard), 0);
+}
+
+// The way out that dropped the paint: the profile panel, then the rail's light icon reloading the
+// lighting as stored, then the title bar's close quitting. The paint stays through each until the
+// user answers, and each asks.
+void tst_UnsavedLighting::paintSurvivesProfilePanelAndRail()
+{
+    LightingWindow w;
+    QVERIFY(w.open());
+    {
+        QSettings settings(userIniPath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("CloseToTray/isCloseToTray"), false);
+    }
+    const QByteArray before = readFile(w.path());
+    const QColor green(0, 255, 0);
+    w.paint(3, {kKeyW, kKeyA}, green);
+    SavePromptAnswers answers(w.window.get());
+    QTest::mouseClick(child<QLabel>(w.page, "label_currentProfileName"), Qt::LeftButton);
+    QCOMPARE(answers.shown, 1);
+    child<QPushButton>(w.page, "pushButton_Led")->click();
+    QCOMPARE(answers.shown, 2);
+    QVERIFY(w.onLightingPanel());
+    QVERIFY(w.painted(kKeyW, green) && w.painted(kKeyA, green));
+    QVERIFY(w.page->isLightChanged());
+    child<QPushButton>(w.window.get(), "pushButton_Close")->click();
+    QCOMPARE(answers.shown, 3);
+    QVERIFY(w.window->isVisible());
+    QVERIFY(w.painted(kKeyW, green));
+    QCOMPARE(readFile(w.path()), before);
+}
+
+// A switch-profile key pressed while the question is up asks nothing more and switches nothing:
+// the question shown is the one answered, and its Close keeps the paint.
+void tst_UnsavedLighting::switchKeyWhileAsked()
+{
+    LightingWindow w;
+    QVERIFY(w.open());
+    QMetaObject::invokeMethod(w.page, "on_pushButton_Add_clicked");
+    QTRY_COMPARE(w.page->findChildren<profileListItem *>().size(), 2);
+    QVERIFY(w.showCustomLighting());
+    QVERIFY(w.xml.addKeyMapItem(w.path().constData(), "1", "41", "Esc", "7", "1", "0", "2"));
+    const QColor green(0, 255, 0);
+    w.paint(3, {kKeyW, kKeyA}, green);
+    QSignalSpy switches(w.page->deviceLink(emu::configurationPath(w.keyboard)),
+                        &DDeviceKeyboardLink::sigCustomEventChangProfile);
+
+    // The key panel's button asks; while it asks, Escape is pressed, and once the switch it asks
+    // for has had its turn (queued before the answer), the question is closed.
+    QPointer<DTipInfoDia> asked;
+    bool closing = false;
+    QTimer look;
+    look.setInterval(10);
+    connect(&look, &QTimer::timeout, [&] {
+        for (DTipInfoDia *dialog : w.window->findChildren<DTipInfoDia *>()) {
+            if (!dialog->isVisible())
+                continue;
+            if (!asked) {
+                asked = dialog;
+                emu::injectKeys(w.keyboard, 0, {41});
+                emu::injectKeys(w.keyboard, 0, {});
+            } else if (!switches.isEmpty() && !closing) {
+                closing = true;
+                QTimer::singleShot(0, dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close")),
+                                   &QPushButton::click);
+            }
+        }
+    });
+    look.start();
+    child<QPushButton>(w.page, "pushButton_Custom")->click();
+    look.stop();
+    QVERIFY(closing);
+    QVERIFY(w.onLightingPanel());
+    QVERIFY(w.painted(kKeyW, green));
+    QVERIFY(w.page->isLightChanged());
+    QCOMPARE(w.selectedProfiles(), QStringList{QStringLiteral("1")});
 }
 
 void tst_UnsavedLighting::saveStoresTheEditedRow_data()

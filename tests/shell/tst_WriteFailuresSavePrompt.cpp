@@ -24,6 +24,8 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCloseEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
@@ -46,11 +48,16 @@ const QString kSucceeded = QStringLiteral("Set light effect successfully");
 const QStringList kWays{
     QStringLiteral("title-bar quit"), QStringLiteral("tray quit"),      QStringLiteral("another custom light"),
     QStringLiteral("MACRO page"),     QStringLiteral("another device"), QStringLiteral("another profile"),
-    QStringLiteral("key panel")};
+    QStringLiteral("key panel"),      QStringLiteral("profile panel"),  QStringLiteral("window manager's close")};
 
 bool quits(const QString &way)
 {
     return way.endsWith(QLatin1String("quit"));
+}
+
+bool closesTheWindow(const QString &way)
+{
+    return quits(way) || way == QLatin1String("window manager's close");
 }
 
 keyboardButCustom *key(DDevicePage *page, int keyCode)
@@ -106,12 +113,13 @@ QString paintUnsaved(WriteFailureWindow &w, const QString &way, QColor *painted)
     *painted = QColor(++paintings % 200, 255, 0);
     if (!w.show(w.keyboard))
         return QStringLiteral("the keyboard was not shown");
-    if (way == QLatin1String("title-bar quit")) {
-        // The close button quits rather than going to the tray.
+    if (way == QLatin1String("title-bar quit") || way == QLatin1String("window manager's close")) {
+        // The close button quits rather than going to the tray; the window manager's close ends
+        // the program even when the close button goes to the tray.
         UserSettings settings;
-        settings.setValue(UserSettingsKey::CloseToTray, false);
+        settings.setValue(UserSettingsKey::CloseToTray, way != QLatin1String("title-bar quit"));
         if (!settings.sync())
-            return QStringLiteral("the close button could not be set to quit");
+            return QStringLiteral("the close button's setting could not be stored");
     }
     if (way == QLatin1String("another profile")) {
         // A second profile with the defaults of a new one, to go to.
@@ -168,6 +176,11 @@ void leave(WriteFailureWindow &w, const QString &way)
             if (!row->isSelected())
                 emit row->sigProfileItemMouseClicked(row->profileIndex(), row->profileName());
         }
+    } else if (way == QLatin1String("profile panel")) {
+        QTest::mouseClick(w.child<QLabel>("label_currentProfileName"), Qt::LeftButton);
+    } else if (way == QLatin1String("window manager's close")) {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(w.window->windowHandle(), &close);
     } else {
         QVERIFY(w.click("pushButton_Custom"));
     }
@@ -177,9 +190,10 @@ void leave(WriteFailureWindow &w, const QString &way)
 void wentOn(WriteFailureWindow &w, const QString &way, const QColor &painted)
 {
     QCOMPARE(storedW(w), painted);
-    if (quits(way)) {
+    if (closesTheWindow(way)) {
         QTRY_VERIFY_WITH_TIMEOUT(!w.window->isVisible(), w.kTimeoutMs);
-        QCOMPARE(emu::openHandleCount(w.keyboard), 0);
+        if (quits(way))
+            QCOMPARE(emu::openHandleCount(w.keyboard), 0);
         return;
     }
     QVERIFY(!w.page->isLightChanged());

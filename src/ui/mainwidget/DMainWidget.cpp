@@ -49,6 +49,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -1436,6 +1437,7 @@ void DMainWidget::onQuitApp()
     writeEndOfStartLog();
     DDataManager::getInstance()->writeLog(
         QStringLiteral("********************--------------------*** Stop collect log:") + timeStamp());
+    quitting = true;
     close();
     // Outside an event loop (a window built without one) there is no loop to leave.
     if (QThread::currentThread()->loopLevel() > 0)
@@ -1444,14 +1446,18 @@ void DMainWidget::onQuitApp()
 
 void DMainWidget::onQuitRequested()
 {
-    if (builtDevicePage && builtDevicePage->isLightChanged()) {
-        // The question is about what the window shows: from the tray it comes back first.
-        if (!isVisible() || isMinimized())
-            showNormal();
-        if (!builtDevicePage->mayLeaveLighting(true))
-            return;
-    }
-    onQuitApp();
+    if (mayEndWithUnsavedLighting())
+        onQuitApp();
+}
+
+bool DMainWidget::mayEndWithUnsavedLighting()
+{
+    if (!builtDevicePage || !builtDevicePage->isLightChanged())
+        return true;
+    // The question is about what the window shows: from the tray it comes back first.
+    if (!isVisible() || isMinimized())
+        showNormal();
+    return builtDevicePage->mayLeaveLighting(true);
 }
 
 void DMainWidget::shutDownDevices()
@@ -1622,6 +1628,20 @@ void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
 
 void DMainWidget::closeEvent(QCloseEvent *event)
 {
+    // A close from outside the program's own quit (the window manager's, Alt+F4) ends the program
+    // as well, whatever the close button would do: unsaved lighting is asked about first, and
+    // staying (or a Save that failed) keeps the window open.
+    if (!quitting) {
+        if (askingBeforeClose) {
+            event->ignore();
+            return;
+        }
+        const QScopedValueRollback<bool> asking(askingBeforeClose, true);
+        if (!mayEndWithUnsavedLighting()) {
+            event->ignore();
+            return;
+        }
+    }
     if (trayIcon)
         trayIcon->hide();
     QWidget::closeEvent(event);

@@ -178,6 +178,9 @@ protected:
 
 private:
     void connectMacroToDevicePage(DMacroPage *macro, DDevicePage *device);
+    // Asks about an unsaved lighting change before the program ends; false when the user stays
+    // or the Save failed.
+    bool mayEndWithUnsavedLighting();
     void onDeviceArrived(const QString &devicePath);
     void onDeviceRemoved(const QString &devicePath);
     // The supported-device entry whose ids the path carries (first match); -1 without one.
@@ -238,6 +241,8 @@ private:
     // The device page's start-up theme, applied when the page is first shown.
     QPointer<FirstShowAction> deviceThemeWhenShown;
     bool devicesShutDown = false;
+    bool quitting = false;           // the program's own quit closes the window: nothing to ask
+    bool askingBeforeClose = false;  // a close waits for the lighting question
     std::unique_ptr<MainHidInterFace> enumerator;
     QByteArray macroXmlPath;  // local 8-bit encoding, whole
     std::unique_ptr<xmlInterface> xmlStore;

@@ -297,6 +297,10 @@ bool DDevicePage::eventFilter(QObject *obj, QEvent *event)
             showNotice(tr("Currently in On-board mode, please exit first"));
             return false;
         }
+        // The panel opens over the key view and the lighting panel goes: unsaved lighting is asked
+        // about first, as on the rail; a Save keeps the lighting panel.
+        if (!mayLeaveLighting())
+            return true;
         const int deviceType = m_curHidStructInfo.deviceType;
         if (deviceType == 0 || deviceType == 1) {
             ui->lightOperateFrame->hide();

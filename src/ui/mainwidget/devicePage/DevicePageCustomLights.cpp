@@ -380,6 +380,9 @@ void DevicePageCustomLights::onUpdateCustomLight()
 
 int DevicePageCustomLights::showTipInfoDia()
 {
+    // One question at a time: a way out that comes while it is open (a switch key) stays.
+    if (p->m_tipInfoDia->isVisible())
+        return 0;
     QWidget *window = p->m_mainWindow ? p->m_mainWindow.data() : p->window();
     // One mask per showing, removed however the prompt ends.
     delete p->m_maskWidget;

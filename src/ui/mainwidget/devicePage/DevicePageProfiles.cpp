@@ -27,7 +27,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -438,6 +440,21 @@ void DevicePageProfiles::switchByKey(DDeviceKeyboardLink *link, int index)
         return;
     if (!row && p->m_strCurProfileIndex.toInt() == index && p->m_curProfileIndex == index)
         return;
+    if (p->isLightChanged()) {
+        // Unsaved lighting is asked about first, as for a click on the row; the question waits
+        // until the key's report has been handled, and a second press meanwhile adds nothing.
+        if (m_keySwitchAsking)
+            return;
+        m_keySwitchAsking = true;
+        const QPointer<DDeviceKeyboardLink> keyLink(link);
+        QTimer::singleShot(0, this, [this, keyLink, index] {
+            const bool leave = p->mayLeaveLighting();
+            m_keySwitchAsking = false;
+            if (leave && keyLink)
+                switchByKey(keyLink, index);
+        });
+        return;
+    }
     makeCurrent(row, indexText(*known));
 }
 

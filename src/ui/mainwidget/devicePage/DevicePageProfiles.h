@@ -43,4 +43,5 @@ private:
     void makeCurrent(profileListItem *row, const QString &index);
 
     DDevicePage *p;
+    bool m_keySwitchAsking = false;  // a switch key's profile waits for the lighting question
 };

@@ -69,6 +69,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Already running</source>
+        <translation>قيد التشغيل بالفعل</translation>
+    </message>
+    <message>
+        <source>The program is already running, but it did not answer this start. Look for its icon in the system tray, or end it and start the program again.</source>
+        <translation>البرنامج قيد التشغيل بالفعل، لكنه لم يستجب لهذا التشغيل. ابحث عن أيقونته في علبة النظام، أو أغلقه ثم شغّل البرنامج من جديد.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>

@@ -69,6 +69,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Already running</source>
+        <translation>Déjà en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>The program is already running, but it did not answer this start. Look for its icon in the system tray, or end it and start the program again.</source>
+        <translation>Le programme est déjà en cours d&apos;exécution, mais il n&apos;a pas répondu à ce démarrage. Cherchez son icône dans la zone de notification, ou quittez-le et relancez le programme.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>

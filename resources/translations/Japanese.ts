@@ -69,6 +69,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Already running</source>
+        <translation>既に実行中</translation>
+    </message>
+    <message>
+        <source>The program is already running, but it did not answer this start. Look for its icon in the system tray, or end it and start the program again.</source>
+        <translation>プログラムは既に実行中ですが、今回の起動に応答しませんでした。システムトレイでアイコンを探すか、プログラムを終了してからもう一度起動してください。</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>

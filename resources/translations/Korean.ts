@@ -69,6 +69,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Already running</source>
+        <translation>이미 실행 중</translation>
+    </message>
+    <message>
+        <source>The program is already running, but it did not answer this start. Look for its icon in the system tray, or end it and start the program again.</source>
+        <translation>프로그램이 이미 실행 중이지만 이번 시작에 응답하지 않았습니다. 시스템 트레이에서 아이콘을 찾거나, 프로그램을 종료한 후 다시 시작하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>

@@ -69,6 +69,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Already running</source>
+        <translation>Já em execução</translation>
+    </message>
+    <message>
+        <source>The program is already running, but it did not answer this start. Look for its icon in the system tray, or end it and start the program again.</source>
+        <translation>O programa já está em execução, mas não respondeu a este arranque. Procure o seu ícone na bandeja do sistema, ou termine-o e inicie o programa novamente.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>

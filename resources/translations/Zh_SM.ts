@@ -69,6 +69,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Already running</source>
+        <translation>程序已在运行</translation>
+    </message>
+    <message>
+        <source>The program is already running, but it did not answer this start. Look for its icon in the system tray, or end it and start the program again.</source>
+        <translation>程序已在运行，但没有响应本次启动。请在系统托盘中查找它的图标，或者退出它后重新启动程序。</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>

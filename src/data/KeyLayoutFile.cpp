@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyLayoutFile.h"
 
+#include "BoundedRead.h"
 #include "JsonMembers.h"
 #include "LogCategories.h"
 #include "RegularFile.h"
@@ -102,7 +103,7 @@ bool KeyLayoutFile::load(const QString &path)
         // The program's own layouts, read from memory.
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
-            text = file.read(kMaxFileSize + 1);
+            text = BoundedRead::upTo(file, kMaxFileSize);
         else
             m_error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
     } else {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UserSettings.h"
 
+#include "BoundedRead.h"
 #include "DescriptorWrite.h"
 #include "FileAside.h"
 #include "IniSettingsText.h"
@@ -186,7 +187,7 @@ void setAsideChanged(CheckedFiles &files, const QString &path, const QString &re
 bool readSettings(QIODevice &device, QSettings::SettingsMap &map)
 {
     const QString path = devicePath(device);
-    const QByteArray text = device.read(qint64(SettingsFileCheck::kMaxFileSize) + 1);
+    const QByteArray text = BoundedRead::upTo(device, SettingsFileCheck::kMaxFileSize);
     const auto *file = qobject_cast<const QFile *>(&device);
     const FileStamp stamp = file ? FileStamp::ofDescriptor(file->handle()) : FileStamp();
     QString reason;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "XmlDocumentCache.h"
 
+#include "BoundedRead.h"
 #include "LogCategories.h"
 #include "ReplacedFile.h"
 #include "ReplacedFiles.h"
@@ -99,7 +100,7 @@ std::shared_ptr<const TiXmlDocument> XmlDocumentCache::parseResource(const QStri
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    QByteArray text = file.read(XmlFileReader::kMaxFileSize + 1);
+    QByteArray text = BoundedRead::upTo(file, XmlFileReader::kMaxFileSize);
     QString reason;
     std::shared_ptr<const TiXmlDocument> document;
     if (text.size() > XmlFileReader::kMaxFileSize)

@@ -2,10 +2,8 @@
 #include "CrashReport.h"
 
 #include "LogCategories.h"
-#include "RegularFile.h"
 #include "ReplacedFile.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -218,6 +216,51 @@ void onCrash(int signal, siginfo_t *info, void *)
     dieWithSignal(signal);
 }
 
+// What stands at the name of a note (the marker, or the record of a noticed crash).
+enum class Note { Missing, NotOwn, Unreadable, Read };
+
+// A note is a plain file of this user's: a link at its name is not followed, a FIFO not waited on,
+// and another user's file not taken. text receives at most kMaxNoteBytes of it, modifiedMs its
+// time of change.
+Note readOwnNote(const QString &path, QByteArray *text, qint64 *modifiedMs)
+{
+    text->clear();
+    *modifiedMs = 0;
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat st {
+    };
+    if (::lstat(encoded.constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Note::Missing : Note::Unreadable;
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        return Note::NotOwn;
+    const int fd = ::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ELOOP || errno == ENXIO ? Note::NotOwn : Note::Unreadable;
+    // Looked at once more on the open file: something may have taken its place since.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return Note::NotOwn;
+    }
+    *modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    char buffer[kMaxNoteBytes];
+    qint64 length = 0;
+    while (length < kMaxNoteBytes) {
+        const ssize_t got = ::read(fd, buffer + length, size_t(kMaxNoteBytes - length));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(fd);
+            return Note::Unreadable;
+        }
+        if (got == 0)
+            break;
+        length += got;
+    }
+    ::close(fd);
+    *text = QByteArray(buffer, int(length));
+    return Note::Read;
+}
+
 }  // namespace
 
 void CrashReport::formatStamp(long long localSeconds, char *out)
@@ -301,26 +344,33 @@ bool CrashReport::install(const QString &dumpFolder)
 
 QString CrashReport::takeLastReport(const QString &dumpFolder, const QString &noticedRecord)
 {
-    QFile marker(dumpFolder + QLatin1Char('/') + QLatin1String(kMarkerName));
-    if (!marker.exists())
-        return QString();
-    // Read without waiting: a FIFO at its name (even one put there after a look) reads as nothing.
+    const QString marker = dumpFolder + QLatin1Char('/') + QLatin1String(kMarkerName);
     QByteArray text;
-    FileStamp stamp;
-    QString error;
-    QString name;
-    if (RegularFile::read(marker.fileName(), kMaxNoteBytes, &text, &stamp, &error) == RegularFile::Status::Ok)
-        name = QFile::decodeName(text.left(64)).trimmed();
+    qint64 modified = 0;
+    switch (readOwnNote(marker, &text, &modified)) {
+    case Note::Missing:
+        return QString();
+    case Note::NotOwn:
+        // Only the handler's own file notes a crash: what else stands there is neither followed nor
+        // read, and is left as it is.
+        qCWarning(lcPlatform, "CrashReport: %s is not a plain file of this user's; no crash is taken from it",
+                  qPrintable(marker));
+        return QString();
+    case Note::Unreadable:
+    case Note::Read:
+        break;
+    }
+    const QString name = QFile::decodeName(text.left(64)).trimmed();
 
     // What tells this note from a later one: its text and its time.
-    const QByteArray identity = QFile::encodeName(name) + ' '
-                                + QByteArray::number(QFileInfo(marker.fileName()).lastModified().toMSecsSinceEpoch());
-    if (!noticedRecord.isEmpty()
-        && RegularFile::read(noticedRecord, kMaxNoteBytes, &text, &stamp, &error) == RegularFile::Status::Ok
-        && text == identity)
+    const QByteArray identity = QFile::encodeName(name) + ' ' + QByteArray::number(modified);
+    QByteArray noticed;
+    qint64 noticedTime = 0;
+    if (!noticedRecord.isEmpty() && readOwnNote(noticedRecord, &noticed, &noticedTime) == Note::Read
+        && noticed == identity)
         return QString();
-    if (!marker.remove()) {
-        qCWarning(lcPlatform, "CrashReport: cannot remove %s", qPrintable(marker.fileName()));
+    if (!QFile::remove(marker)) {
+        qCWarning(lcPlatform, "CrashReport: cannot remove %s", qPrintable(marker));
         if (noticedRecord.isEmpty() || !QDir().mkpath(QFileInfo(noticedRecord).absolutePath())
             || !ReplacedFile::write(noticedRecord, identity))
             qCWarning(lcPlatform, "CrashReport: cannot note the crash as seen in %s", qPrintable(noticedRecord));

@@ -19,7 +19,9 @@ public:
     static bool install(const QString &dumpFolder);
 
     // The report of a crash that no start has noticed yet, and forgets it: the report's path,
-    // or an empty text when the last run did not crash. When the note of the crash cannot be
+    // or an empty text when the last run did not crash. Only a plain file of this user's at the
+    // marker's name notes a crash: a link there is not followed, and anything else (a FIFO, a
+    // folder, another user's file) is left as it is and notes none. When the note of the crash cannot be
     // removed from the dump folder, noticedRecord (a file elsewhere; empty for none) remembers
     // that it was noticed, so each crash is reported once.
     static QString takeLastReport(const QString &dumpFolder, const QString &noticedRecord = QString());

@@ -173,28 +173,29 @@ QString InstanceLock::lockPath(const QString &name)
     return dir + QLatin1Char('/') + file;
 }
 
-QString InstanceLock::serverPath(const QString &name)
+QStringList InstanceLock::serverPaths(const QString &name)
 {
     const QString file = QLatin1Char('/') + name + QStringLiteral(".socket");
+    const QString longestOwn = QStringLiteral("/zelka-4294967295") + file;
+    QStringList paths;
     const QString runtime = runtimeFolder();
     if (!runtime.isEmpty() && fitsSocket(runtime + file))
-        return runtime + file;
-    // The temporary folder, or the system's when that one's path is too long for a socket.
-    QString parent = QDir::tempPath();
-    if (!fitsSocket(parent + QStringLiteral("/zelka-4294967295") + file))
-        parent = QStringLiteral("/tmp");
-    QString own = fitsSocket(parent + QStringLiteral("/zelka-4294967295") + file) ? ownFolderIn(parent) : QString();
-    if (!own.isEmpty())
-        return own + file;
-    // A temporary folder that takes no folder (not writable, or not ours at that name): the same
-    // in the user's cache folder, when the path fits there.
+        paths.append(runtime + file);
+    // A folder of the user's own in the cache folder: nothing cleans it under a running copy.
     const QString cache = cacheFolder();
-    own = !cache.isEmpty() && fitsSocket(cache + QStringLiteral("/zelka-4294967295") + file) ? ownFolderIn(cache)
-                                                                                             : QString();
-    if (!own.isEmpty())
-        return own + file;
-    qCWarning(lcPlatform, "InstanceLock: no folder of this user's takes the socket %s", qPrintable(name));
-    return QString();
+    const QString cached = !cache.isEmpty() && fitsSocket(cache + longestOwn) ? ownFolderIn(cache) : QString();
+    if (!cached.isEmpty())
+        paths.append(cached + file);
+    // The temporary folder last, or the system's when that one's path is too long for a socket.
+    QString temporary = QDir::tempPath();
+    if (!fitsSocket(temporary + longestOwn))
+        temporary = QStringLiteral("/tmp");
+    const QString own = fitsSocket(temporary + longestOwn) ? ownFolderIn(temporary) : QString();
+    if (!own.isEmpty() && !paths.contains(own + file))
+        paths.append(own + file);
+    if (paths.isEmpty())
+        qCWarning(lcPlatform, "InstanceLock: no folder of this user's takes the socket %s", qPrintable(name));
+    return paths;
 }
 
 void InstanceLock::removeStaleServer(const QString &path)

@@ -3,9 +3,10 @@
 // Tells the first running copy of the program from later ones. Each user has its own lock file
 // and local-socket path, both named after the executable, so different programs and different
 // users never block each other. The lock lives in the per-user runtime folder, or without one in
-// the user's own cache folder; the socket, whose path may hold at most 107 bytes, lives in the
-// runtime folder when it fits there, else in a short folder of the user's own (mode 0700) in the
-// temporary folder, or in the user's cache folder when the temporary folder takes none.
+// the user's own cache folder. The socket, whose path may hold at most 107 bytes, has places in
+// an order: the runtime folder, a folder of the user's own (mode 0700) in the user's cache folder,
+// and only last the same in the temporary folder, which a cleaner may empty under a running copy.
+// The first copy listens at the first place that takes it; a later copy looks in every place.
 //
 // Only a live process of this user on this host holds the lock. A lock file left by a copy that
 // died, written on another host, or that cannot be read at all is stale: it is removed and taken.
@@ -17,6 +18,7 @@
 
 #include <QLockFile>
 #include <QString>
+#include <QStringList>
 
 class InstanceLock
 {
@@ -36,8 +38,9 @@ public:
     // application object exists (the same name QCoreApplication::applicationFilePath ends in).
     static QString executableName();
     static QString lockPath(const QString &name);
-    // Empty when no folder of the user's own can take the socket.
-    static QString serverPath(const QString &name);
+    // The places of the socket, in the order the first copy tries to listen at them: those whose
+    // folder is the user's own and whose path fits a socket. Empty when none is.
+    static QStringList serverPaths(const QString &name);
     // Clears the server path of what a copy that died left there, before listening once more.
     // Anything but a socket there is named in the log.
     static void removeStaleServer(const QString &path);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SysfsReportDescriptorReader.h"
 
+#include "BoundedRead.h"
 #include "LogCategories.h"
 
 #include <QFile>
@@ -30,8 +31,8 @@ QByteArray SysfsReportDescriptorReader::reportDescriptor(const QString &hidPath)
         qCDebug(lcPlatform) << "report descriptor not readable:" << fileName << file.errorString();
         return QByteArray();
     }
-    // sysfs files report no size: read up to one byte past the limit to see an oversized one.
-    QByteArray descriptor = file.read(kMaxDescriptorSize + 1);
+    // sysfs files report no true size: read up to one byte past the limit to see an oversized one.
+    QByteArray descriptor = BoundedRead::upTo(file, kMaxDescriptorSize);
     if (descriptor.size() > kMaxDescriptorSize) {
         qCDebug(lcPlatform) << "report descriptor too long:" << fileName;
         return QByteArray();

@@ -2,6 +2,7 @@
 #include "ChildProcessBound.h"
 #include "CrashReport.h"
 #include "FifoReader.h"
+#include "ImmutableFolder.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -53,6 +54,8 @@ private slots:
     void cleanExitLeavesNothing();
     void unusableFolderInstallsNothing();
     void noteThatCannotBeRemoved_isReportedOnce();
+    void notAPlainFileOfTheUsersAtTheMarker_notesNoCrash_data();
+    void notAPlainFileOfTheUsersAtTheMarker_notesNoCrash();
     void plantedAtItsNames_isLeftAlone_data();
     void plantedAtItsNames_isLeftAlone();
 };
@@ -160,17 +163,76 @@ void tst_CrashReport::unusableFolderInstallsNothing()
 
 void tst_CrashReport::noteThatCannotBeRemoved_isReportedOnce()
 {
-    // The note of a crash in a dump folder where it cannot be removed (a folder in its place
-    // stands for a folder that cannot be written: tests run as root).
+    // The note of a crash in a dump folder where it cannot be removed (an immutable folder binds
+    // root too).
     QTemporaryDir home;
     const QString dump = home.filePath(QStringLiteral("dump"));
-    QVERIFY(QDir().mkpath(dump + QStringLiteral("/lastCrash/inside")));
+    QVERIFY(QDir().mkpath(dump));
+    {
+        QFile marker(dump + QStringLiteral("/lastCrash"));
+        QVERIFY(marker.open(QIODevice::WriteOnly) && marker.write("2026_01_02_03_04_05.dmp") > 0);
+    }
+    const QString record = home.filePath(QStringLiteral("cache/noticedCrash"));
+    const ImmutableFolder unchangeable(dump);
+    if (!unchangeable.ok())
+        QSKIP("the file system or the user cannot make a folder immutable here");
+
+    QCOMPARE(CrashReport::takeLastReport(dump, record), dump + QStringLiteral("/2026_01_02_03_04_05.dmp"));
+    QVERIFY(QFileInfo::exists(record));
+    QVERIFY(QFileInfo::exists(dump + QStringLiteral("/lastCrash")));
+    QCOMPARE(CrashReport::takeLastReport(dump, record), QString());
+    QCOMPARE(CrashReport::takeLastReport(dump, record), QString());
+}
+
+void tst_CrashReport::notAPlainFileOfTheUsersAtTheMarker_notesNoCrash_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("link to a file of the user's") << "link";
+    QTest::newRow("FIFO") << "FIFO";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("another user's file") << "other user";
+}
+
+void tst_CrashReport::notAPlainFileOfTheUsersAtTheMarker_notesNoCrash()
+{
+    // The next start read through a link at the marker's name and named the linked file's first
+    // line as the crash report; anything else there counted as a crash too.
+    QFETCH(QString, kind);
+    QTemporaryDir home;
+    const QString dump = home.filePath(QStringLiteral("dump"));
+    QVERIFY(QDir().mkpath(dump));
+    const QString outside = home.filePath(QStringLiteral("outside.txt"));
+    const QByteArray line = "2026_01_02_03_04_05.dmp\nthe user's own words\n";
+    {
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(line) == line.size());
+    }
+    const QString marker = dump + QStringLiteral("/lastCrash");
+    const QByteArray encoded = QFile::encodeName(marker);
+    unsigned type = S_IFREG;
+    if (kind == QLatin1String("link")) {
+        QVERIFY(::symlink(QFile::encodeName(outside).constData(), encoded.constData()) == 0);
+        type = S_IFLNK;
+    } else if (kind == QLatin1String("FIFO")) {
+        QVERIFY(::mkfifo(encoded.constData(), 0600) == 0);
+        type = S_IFIFO;
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(marker));
+        type = S_IFDIR;
+    } else {
+        QVERIFY(QFile::copy(outside, marker));
+        if (::chown(encoded.constData(), ::geteuid() + 1, ::getegid()) != 0)
+            QSKIP("the test cannot give a file to another user here");
+    }
     const QString record = home.filePath(QStringLiteral("cache/noticedCrash"));
 
-    QCOMPARE(CrashReport::takeLastReport(dump, record), QDir::cleanPath(dump));
-    QVERIFY(QFileInfo::exists(record));
     QCOMPARE(CrashReport::takeLastReport(dump, record), QString());
-    QCOMPARE(CrashReport::takeLastReport(dump, record), QString());
+    // Left as it was, and no record of a crash seen.
+    QCOMPARE(typeAt(marker), type);
+    QVERIFY(!QFileInfo::exists(record));
+    QFile file(outside);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), line);
 }
 
 void tst_CrashReport::plantedAtItsNames_isLeftAlone_data()

@@ -276,50 +276,58 @@ void tst_InstanceLock::withoutRuntimeFolder_lockAndSocketStayTheUsers()
     QVERIFY(lock.acquire());
     QVERIFY(QFile::exists(lockPath));
 
-    const QString server = InstanceLock::serverPath(kName);
+    // The socket's places: a folder of the user's own in the cache folder first, the temporary
+    // folder (which a cleaner may empty) only after it.
+    const QString socket = QLatin1Char('/') + kName + QStringLiteral(".socket");
+    const QString cached = m_root->filePath(QStringLiteral("cache/zelka-%1").arg(::geteuid()));
     const QString own = m_root->filePath(QStringLiteral("tmp/zelka-%1").arg(::geteuid()));
-    QCOMPARE(QFileInfo(server).absolutePath(), own);
-    QVERIFY(QFile::encodeName(server).size() <= InstanceLock::kMaxSocketPathBytes);
+    QCOMPARE(InstanceLock::serverPaths(kName), (QStringList{cached + socket, own + socket}));
     struct stat st {
     };
-    QCOMPARE(::lstat(QFile::encodeName(own).constData(), &st), 0);
-    QCOMPARE(int(st.st_mode & 0777), 0700);
+    for (const QString &folder : {cached, own}) {
+        QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+        QVERIFY(QFile::encodeName(folder + socket).size() <= InstanceLock::kMaxSocketPathBytes);
+    }
 
     // A folder of that name that others may enter is closed first; a link in its place is refused.
     QVERIFY(QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
                                            | QFile::ExeOther));
-    QCOMPARE(QFileInfo(InstanceLock::serverPath(kName)).absolutePath(), own);
+    QCOMPARE(InstanceLock::serverPaths(kName), (QStringList{cached + socket, own + socket}));
     QCOMPARE(::lstat(QFile::encodeName(own).constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 0777), 0700);
 
-    // A runtime folder too long for a socket path keeps the lock but sends the socket there too.
+    // A runtime folder comes first; one too long for a socket path keeps the lock only.
+    const QString runtime = m_root->filePath(QStringLiteral("runtime"));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    QCOMPARE(InstanceLock::serverPaths(kName), (QStringList{runtime + socket, cached + socket, own + socket}));
     const QString longRuntime = m_root->filePath(QString(120, QLatin1Char('r')));
     QVERIFY(QDir().mkpath(longRuntime));
     QFile::setPermissions(longRuntime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(longRuntime));
     QCOMPARE(QFileInfo(InstanceLock::lockPath(kName)).absolutePath(), longRuntime);
-    QCOMPARE(QFileInfo(InstanceLock::serverPath(kName)).absolutePath(), own);
+    QCOMPARE(InstanceLock::serverPaths(kName), (QStringList{cached + socket, own + socket}));
 
-    // Someone else's link in the folder's place: the socket goes to a folder of the user's own in
-    // the cache folder, not into a folder not ours; so it does when the temporary folder takes no
-    // folder at all.
-    const QString cached = m_root->filePath(QStringLiteral("cache/zelka-%1").arg(::geteuid()));
+    // Someone else's link in a folder's place: that place is left out, never a folder not ours.
+    QVERIFY(QDir(cached).removeRecursively());
+    QVERIFY(QFile::link(m_root->path(), cached));
+    QCOMPARE(InstanceLock::serverPaths(kName), QStringList{own + socket});
+    QVERIFY(QFile::remove(cached));
     QVERIFY(QDir(own).removeRecursively());
     QVERIFY(QFile::link(m_root->path(), own));
-    QCOMPARE(QFileInfo(InstanceLock::serverPath(kName)).absolutePath(), cached);
-    QCOMPARE(::lstat(QFile::encodeName(cached).constData(), &st), 0);
-    QCOMPARE(int(st.st_mode & 0777), 0700);
+    QCOMPARE(InstanceLock::serverPaths(kName), QStringList{cached + socket});
     QVERIFY(QFile::remove(own));
-    QVERIFY(QDir(cached).removeRecursively());
+    // ... and so when the temporary folder takes no folder at all.
     const ImmutableFolder temporary(m_root->filePath(QStringLiteral("tmp")));
     if (!temporary.ok())
         QSKIP("the file system or the user cannot make a folder immutable here");
-    QCOMPARE(QFileInfo(InstanceLock::serverPath(kName)).absolutePath(), cached);
+    QCOMPARE(InstanceLock::serverPaths(kName), QStringList{cached + socket});
 }
 
 void tst_InstanceLock::fileAtSocketPath_isRemovedAndNamed()
 {
-    const QString path = InstanceLock::serverPath(kName);
+    const QString path = InstanceLock::serverPaths(kName).value(0);
+    QVERIFY(!path.isEmpty());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();

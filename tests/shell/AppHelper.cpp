@@ -5,7 +5,8 @@
 //   "font <family shown>|<stand-in's family>" once, the window's font and the one the program's
 //                                           family stands for on Linux
 //   "window visible=<0|1> minimized=<0|1>"  whenever the window's state changes
-//   "box <title>|<text>"                    for a message box, which it then closes
+//   "box <title>|<text>"                    for a message box, which it then closes (also one
+//                                           shown before any window, or by a copy that has none)
 // Environment: HELPER_QUIT_MS ends the event loop after that many milliseconds;
 // HELPER_CRASH=segv crashes once the window exists; HELPER_TRAY=0 plays a desktop without a tray host.
 
@@ -49,10 +50,6 @@ QWidget *createWindow()
             *lastState = state;
             report(state);
         }
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            report(QStringLiteral("box %1|%2").arg(box->windowTitle(), box->text()));
-            box->done(0);
-        }
     });
     probe->start(20);
 
@@ -80,7 +77,22 @@ QWidget *createWindow()
     return window;
 }
 
+// From the application object's start: a message box may come before the window, or without one.
+void watchMessageBoxes()
+{
+    auto *probe = new QTimer(qApp);
+    QObject::connect(probe, &QTimer::timeout, qApp, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            report(QStringLiteral("box %1|%2").arg(box->windowTitle(), box->text()));
+            box->done(0);
+        }
+    });
+    probe->start(20);
+}
+
 }  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watchMessageBoxes)
 
 int main(int argc, char *argv[])
 {

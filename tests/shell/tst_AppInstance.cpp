@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start as separate processes: one copy at a time, the hand-over to the running
-// copy, locks left by a killed copy, the auto start rule, the start-up language and the notice
+// copy (also where its socket's first place takes none), locks left by a killed copy, the notice of
+// a running copy that cannot be reached, the auto start rule, the start-up language and the notice
 // of a crash at the next start.
 
 #include "ChildProcessBound.h"
 #include "LockPlaceFixture.h"
+#include "OwnMountNamespace.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,8 +17,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +33,31 @@ const QString kHelperName = QFileInfo(kHelper).fileName();
 // How long a copy may take to start, show what it shows and end: a fraction of a second on a quiet
 // machine, but a sanitizer build at a load of 70 on eight cores has taken more than 20 s.
 const int kTimeoutMs = childProcess::kBoundMs;
+// What a later copy says when a running copy holds the lock but cannot be reached.
+const QString kUnreachable = QStringLiteral(
+    "box Already running|The program is already running, but it did not answer this start. Look for its icon in "
+    "the system tray, or end it and start the program again.");
+
+// A small tmpfs of the test's own at path whose every inode is taken once the folder `inside` is
+// made in it (as a start before has left it): nothing more can be made there, a socket neither.
+// Empty when it is, otherwise why not.
+QString tmpfsWithoutInodes(const QString &path, const QString &inside)
+{
+    if (!ownmount::kMade)
+        return QStringLiteral("the test could not have a mount namespace of its own");
+    if (!QDir().mkpath(path)
+        || ::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, "size=1m,nr_inodes=32,mode=0700") != 0)
+        return QStringLiteral("no tmpfs at %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    if (::mkdir(QFile::encodeName(path + QLatin1Char('/') + inside).constData(), 0700) != 0)
+        return QStringLiteral("no folder %1 in the tmpfs").arg(inside);
+    for (int n = 0;; ++n) {
+        const QByteArray filler = QFile::encodeName(path + QStringLiteral("/filler-%1").arg(n));
+        const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return errno == ENOSPC ? QString() : QStringLiteral("the filler stopped before the inodes ran out");
+        ::close(fd);
+    }
+}
 
 // One copy of the program: its output lines as they come.
 class Copy
@@ -103,7 +134,9 @@ private slots:
     void secondCopyHandsOverAndEnds_data();
     void secondCopyHandsOverAndEnds();
     void killedCopyLeavesNoBlock();
-    void silentOwnerEndsLaterCopy();
+    void silentOwner_laterCopySaysSoAndEnds();
+    void firstPlaceOfTheSocketFails_laterCopyReachesOrSaysSo_data();
+    void firstPlaceOfTheSocketFails_laterCopyReachesOrSaysSo();
     void autoUpOnlyInArguments_data();
     void autoUpOnlyInArguments();
     void startLanguage_data();
@@ -119,6 +152,9 @@ private:
     QString dataFolder() const { return m_root->filePath(QStringLiteral("data/") + kHelperName); }
     QString userConfigPath() const { return dataFolder() + QStringLiteral("/UserConfig/BrivexConfig.ini"); }
     QString runtimeFolder() const { return m_root->filePath(QStringLiteral("runtime")); }
+    // The socket a copy listens on, in the first of its places that holds one; empty for none.
+    // Where the test's folders are too long for a socket's path, the places are those of /tmp.
+    QString socketMade() const;
     void setUserValue(const QString &key, const QVariant &value);
     // A copy of the program in a folder of the given name, with the translations beside it.
     QString installCopy(const QString &folder);
@@ -129,6 +165,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_root;
     QProcessEnvironment m_env;
+    QStringList m_mounts;
 };
 
 void tst_AppInstance::init()
@@ -153,7 +190,25 @@ void tst_AppInstance::init()
 
 void tst_AppInstance::cleanup()
 {
+    for (const QString &mount : qAsConst(m_mounts))
+        ::umount2(QFile::encodeName(mount).constData(), MNT_DETACH);
+    m_mounts.clear();
     m_root.reset();
+}
+
+QString tst_AppInstance::socketMade() const
+{
+    const QString file = QLatin1Char('/') + kHelperName + QStringLiteral(".socket");
+    const QString own = QStringLiteral("/zelka-%1").arg(::geteuid()) + file;
+    const QString temporary = m_env.value(QStringLiteral("TMPDIR"), QDir::tempPath());
+    for (const QString &place : {runtimeFolder() + file, m_root->filePath(QStringLiteral("cache")) + own,
+                                 temporary + own, QStringLiteral("/tmp") + own}) {
+        struct stat st {
+        };
+        if (::lstat(QFile::encodeName(place).constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+            return place;
+    }
+    return QString();
 }
 
 void tst_AppInstance::setUserValue(const QString &key, const QVariant &value)
@@ -212,7 +267,7 @@ void tst_AppInstance::killedCopyLeavesNoBlock()
     first->kill();
     // What the killed copy leaves behind.
     QVERIFY(QFile::exists(runtimeFolder() + QLatin1Char('/') + kHelperName + QStringLiteral(".lock")));
-    QVERIFY(QFile::exists(runtimeFolder() + QLatin1Char('/') + kHelperName + QStringLiteral(".socket")));
+    QVERIFY(!socketMade().isEmpty());
 
     auto next = start();
     QVERIFY(next->waitForLine(QStringLiteral("window visible=1 minimized=0")));
@@ -224,9 +279,10 @@ void tst_AppInstance::killedCopyLeavesNoBlock()
     QCOMPARE(next->process().state(), QProcess::Running);
 }
 
-void tst_AppInstance::silentOwnerEndsLaterCopy()
+void tst_AppInstance::silentOwner_laterCopySaysSoAndEnds()
 {
-    // A living process holds the lock but never answers (a copy still starting, or hung).
+    // A living process holds the lock but never answers (a copy still starting, or hung): the
+    // later copy ended with a log line only, and the user saw nothing happen.
     QLockFile lock(runtimeFolder() + QLatin1Char('/') + kHelperName + QStringLiteral(".lock"));
     QVERIFY(lock.tryLock(0));
 
@@ -234,7 +290,59 @@ void tst_AppInstance::silentOwnerEndsLaterCopy()
     QVERIFY(copy->waitForFinished());
     QCOMPARE(copy->process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(copy->process().exitCode(), 1);
-    QVERIFY(copy->lines().isEmpty());
+    QCOMPARE(copy->lines(), QStringList{kUnreachable});
+}
+
+void tst_AppInstance::firstPlaceOfTheSocketFails_laterCopyReachesOrSaysSo_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("reached");
+    // Without a runtime folder the socket went into the temporary folder first: with no inode left
+    // there the first copy ran with no server, and a cleaner could take its socket away.
+    QTest::newRow("no runtime folder, temporary folder without inodes") << "temporary full" << true;
+    QTest::newRow("a folder in the socket's place in the runtime folder") << "folder in the place" << true;
+    QTest::newRow("no runtime folder, the socket removed under the running copy") << "socket removed" << false;
+}
+
+void tst_AppInstance::firstPlaceOfTheSocketFails_laterCopyReachesOrSaysSo()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, reached);
+    const QString temporary = m_root->filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(temporary));
+    m_env.insert(QStringLiteral("TMPDIR"), temporary);
+    if (way == QLatin1String("folder in the place")) {
+        QVERIFY(QDir().mkpath(runtimeFolder() + QLatin1Char('/') + kHelperName + QStringLiteral(".socket")));
+    } else {
+        m_env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        if (way == QLatin1String("temporary full")) {
+            m_mounts.append(temporary);
+            const QString made = tmpfsWithoutInodes(temporary, QStringLiteral("zelka-%1").arg(::geteuid()));
+            QVERIFY2(made.isEmpty(), qPrintable(made));
+        }
+    }
+
+    // The first copy starts hidden to the tray.
+    setUserValue(QStringLiteral("AutoStart/isAutoStart"), true);
+    auto first = start({QStringLiteral("--AutoUp")});
+    QVERIFY(first->waitForLine(QStringLiteral("window visible=0 minimized=0")));
+    if (way == QLatin1String("socket removed")) {
+        const QString socket = socketMade();
+        QVERIFY(!socket.isEmpty());
+        QVERIFY(QFile::remove(socket));
+    }
+
+    auto second = start();
+    QVERIFY(second->waitForFinished());
+    QCOMPARE(second->process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->process().exitCode(), 1);
+    if (reached) {
+        QVERIFY2(second->lines().isEmpty(), qPrintable(second->lines().join(QLatin1Char('\n'))));
+        QVERIFY(first->waitForLine(QStringLiteral("window visible=1 minimized=0")));
+    } else {
+        QCOMPARE(second->lines(), QStringList{kUnreachable});
+    }
+    QCOMPARE(first->process().state(), QProcess::Running);
 }
 
 void tst_AppInstance::autoUpOnlyInArguments_data()

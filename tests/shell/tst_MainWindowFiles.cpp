@@ -37,6 +37,9 @@
 
 namespace {
 
+// The bytes of the macro library's path in the long data folder.
+const int kLibraryPathBytes = 262;
+
 // How the window starts: on the screen, into the tray (the auto-start entry's start), or
 // minimised (that start without a tray host).
 enum Start { Shown, IntoTray, Minimised };
@@ -78,19 +81,29 @@ private:
 void tst_MainWindowFiles::initTestCase()
 {
     // Before the data manager exists: a data folder under the temporary folder, so deep that the
-    // macro library's path passes 256 bytes.
+    // macro library's path passes 256 bytes. Its length is made to measure, whatever the
+    // temporary folder's: a path cut at 255 bytes ends inside the library's own name, where a
+    // program that cut it would make a file, never on a folder of the path.
     m_root = std::make_unique<QTemporaryDir>();
     QVERIFY(m_root->isValid());
     m_dataFolder = m_root->path();
-    while (m_dataFolder.size() < 240)
-        m_dataFolder += QStringLiteral("/long-folder-name");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataFolder));
+    const QString below = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).mid(m_dataFolder.size())
+                          + QStringLiteral("/UserConfig/brivexMacro.xml");
+    const QString folderName = QStringLiteral("/long-folder-name");
+    const int wanted = kLibraryPathBytes - QFile::encodeName(below).size();
+    while (QFile::encodeName(m_dataFolder).size() + folderName.size() < wanted - 1)
+        m_dataFolder += folderName;
+    const int left = wanted - QFile::encodeName(m_dataFolder).size();
+    // A temporary folder too long for the measure: one folder more passes 256 bytes all the same.
+    m_dataFolder += left >= 2 ? QLatin1Char('/') + QString(left - 1, QLatin1Char('x')) : folderName;
     QVERIFY(QDir().mkpath(m_dataFolder));
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataFolder));
     // What the data manager sets at its start is written now, as a window's start does, not by the
     // first window of a test (over the file that test made).
     DDataManager::getInstance()->saveUserSettings();
+    QCOMPARE(macroPath(), m_dataFolder + below);
     QVERIFY(QFile::encodeName(macroPath()).size() > 256);
-    QVERIFY(macroPath().startsWith(m_dataFolder));
 }
 
 void tst_MainWindowFiles::init()
@@ -142,7 +155,7 @@ void tst_MainWindowFiles::longDataFolder_keepsTheMacroLibraryOverTwoStarts()
         QVERIFY2(before.contains(name) || name == QLatin1String("UserConfig") || name == QLatin1String("LogCollect")
                      || name == QLatin1String("dump"),
                  qPrintable(name));
-    QVERIFY(!QFileInfo::exists(QFile::decodeName(QFile::encodeName(macroPath()).left(255))));
+    QVERIFY(!QFileInfo(QFile::decodeName(QFile::encodeName(macroPath()).left(255))).isFile());
     const QStringList profiles =
         QDir(DDataManager::getInstance()->getUserConfigDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(profiles.size(), 1);

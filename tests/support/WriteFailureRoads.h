@@ -10,6 +10,7 @@
 
 #include "ImmutableFolder.h"
 #include "NoFileGrowth.h"
+#include "OwnMountNamespace.h"
 #include "SaveFailure.h"
 #include "SaveFailureText.h"
 #include "WriteFault.h"
@@ -33,7 +34,6 @@
 #include <functional>
 #include <linux/fs.h>
 #include <memory>
-#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -99,13 +99,8 @@ inline bool isOwnFile(const QString &relative)
     return relative == kFiller || relative.split(QLatin1Char('/')).contains(kLogFolder);
 }
 
-// The test process in a mount namespace of its own, made before main() while it has one thread:
-// the tmpfs it mounts is seen by no other process and goes with it, however it ends.
-inline bool ownMountNamespace()
-{
-    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
-inline const bool kOwnMountNamespace = ownMountNamespace();
+// The tmpfs the test mounts is seen by no other process and goes with it, however it ends.
+inline const bool kOwnMountNamespace = ownmount::kMade;
 
 // The program's folders on a tmpfs of their own for as long as it lives: HOME and the XDG data and
 // configuration folders point into it. Made before the program's first look at them (the data

@@ -13,6 +13,7 @@
 #include "HomeFolders.h"
 #include "UserSettings.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFont>
 #include <QLocalServer>
@@ -23,12 +24,16 @@
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTextStream>
+#include <QThread>
 
 namespace {
 
 const int kConnectTimeoutMs = 500;
 const int kReadTimeoutMs = 1000;
 const int kWriteTimeoutMs = 30000;
+// How long a later copy looks for a running copy that holds the lock but does not answer yet.
+const int kStartingCopyWaitMs = 3000;
+const int kStartingCopyPollMs = 100;
 
 QString appDataFolder()
 {
@@ -87,8 +92,10 @@ int DAppllication::runProgram(int &argc, char **argv, const MainWindowFactory &c
     QString program;
     {
         DAppllication app(QStringLiteral("ZELKA1.0.0.0"), argc, argv, alreadyRunning, createMainWindow);
-        if (app.isSecondInstance())
+        if (app.isSecondInstance()) {
+            app.noticeRunningCopyUnreachable();
             return 1;
+        }
         app.noticeLastCrash();
         // A quit signal that came while the crash notice was open has closed it and the window.
         result = app.isQuitRequested() ? 0 : app.exec();
@@ -106,26 +113,29 @@ bool DAppllication::restartApplication(const QString &program, const QString &ar
     return QProcess::startDetached(program, QStringList{argument});
 }
 
+int DAppllication::startLanguage()
+{
+    const int defaultIndex = QtLinguist::systemLanguage();
+    if (!QDir(UserSettings::folder()).exists())
+        return defaultIndex;
+    const UserSettings stored;
+    const int index = stored.languageIndex();
+    // A value that names no language (a hand-edited file) gives way to the system's.
+    if (linguist()->languageFiles().contains(index))
+        return index;
+    if (index != -1)
+        qCDebug(lcUi) << "DAppllication: stored language" << index << "unknown; the system's is used";
+    return defaultIndex;
+}
+
 void DAppllication::loadStartLanguage()
 {
     setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     setApplicationVersion(QStringLiteral("1.0.0.0"));
     setQuitOnLastWindowClosed(true);
 
-    QtLinguist *loader = linguist();
-    const int defaultIndex = QtLinguist::systemLanguage();
-    int inUse = defaultIndex;
-
-    if (QDir(UserSettings::folder()).exists()) {
-        const UserSettings stored;
-        const int index = stored.languageIndex();
-        // A value that names no language (a hand-edited file) gives way to the system's.
-        if (loader->languageFiles().contains(index))
-            inUse = index;
-        else if (index != -1)
-            qCDebug(lcUi) << "DAppllication: stored language" << index << "unknown; the system's is used";
-    }
-    if (!loader->loadLanguage(QtLinguist::Language(inUse)))
+    const int inUse = startLanguage();
+    if (!linguist()->loadLanguage(QtLinguist::Language(inUse)))
         qCDebug(lcUi) << "DAppllication: language" << inUse << "not loaded; the texts stay English";
 
     // Written with the rest of start-up's settings once the window is on the screen (one write
@@ -140,42 +150,55 @@ void DAppllication::loadStartLanguage()
 void DAppllication::setupSingleInstance(bool alreadyRunning)
 {
     m_isSecondInstance = false;
+    m_runningCopyUnreachable = false;
     m_server = nullptr;
     m_activationWindow = nullptr;
-    m_serverName = InstanceLock::serverPath(InstanceLock::executableName());
-    qCDebug(lcUi) << "DAppllication:" << m_appId << "server" << m_serverName;
+    m_serverNames = InstanceLock::serverPaths(InstanceLock::executableName());
+    qCDebug(lcUi) << "DAppllication:" << m_appId << "server" << m_serverNames;
 
-    // Without a safe place for the socket copies cannot hand over; the lock alone keeps them apart.
-    if (!m_serverName.isEmpty() && connectToRunningInstance()) {
+    if (connectToRunningInstance()) {
         m_isSecondInstance = true;
         return;
     }
     if (alreadyRunning) {
-        // The other copy is still starting or hangs; a second window would only compete with it.
+        // The other copy may still be starting: it listens once its application object exists.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < kStartingCopyWaitMs) {
+            QThread::msleep(kStartingCopyPollMs);
+            if (connectToRunningInstance()) {
+                m_isSecondInstance = true;
+                return;
+            }
+        }
+        // It hangs, or its socket is gone: a second window would only compete with it.
         qCWarning(lcUi, "DAppllication: another copy of the program holds the lock but does not answer; "
                         "this copy ends");
         m_isSecondInstance = true;
+        m_runningCopyUnreachable = true;
         return;
     }
-    if (!m_serverName.isEmpty())
-        startLocalServer();
+    startLocalServer();
 }
 
 bool DAppllication::connectToRunningInstance()
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName, QIODevice::ReadWrite);
-    if (!socket.waitForConnected(kConnectTimeoutMs))
-        return false;
+    for (const QString &name : qAsConst(m_serverNames)) {
+        QLocalSocket socket;
+        socket.connectToServer(name, QIODevice::ReadWrite);
+        if (!socket.waitForConnected(kConnectTimeoutMs))
+            continue;
 
-    const QStringList args = arguments();
-    QTextStream stream(&socket);
-    stream << (args.size() > 1 ? args.last() : QString());
-    stream.flush();
-    if (socket.bytesToWrite() > 0 && !socket.waitForBytesWritten(kWriteTimeoutMs))
-        qCWarning(lcUi, "DAppllication: the running copy did not take the argument");
-    socket.disconnectFromServer();
-    return true;
+        const QStringList args = arguments();
+        QTextStream stream(&socket);
+        stream << (args.size() > 1 ? args.last() : QString());
+        stream.flush();
+        if (socket.bytesToWrite() > 0 && !socket.waitForBytesWritten(kWriteTimeoutMs))
+            qCWarning(lcUi, "DAppllication: the running copy did not take the argument");
+        socket.disconnectFromServer();
+        return true;
+    }
+    return false;
 }
 
 void DAppllication::startLocalServer()
@@ -184,16 +207,33 @@ void DAppllication::startLocalServer()
     connect(m_server, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
     // A later copy of this user connects to it whatever the umask.
     const OwnerWritableFiles ownerWritable;
-    if (m_server->listen(m_serverName))
-        return;
-    if (m_server->serverError() == QAbstractSocket::AddressInUseError) {
-        // Nobody answered on it above: the socket is what a crashed copy left behind.
-        InstanceLock::removeStaleServer(m_serverName);
-        if (m_server->listen(m_serverName))
+    // A place that takes no socket (a full file system, something in the way) gives way to the next.
+    for (const QString &name : qAsConst(m_serverNames)) {
+        if (m_server->listen(name))
             return;
+        if (m_server->serverError() == QAbstractSocket::AddressInUseError) {
+            // Nobody answered on it above: the socket is what a crashed copy left behind.
+            InstanceLock::removeStaleServer(name);
+            if (m_server->listen(name))
+                return;
+        }
+        qCWarning(lcUi, "DAppllication: cannot listen on %s: %s", qPrintable(name),
+                  qPrintable(m_server->errorString()));
     }
-    qCWarning(lcUi, "DAppllication: cannot listen on %s: %s", qPrintable(m_serverName),
-              qPrintable(m_server->errorString()));
+    qCWarning(lcUi, "DAppllication: no place takes the socket; a later start cannot reach this copy");
+}
+
+void DAppllication::noticeRunningCopyUnreachable()
+{
+    if (!m_runningCopyUnreachable)
+        return;
+    // This copy ends before the language is stored: it only reads the user's choice.
+    if (!loadLanguage(startLanguage()))
+        qCDebug(lcUi) << "DAppllication: the language was not loaded; the notice stays English";
+    QMessageBox::warning(nullptr, tr("Already running"),
+                         tr("The program is already running, but it did not answer this start. Look for its icon "
+                            "in the system tray, or end it and start the program again."),
+                         QMessageBox::Ok);
 }
 
 void DAppllication::newLocalConnection()

@@ -54,6 +54,9 @@ public:
     void exitWithCode(int code);
 
     QWidget *mainWindow() const { return m_mainWindow.get(); }
+    // Tells the user when another copy holds the program's lock but could not be reached (it hangs,
+    // or its socket is gone), in the user's language; nothing otherwise.
+    void noticeRunningCopyUnreachable();
     // Shows the "Exe Crash" message when the last run of the program crashed.
     void noticeLastCrash();
     // Whether SIGTERM or SIGHUP asked the program to quit. A request served inside a nested
@@ -75,6 +78,8 @@ public slots:
     void newLocalConnection();
 
 private:
+    // The stored language when it names one, else the system's; stores nothing.
+    int startLanguage();
     void loadStartLanguage();
     void setupSingleInstance(bool alreadyRunning);
     bool connectToRunningInstance();
@@ -90,8 +95,9 @@ private:
     std::unique_ptr<QtLinguist> m_linguist;
     std::unique_ptr<UserSettings> m_languageSettings;
     bool m_isSecondInstance = false;
+    bool m_runningCopyUnreachable = false;
     QLocalServer *m_server = nullptr;
-    QString m_serverName;
+    QStringList m_serverNames;
     QPointer<QWidget> m_activationWindow;
     bool m_quitRequested = false;
 };

@@ -391,6 +391,14 @@ void dropAcknowledgements(DeviceId id, bool on)
     state().withDevice(id, [&](SimulatedDevice &d) { d.dropAcks = on; });
 }
 
+void acknowledgeOnlyWhenSentAgain(DeviceId id, bool on)
+{
+    state().withDevice(id, [&](SimulatedDevice &d) {
+        d.acksOnlyWhenSentAgain = on;
+        d.lastAcknowledgeable.clear();
+    });
+}
+
 void delayAcknowledgements(DeviceId id, std::chrono::milliseconds by)
 {
     state().withDevice(id, [&](SimulatedDevice &d) { d.ackDelay = by; });

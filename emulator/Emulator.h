@@ -159,6 +159,10 @@ QByteArray onboardKeyReport(DeviceId id, int layer, int packet);
 QByteArray onboardMacroReport(DeviceId id, int number, int part);
 void clearOnboardMemory(DeviceId id);
 void delayAcknowledgements(DeviceId id, std::chrono::milliseconds by);
+// A report of those is answered only when it is written a second time in a row, and then once: a
+// program that sends a report again after its wait for the answer ran out gets the answer at its
+// own pace, however late its sends come on a busy machine.
+void acknowledgeOnlyWhenSentAgain(DeviceId id, bool on);
 
 // --- firmware update ---------------------------------------------------------
 // A keyboard or the mouse that is sent 0x0B leaves; after the unit's bootloader delay its

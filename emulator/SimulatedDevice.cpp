@@ -409,6 +409,16 @@ QVector<SimulatedDevice::Reply> SimulatedDevice::respond(const QByteArray &repor
     if (isAcknowledgement(command)) {
         if (dropAcks)
             answers.clear();
+        if (acksOnlyWhenSentAgain) {
+            // Answered once: when the report comes a second time in a row; never its first or a later time.
+            SentAgain &last = lastAcknowledgeable[command];
+            const bool answer = last.report == report && !last.answered;
+            if (last.report != report)
+                last = {report, false};
+            last.answered = last.answered || answer;
+            if (!answer)
+                answers.clear();
+        }
         delay = ackDelay;
     }
     const FaultEntry fault = replyFaults.value(command);

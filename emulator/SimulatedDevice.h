@@ -135,6 +135,13 @@ public:
     QHash<uint8_t, QVector<QByteArray>> replyOverrides;
     int colonAnswers = 0;
     bool dropAcks = false;
+    // Acknowledgements only to a report written again (see emu::acknowledgeOnlyWhenSentAgain).
+    bool acksOnlyWhenSentAgain = false;
+    struct SentAgain {
+        QByteArray report;  // the last report of the command written
+        bool answered = false;
+    };
+    QHash<uint8_t, SentAgain> lastAcknowledgeable;
     std::chrono::milliseconds ackDelay{0};
     std::chrono::microseconds writeLatency{0};
     std::chrono::steady_clock::time_point busyUntil{};

@@ -50,8 +50,9 @@
 
 namespace {
 
-// Generous: on a loaded machine a load can take seconds; a wait ends as soon as it is met.
-constexpr int kLoadTimeoutMs = 30000;
+// Generous: on a loaded machine a load can take seconds (eight copies of a test beside the busy
+// loops of under-load.sh took more than 30); a wait ends as soon as it is met.
+constexpr int kLoadTimeoutMs = 60000;
 
 struct PageFixture {
     xmlInterface xml;

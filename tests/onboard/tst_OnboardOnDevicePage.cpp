@@ -142,10 +142,11 @@ void tst_OnboardOnDevicePage::download()
     QFETCH(QString, model);
     QFETCH(bool, lateAnswers);
     Onboard o(model);
-    // Late: the keyboard answers a 0x19 report only once it has seen it sent again, so after
-    // its first wait ran out and with the three waits of the resends still left, however busy
-    // the machine (a fixed answer delay counts from the write, and the write itself can lag).
-    emu::dropAcknowledgements(o.kb, lateAnswers);
+    // Late: the keyboard answers a 0x19 report only when it is written again, so after its first
+    // wait ran out and with the waits of the resends still left. The answer follows the program's
+    // own sends, however busy the machine (a fixed answer delay counts from the write, and the
+    // write itself can lag; a test that watched for the resend would add its own lag).
+    emu::acknowledgeOnlyWhenSentAgain(o.kb, lateAnswers);
     if (lateAnswers)  // every report is sent again: at the program's own pace
         o.onboard()->findChild<OnboardDownload *>()->setAnswerWaitMs(OnboardDownload::kAnswerWaitMs);
     auto *button = o.f.child<QToolButton>("toolButton_OnboardDownload");
@@ -158,24 +159,16 @@ void tst_OnboardOnDevicePage::download()
     QVERIFY(o.onboard()->isDownloading());
     button->click();  // disabled: no second download
     o.onboard()->startDownload();
-    QByteArray answered;
-    int resendsAnswered = 0;
-    QElapsedTimer waiting;
-    waiting.start();
-    while (lateAnswers && o.onboard()->isDownloading() && waiting.elapsed() < 60000) {
-        const QVector<emu::WrittenReport> sent = emu::writtenCommand(o.kb, 0x19);
-        const int n = sent.size();
-        if (n >= 2 && sent.at(n - 1).data == sent.at(n - 2).data && sent.at(n - 1).data != answered) {
-            answered = sent.at(n - 1).data;
-            ++resendsAnswered;
-            emu::injectRaw(o.kb, answered);
-        }
-        QTest::qWait(1);
-    }
     QTRY_VERIFY_WITH_TIMEOUT(!o.onboard()->isDownloading(), 60000);
     QCOMPARE(o.label(), QStringLiteral("Write Over"));
-    if (lateAnswers)
-        QCOMPARE(resendsAnswered, 50);  // every 0x19 report was sent again before its answer
+    if (lateAnswers) {
+        // Every one of the 50 0x19 reports was sent again before its answer.
+        const QVector<emu::WrittenReport> sent = emu::writtenCommand(o.kb, 0x19);
+        int sentAgain = 0;
+        for (int i = 1; i < sent.size(); ++i)
+            sentAgain += sent.at(i).data == sent.at(i - 1).data && (i < 2 || sent.at(i - 2).data != sent.at(i).data);
+        QCOMPARE(sentAgain, 50);
+    }
     QVERIFY(button->isEnabled());
     QCOMPARE(emu::writtenCommand(o.kb, 0x18).size(), 20);
     QCOMPARE(emu::writtenCommand(o.kb, 0x19).size() >= 50, true);

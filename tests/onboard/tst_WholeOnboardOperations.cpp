@@ -266,6 +266,11 @@ void tst_WholeOnboardOperations::eachStepFailing()
             succeeded = QStringLiteral("Clean layer successful");
             a.act = [ops] { ops->cleanLayer(); };
         } else if (action == QLatin1String("factory restore")) {
+            // Key A a key of the FN1 layer's own, which only the FN1 layer's clean takes away: a
+            // restore whose template reached the files without that clean is seen half done.
+            xmlInterface xml;
+            QVERIFY(xml.replaceKeyMapItem(layerFile(w, 1).constData(), "2", "4", "A", "0", "1", "1", "6"));
+            ops->showConfig(2);
             a.failed = QStringLiteral("Restore the factory settings failed");
             succeeded = QStringLiteral("Restore the factory settings successful");
             a.act = [&w] { w.click("toolButton_RestoreFactorySettings"); };

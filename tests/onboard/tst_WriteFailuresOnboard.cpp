@@ -6,9 +6,12 @@
 // after a failed edit sends what the files hold.
 
 #include "DChangeKeyPage.h"
+#include "DDataManager.h"
 #include "DevicePageOnboard.h"
 #include "DevicePageOnboardConfigs.h"
+#include "DKeyCombinationPage.h"
 #include "DOnboardPage.h"
+#include "FileBytes.h"
 #include "OnboardCommands.h"
 #include "OnboardDownload.h"
 #include "OnboardEditorShown.h"
@@ -21,10 +24,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using writeroads::Road;
 
@@ -63,6 +70,8 @@ private slots:
     void edits();
     void entry_data();
     void entry();
+    void refusedKeyPages_data();
+    void refusedKeyPages();
 };
 
 void tst_WriteFailuresOnboard::edits_data()
@@ -222,6 +231,89 @@ void tst_WriteFailuresOnboard::entry()
     }
     w.clearNotice();
     WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
+}
+
+void tst_WriteFailuresOnboard::refusedKeyPages_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"key", "combination", "media", "mouse button", "macro"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// A key page's save that the look at the on-board files refuses before writing (the list made a
+// FIFO meanwhile): nothing is written, the notice says why, and the page's fields show what the
+// layer holds again, not the choice that was refused.
+void tst_WriteFailuresOnboard::refusedKeyPages()
+{
+    QFETCH(QString, kind);
+    static int units = 0;
+    WriteFailureWindow w;
+    const QString opened = w.open(QByteArray("refused") + QByteArray::number(units++).rightJustified(25, '0'));
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    QVERIFY(w.show(w.keyboard));
+    auto *ops = w.page->findChild<DevicePageOnboardConfigs *>();
+    QVERIFY(ops);
+    QVERIFY(w.click("pushButton_OnboardMode"));
+    QTRY_VERIFY_WITH_TIMEOUT(w.page->onboardPage() && w.child<QComboBox>("comboBox_OnboardProfile")->count() > 0,
+                             w.kTimeoutMs);
+    const QString folder = QFileInfo(QFile::decodeName(w.page->profileXmlPath())).absolutePath();
+    const QString def = folder + QStringLiteral("/OnboardDefaultProFile.xml");
+    const QString list = folder + QStringLiteral("/brivexOnboardProFile.xml");
+    const QByteArray config = QByteArray::number(w.page->currentOnboardConfigIndex());
+    // Key A made B in the layer shown; a macro in the library for the macro page to offer.
+    xmlInterface xml;
+    QVERIFY(
+        xml.replaceKeyMapItem(QFile::encodeName(def).constData(), config.constData(), "4", "A", "0", "1", "1", "5"));
+    const QByteArray library =
+        QFile::encodeName(DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/brivexMacro.xml"));
+    QList<IndexNameInfo> macros;
+    xml.getMacroList(library.constData(), &macros);
+    if (macros.isEmpty())
+        QVERIFY(xml.addMacroNode(library.constData(), "1", "Macro1"));
+    ops->showConfig(w.page->currentOnboardConfigIndex());
+
+    ops->keyClicked(kKeyA, QStringLiteral("A"));
+    const QMap<QString, const char *> tools{{"key", "toolButton_RemapKey"},
+                                            {"combination", "toolButton_CombinationKey"},
+                                            {"media", "toolButton_Multimedia"},
+                                            {"mouse button", "toolButton_Mouse"},
+                                            {"macro", "toolButton_Macro"}};
+    QVERIFY(w.click(tools.value(kind)));
+    QWidget *shownPage = w.child<QStackedWidget>("stackedWidget_Customize")->currentWidget();
+    QVERIFY(shownPage);
+    auto *ok = shownPage->findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
+    QVERIFY(ok);
+    // The page's choice, made as a user makes it (in on-board mode a choice of a key or a macro is
+    // saved as it is made), then OK.
+    std::function<void()> choose;
+    if (kind == QLatin1String("key")) {
+        choose = [&w] { w.page->findChild<DChangeKeyPage *>()->inputKeyDec(6); };
+    } else if (kind == QLatin1String("combination")) {
+        choose = [&w] {
+            auto *combination = w.page->findChild<DKeyCombinationPage *>();
+            combination->inputKeyDec(224);
+            combination->inputKeyDec(6);
+        };
+    } else {
+        // The last choice: none of these pages has it for a remapped key.
+        const QList<QRadioButton *> choices = shownPage->findChildren<QRadioButton *>();
+        QVERIFY(!choices.isEmpty());
+        QRadioButton *last = choices.last();
+        choose = [last] { last->click(); };
+    }
+    const QString fieldsBefore = fieldsShown(shownPage);
+    const QByteArray defBefore = readAll(def);
+
+    QVERIFY(QFile::remove(list));
+    QCOMPARE(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+    w.clearNotice();
+    choose();
+    ok->click();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        w.notice(), QStringLiteral("Operate failed: brivexOnboardProFile.xml is not a regular file."), w.kTimeoutMs);
+    QCOMPARE(readAll(def), defBefore);
+    QCOMPARE(fieldsShown(shownPage), fieldsBefore);
+    QVERIFY(QFile::remove(list));
 }
 
 QTEST_MAIN(tst_WriteFailuresOnboard)

@@ -321,6 +321,68 @@ int inkWidth(const std::function<void(QPainter *)> &draw, int width, int height)
 }
 
 // A proportional family that has the Arabic letters, to lay the words out for comparison.
+// The width of a text, and the height of a line, in the font at a pixel size.
+qreal advanceAt(const QFont &font, int pixels, const QString &text)
+{
+    QFont sized(font);
+    sized.setPixelSize(pixels);
+    return QFontMetricsF(sized).horizontalAdvance(text);
+}
+
+qreal lineHeightAt(const QFont &font, int pixels)
+{
+    QFont sized(font);
+    sized.setPixelSize(pixels);
+    return QFontMetricsF(sized).height();
+}
+
+// Texts of a language's letters that a hover card's line of this font and room shows whole only
+// by its last resorts: "two lines" (two words, too wide for one line even at 10 px, each fitting
+// its line), "11 px" and "10 px" (one word, too wide at a pixel more). Each is the shortest of its
+// kind; a kind no run of the letters gives is left out and named in faults.
+QMap<QString, QString> textsAtTheLimits(const QFont &font, const QSize &room, const QString &letters,
+                                        QStringList *faults)
+{
+    QMap<QString, QString> texts;
+    const int base = QFontInfo(font).pixelSize();
+    const qreal width = room.width();
+    if (letters.isEmpty() || base < 12) {
+        *faults << QStringLiteral("no texts at the limits for a line of %1 px").arg(base);
+        return texts;
+    }
+    // Pixel of slack either way: what fits fits clearly, what does not clearly does not.
+    const auto fitsAt = [&](int pixels, const QString &word, int lines) {
+        return advanceAt(font, pixels, word) <= width - 1 && lineHeightAt(font, pixels) * lines <= room.height() - 1;
+    };
+    for (int start = 0; start < letters.size() && texts.size() < 3; ++start) {
+        QString word;
+        for (int n = 0; n < 400; ++n) {
+            word += letters.at((start + n) % letters.size());
+            for (int pixels : {11, 10}) {
+                const QString kind = QStringLiteral("%1 px").arg(pixels);
+                if (!texts.contains(kind) && advanceAt(font, pixels + 1, word) > width + 1 && fitsAt(pixels, word, 1))
+                    texts.insert(kind, word);
+            }
+            const QString two = word + QLatin1Char(' ') + word;
+            if (!texts.contains(QStringLiteral("two lines")) && advanceAt(font, 10, two) > width + 1) {
+                for (int pixels = base; pixels >= 10; --pixels) {
+                    if (fitsAt(pixels, word, 2)) {
+                        texts.insert(QStringLiteral("two lines"), two);
+                        break;
+                    }
+                }
+            }
+            if (advanceAt(font, 10, word) > width + 1)
+                break;
+        }
+    }
+    for (const QString &kind : {QStringLiteral("two lines"), QStringLiteral("11 px"), QStringLiteral("10 px")}) {
+        if (!texts.contains(kind))
+            *faults << QStringLiteral("no text of \"%1\" that needs %2").arg(letters, kind);
+    }
+    return texts;
+}
+
 QString arabicFamily()
 {
     const QFontDatabase fonts;
@@ -767,6 +829,38 @@ private slots:
                 faults << QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(placeOf(lines.last()), shown, last);
         };
 
+        // Texts of the language's letters at the limits of a line (see textsAtTheLimits), shown in
+        // it by `show`: each whole, inside the line, in a font of at least 10 px.
+        const auto checkLimits = [&](QLabel *line, const std::function<void(const QString &)> &show,
+                                     const QString &source) {
+            QString letters = source;
+            letters.remove(QRegularExpression(QStringLiteral("[\\s+/\\x{2026}]")));
+            show(QStringLiteral("A"));
+            line->ensurePolished();
+            const QSize room = line->contentsRect().adjusted(1, 0, -1, 0).size();
+            const QMap<QString, QString> texts = textsAtTheLimits(line->font(), room, letters, &faults);
+            for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
+                show(text.value());
+                line->ensurePolished();
+                const QString shown = line->text();
+                const QString where = QStringLiteral("%1, a text that needs %2,").arg(placeOf(line), text.key());
+                if (QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')) != text.value()
+                    && QString(shown).remove(QLatin1Char('\n')) != text.value())
+                    faults << QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(where, shown, text.value());
+                if (QFontInfo(line->font()).pixelSize() < 10)
+                    faults
+                        << QStringLiteral("%1 is shown at %2 px").arg(where).arg(QFontInfo(line->font()).pixelSize());
+                const QFontMetricsF metrics(line->font());
+                const QStringList lines = shown.split(QLatin1Char('\n'));
+                bool inside = metrics.height() * lines.size() <= room.height() + 0.5;
+                for (const QString &part : lines)
+                    inside = inside && metrics.horizontalAdvance(part) <= room.width() + 0.5;
+                if (!inside)
+                    faults << QStringLiteral("%1 \"%2\" does not fit its line").arg(where, shown);
+                checkWidget(line, &faults, &checked);
+            }
+        };
+
         // The key view's card.
         keyboardButCustom *fn = page->findChild<keyboardPage *>()->getKeyButtonMap().value(-10);
         QVERIFY(fn);
@@ -776,6 +870,11 @@ private slots:
         QVERIFY(popup && popup->isVisible());
         checkCard(popup->findChild<keyboardKeyTool *>(),
                   QCoreApplication::translate("keyboardKeyTool", "Cannot be remapped"));
+        auto *keyCard = popup->findChild<keyboardKeyTool *>();
+        checkLimits(
+            keyCard->findChild<QLabel *>(QStringLiteral("label_Caption")),
+            [keyCard](const QString &text) { keyCard->setKeyInfo(QStringLiteral("ZK104A"), 4, text); },
+            QCoreApplication::translate("keyboardKeyTool", "Cannot be remapped"));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(fn, &leave);
 
@@ -790,6 +889,19 @@ private slots:
         QVERIFY(popup && popup->isVisible());
         checkCard(popup->findChild<onboardKeyboardKeyTool *>(),
                   QCoreApplication::translate("onboardKeyboardKeyTool", "Cannot be remapped"));
+        // Each of its lines: the caption, the kind and the value.
+        auto *onboardCard = popup->findChild<onboardKeyboardKeyTool *>();
+        const QList<QLabel *> onboardLines = onboardCard->findChildren<QLabel *>();
+        for (int i = 0; i < onboardLines.size(); ++i) {
+            checkLimits(
+                onboardLines.at(i),
+                [onboardCard, i](const QString &text) {
+                    const QString a = QStringLiteral("A");
+                    onboardCard->setKeyInfo(QStringLiteral("ZK104A"), 4, i == 2 ? text : a, i == 1 ? text : a,
+                                            i == 0 ? text : a);
+                },
+                QCoreApplication::translate("onboardKeyboardKeyTool", "Cannot be remapped"));
+        }
         emit onboardFn->sigCustomButMouseLeave();
 
         faults.removeDuplicates();

@@ -64,29 +64,30 @@ inline const char *roadName(Road road)
 
 inline const Road kRoads[] = {Road::SizeLimit, Road::DiskFull, Road::Unwritable};
 
-// Why the program says the save failed on this road.
-inline SaveFailure::Reason reasonOf(Road road)
+// Why the program says the save failed on this road, in the words a user reads (English). Written
+// out here, not taken from the program: a reason whose words went missing must fail the tables.
+inline QString reasonWords(Road road)
 {
     switch (road) {
     case Road::SizeLimit:
-        return SaveFailure::Reason::FileTooLarge;
+        return QStringLiteral("the file would be larger than the system allows");
     case Road::DiskFull:
-        return SaveFailure::Reason::DiskFull;
+        return QStringLiteral("the disk is full");
     case Road::Unwritable:
-        return SaveFailure::Reason::NotPermitted;
+        return QStringLiteral("the program may not write there");
     case Road::IoErrorAtSync:
     case Road::IoErrorAtRename:
-        return SaveFailure::Reason::DiskError;
+        return QStringLiteral("the disk reported an error");
     case Road::InUse:
-        return SaveFailure::Reason::InUse;
+        return QStringLiteral("the file is in use by the system");
     }
-    return SaveFailure::Reason::Unknown;
+    return QString();
 }
 
 // The notice of a failed action: its own words, then why.
 inline QString failedNotice(const QString &failed, Road road)
 {
-    return SaveFailureText::withReason(failed, reasonOf(road));
+    return failed + QStringLiteral(": ") + reasonWords(road) + QLatin1Char('.');
 }
 
 // The name of the file that fills the disk, and of the folder of the program's log (written on
@@ -439,7 +440,7 @@ inline QString failsWholeAtEachStep(const QString &root, const Action &action, c
                                     const std::function<void()> &clearNotice, int *steps = nullptr,
                                     StepFailing how = StepFailing::Alone)
 {
-    const QString expected = SaveFailureText::withReason(action.failed, SaveFailure::Reason::DiskFull);
+    const QString expected = failedNotice(action.failed, Road::DiskFull);
     for (int failing = 1; failing < 200; ++failing) {
         const QMap<QString, QByteArray> before = filesUnder(root);
         QString shownBefore;

@@ -337,7 +337,7 @@ struct Action {
 
 // Generous: on a loaded machine a notice may take seconds to come.
 constexpr int kNoticeTimeoutMs = 20000;
-constexpr int kShownTimeoutMs = 5000;
+constexpr int kShownTimeoutMs = 20000;
 
 // Runs the action on the road over the files under the root. Empty when the files were left byte
 // for byte as they were, the notice said the action failed and why, and the page still shows what

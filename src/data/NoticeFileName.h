@@ -15,7 +15,7 @@ class NoticeFileName
 {
 public:
     // The most characters (as the user sees them) a name shows, the ellipsis included.
-    static constexpr int kMostCharacters = 96;
+    static constexpr int kMostCharacters = 160;
 
     static QString of(const QString &nameOrPath);
 };

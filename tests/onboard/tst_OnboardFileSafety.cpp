@@ -160,7 +160,7 @@ void tst_OnboardFileSafety::setAsideFilesAreNamed()
         const QStringList aside =
             folder.entryList({name + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);
         QCOMPARE(aside.size(), 1);
-        QCOMPARE(named.filter(name + QLatin1Char(' ')).size(), 1);
+        QCOMPARE(named.filter(isolated(name) + QLatin1Char(' ')).size(), 1);
         QCOMPARE(named.filter(aside.first()).size(), 1);
     }
     int marked = 0;

@@ -12,6 +12,7 @@
 #include "FileBytes.h"
 #include "ImmutableFolder.h"
 #include "IsolatedName.h"
+#include "NoticeFileName.h"
 #include "QtLinguist.h"
 #include "UserSettings.h"
 #include "WriteFailureRoads.h"
@@ -40,6 +41,17 @@ struct Save {
 
 const QString kIsolate(QChar(0x2066));
 const QString kPop(QChar(0x2069));
+
+// Where a link led as the notice names it: whole, or with the middle of a path longer than the notice
+// shows left out (the paths here are ASCII: a character is one QChar).
+QString shownTarget(const QString &target)
+{
+    const int most = NoticeFileName::kMostCharacters;
+    if (target.size() <= most)
+        return isolated(target);
+    const int head = (most - 1) / 2;
+    return isolated(target.left(head) + QChar(0x2026) + target.right(most - 1 - head));
+}
 
 // Where the notice draws each character of its text: the middle of the character and its line,
 // laid out as the notice lays it out.
@@ -220,7 +232,7 @@ void tst_LinkedFiles::linkAtSavedName()
     QVERIFY(notice);
     const QString said = QStringLiteral("%1%2 was a link to %3; the program saved it as a file of its own in the "
                                         "link's place and left %3 as it was.")
-                             .arg(kept, kPop, isolated(target));
+                             .arg(kept, kPop, shownTarget(target));
     const auto timesSaid = [notice, &said] { return notice->isVisible() ? notice->text().count(said) : 0; };
     QTRY_COMPARE_WITH_TIMEOUT(timesSaid(), 1, w.kTimeoutMs);
     QVERIFY(save.run());

@@ -4,6 +4,7 @@
 
 #include "DDataManager.h"
 #include "KeyCaptureField.h"
+#include "KeyNameField.h"
 #include "RecordText.h"
 
 namespace {
@@ -49,7 +50,7 @@ void DChangeKeyPage::loadCustomKeyInfo()
     bool ok = false;
     const int target = recordText(info.Value).toInt(&ok);
     if (ok && m_keyNames.contains(target))
-        ui->lineEdit_changForKey->setText(m_keyNames.value(target));
+        KeyNameField::show(ui->lineEdit_changForKey, m_keyNames.value(target));
     ui->lineEdit_changForKey->setFocus();
 }
 
@@ -65,8 +66,7 @@ void DChangeKeyPage::inputKeyDec(int code)
         return;
     const QString name = m_keyNames.value(code);
     ui->lineEdit_changForKey->clear();
-    ui->lineEdit_changForKey->setMaxLength(qMax(1, name.size()));
-    ui->lineEdit_changForKey->setText(name);
+    KeyNameField::show(ui->lineEdit_changForKey, name);
     m_inputCode = code;
     if (m_onboard == 1)
         on_pushButton_OK_clicked();

@@ -4,6 +4,7 @@
 
 #include "DDataManager.h"
 #include "KeyCaptureField.h"
+#include "KeyNameField.h"
 #include "LogCategories.h"
 #include "RecordText.h"
 
@@ -91,7 +92,7 @@ void DKeyCombinationPage::loadCustomKeyInfo()
     }
     if (m_keyNames.contains(keyCode))
         names << m_keyNames.value(keyCode);
-    ui->lineEdit_keyCombination->setText(names.join(QLatin1Char('+')));
+    KeyNameField::show(ui->lineEdit_keyCombination, names.join(QLatin1Char('+')));
     ui->lineEdit_keyCombination->setFocus();
 }
 
@@ -146,8 +147,7 @@ void DKeyCombinationPage::appendName(const QString &name)
         return;
     m_names << name;
     const QString text = m_names.join(QLatin1Char('+'));
-    ui->lineEdit_keyCombination->setMaxLength(qMax(1, text.size()));
-    ui->lineEdit_keyCombination->setText(text);
+    KeyNameField::show(ui->lineEdit_keyCombination, text);
 }
 
 void DKeyCombinationPage::clearKeyText()

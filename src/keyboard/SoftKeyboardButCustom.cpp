@@ -7,6 +7,8 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 namespace {
 
@@ -30,6 +32,8 @@ SoftKeyboardButCustom::SoftKeyboardButCustom(int type, QWidget *parent)
     , m_background(QStringLiteral("background-color:#4b4b4b;"))
     , m_backgroundOnboard(QStringLiteral("background-color:#1e1e1e;"))
 {
+    // A legend reads as printed on the key in every language (see paintEvent).
+    setLayoutDirection(Qt::LeftToRight);
     if (m_type == 1)
         installEventFilter(this);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -208,6 +212,17 @@ void SoftKeyboardButCustom::leaveEvent(QEvent *event)
         emit sigCustomButMouseLeave();
     }
     QToolButton::leaveEvent(event);
+}
+
+void SoftKeyboardButCustom::paintEvent(QPaintEvent *)
+{
+    // As the tool button paints itself, but its legend laid out left to right whatever the
+    // application's direction: right to left, "[" would show as "]", "\|" as "|\" and "7&" as "&7".
+    QStylePainter painter(this);
+    painter.setLayoutDirection(Qt::LeftToRight);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 
 void SoftKeyboardButCustom::applyNormalLook()

@@ -5,6 +5,7 @@
 #include "ui_DMacroPage.h"
 
 #include "DCatchKeyAndMouseItem.h"
+#include "KeyNameField.h"
 #include "MacroEventWords.h"
 #include "xmlInterface.h"
 
@@ -49,7 +50,7 @@ void MacroPageEditor::selectEvent(DCatchKeyAndMouseItem *row, const QString &del
             p->m_selectedMouseCaption = DMacroPage::tr("Right Click");
         }
     } else {
-        p->ui->lineEdit_PressKey->setText(codeName);
+        KeyNameField::show(p->ui->lineEdit_PressKey, codeName);
     }
     p->m_rowSelected = true;
     for (DCatchKeyAndMouseItem *other : p->m_CatchKeyAndMouseItemList) {

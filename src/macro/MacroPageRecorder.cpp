@@ -7,6 +7,7 @@
 
 #include "DDataManager.h"
 #include "DMacroListItem.h"
+#include "KeyNameField.h"
 #include "LogCategories.h"
 #include "MacroEventWords.h"
 #include "MacroPageSheets.h"
@@ -57,8 +58,7 @@ void MacroPageRecorder::onKeyboardRecviveStream(int keyCode, int scCode, int fla
     p->m_enteredKeyUsage = usage;
     qCDebug(lcMacro) << "---------------------*** Insert charDefDec:" << usage << "  strKeyChar:" << name;
     QLineEdit *field = p->ui->lineEdit_EnterKey->hasFocus() ? p->ui->lineEdit_EnterKey : p->ui->lineEdit_PressKey;
-    field->setMaxLength(qMax(1, name.size()));
-    field->setText(name);
+    KeyNameField::show(field, name);
 }
 
 void MacroPageRecorder::onMouseRecviveStream(int, WPARAM wParam, LPARAM lParam)

@@ -213,8 +213,10 @@ void CbNotice::placeLasting()
     qreal widest = 0;
     for (int i = 0; i < layout.lineCount(); ++i)
         widest = qMax(widest, layout.lineAt(i).naturalTextWidth());
-    const QSize size(int(std::ceil(widest)) + 2 * kLastingPadX,
-                     qMax(m_height, int(std::ceil(textHeight)) + 2 * kLastingPadY));
+    // Never past its area: the lines beyond its foot are what it leaves out.
+    const QSize size(
+        int(std::ceil(widest)) + 2 * kLastingPadX,
+        qMin(qMax(m_height, int(std::ceil(textHeight)) + 2 * kLastingPadY), qMax(m_height, area.height())));
     setFixedSize(size);
     move(area.left() + (area.width() - size.width()) / 2, qMax(area.top(), area.bottom() + 1 - size.height()));
 }
@@ -291,7 +293,8 @@ void CbNotice::paintEvent(QPaintEvent *)
         const QRect room = textRect();
         QTextLayout layout;
         const qreal height = layOutLines(&layout, room.width());
-        layout.draw(&painter, QPointF(room.left(), room.top() + (room.height() - height) / 2));
+        painter.setClipRect(room);
+        layout.draw(&painter, QPointF(room.left(), room.top() + qMax(0.0, (room.height() - height) / 2)));
         return;
     }
 

@@ -38,9 +38,10 @@ public:
     // A notice the user has to read whole: one that names a file set aside or says that something
     // is not saved. It stands near the bottom of its parent, inside the parent less the inset, its
     // text wrapped to that width (a name too long for a line breaks where it must; a line break in
-    // the text starts a new line), on an opaque background in a text colour that reads on it, and
-    // stays fully visible for as long as the text takes to read (readingTime) before it fades. A
-    // click hides it, as any notice.
+    // the text starts a new line) and never taller than that area (the lines past its foot are left
+    // out: a text is to name its files through NoticeFileName, which keeps them short), on an opaque background in a
+    // text colour that reads on it, and stays fully visible for as long as the text takes to read (readingTime) before
+    // it fades. A click hides it, as any notice.
     void showLastingText(const QString &text, const QMargins &inset = QMargins());
     bool isLasting() const;
     // How long the text shown last stays fully visible before it fades, in milliseconds.

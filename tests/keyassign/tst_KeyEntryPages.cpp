@@ -23,12 +23,19 @@ constexpr int kLCtrl = 224;
 constexpr int kLShift = 225;
 constexpr int kLAlt = 226;
 constexpr int kStoredKey = 30;
+constexpr int kOtherKey = 31;
+constexpr int kTab = 43;
+constexpr int kCapsLock = 57;
 
 QMap<int, QString> keyNames()
 {
-    return {{kA, QStringLiteral("A")},          {kB, QStringLiteral("B")},
-            {kLCtrl, QStringLiteral("L_CTRL")}, {kLShift, QStringLiteral("L_SHIFT")},
-            {kLAlt, QStringLiteral("L_ALT")},   {43, QStringLiteral("Tab")}};
+    return {{kA, QStringLiteral("A")},
+            {kB, QStringLiteral("B")},
+            {kLCtrl, QStringLiteral("L_CTRL")},
+            {kLShift, QStringLiteral("L_SHIFT")},
+            {kLAlt, QStringLiteral("L_ALT")},
+            {kTab, QStringLiteral("Tab")},
+            {kCapsLock, QStringLiteral("Caps Lock")}};
 }
 
 template <class Page>
@@ -41,6 +48,36 @@ void prepareEntry(Fixture &f, Page *page, const QMap<int, QString> &names = keyN
     page->setProfileIndex(1);
     page->loadCustomKeyInfo();
     page->setOnboardMode(onboard);
+}
+
+// The page shows another key's entry, shorter than the key's stored target, first; then the key:
+// the field shows the stored target whole, and it is still only shown, so OK leaves the file as it is.
+template <class Page>
+void showStoredAfterAnotherKey(Fixture &f, int onboard, const QList<int> &entered, const QString &text)
+{
+    Page page;
+    auto *field = page.template findChild<QLineEdit *>();
+    QVERIFY(field);
+    page.setInterfaces(nullptr, &f.xml);
+    page.setFilePaths(f.library, f.profile);
+    page.setKeyNameMap(keyNames());
+    page.setProfileIndex(1);
+    page.setOnboardMode(onboard);
+    page.setCurrentKey({kOtherKey, QStringLiteral("2")});
+    page.loadCustomKeyInfo();
+    for (int code : entered)
+        page.inputKeyDec(code);
+    if (onboard == 0)
+        click(&page, "pushButton_OK");
+    QVERIFY(!f.record(kOtherKey).isEmpty());
+
+    page.setCurrentKey({kStoredKey, QStringLiteral("1")});
+    page.loadCustomKeyInfo();
+    QCOMPARE(field->text(), text);
+    const QByteArray before = f.readAll();
+    click(&page, "pushButton_OK");
+    QCOMPARE(f.readAll(), before);
+    QCOMPARE(field->text(), text);
 }
 
 }  // namespace
@@ -62,6 +99,8 @@ private slots:
     void combinationCancel();
     void combinationLoad_data();
     void combinationLoad();
+    void aLoadShowsTheStoredNameWhole_data();
+    void aLoadShowsTheStoredNameWhole();
     void focusStartsAndStopsTheCapture();
 
 private:
@@ -290,6 +329,40 @@ void tst_KeyEntryPages::combinationLoad()
     click(&page, "pushButton_OK");
     QCOMPARE(spy.total(), 0);
     QCOMPARE(f.readAll(), before);
+}
+
+void tst_KeyEntryPages::aLoadShowsTheStoredNameWhole_data()
+{
+    QTest::addColumn<bool>("combination");
+    QTest::addColumn<int>("onboard");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QList<int>>("enteredOnAnotherKey");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("remap: Tab after another key took B")
+        << false << 0 << "30:0:43" << QList<int>{kB} << QStringLiteral("Tab");
+    QTest::newRow("remap, on-board: Caps Lock after another key took A")
+        << false << 1 << "30:0:57" << QList<int>{kA} << QStringLiteral("Caps Lock");
+    QTest::newRow("combination: after another key took L_CTRL+A")
+        << true << 0 << "30:2:3,43" << QList<int>{kLCtrl, kA} << QStringLiteral("L_CTRL+L_SHIFT+Tab");
+    QTest::newRow("combination, on-board: after another key took L_ALT+B")
+        << true << 1 << "30:2:1,57" << QList<int>{kLAlt, kB} << QStringLiteral("L_CTRL+Caps Lock");
+}
+
+void tst_KeyEntryPages::aLoadShowsTheStoredNameWhole()
+{
+    QFETCH(bool, combination);
+    QFETCH(int, onboard);
+    QFETCH(QString, stored);
+    QFETCH(QList<int>, enteredOnAnotherKey);
+    QFETCH(QString, text);
+
+    Fixture f;
+    f.store(1, stored);
+    if (combination)
+        showStoredAfterAnotherKey<DKeyCombinationPage>(f, onboard, enteredOnAnotherKey, text);
+    else
+        showStoredAfterAnotherKey<DChangeKeyPage>(f, onboard, enteredOnAnotherKey, text);
 }
 
 void tst_KeyEntryPages::focusStartsAndStopsTheCapture()

@@ -158,6 +158,11 @@ void tst_MacroEditing::edits_data()
     QTest::newRow("modify a key pair to another key")
         << a << QStringList{"click 1", "key 45", "delay 10", "modify"} << QStringList{"27:down:0", "27:up:10"}
         << "Modify successful" << 1;
+    // The key field showed a shorter name before: the row's own name shows whole, and so the row
+    // keeps its key.
+    QTest::newRow("modify the delay of a key with a long name after a short one was entered")
+        << keyPair(kA, 57, "Caps Lock") << QStringList{"key 45", "click 0", "delay 50", "modify"}
+        << QStringList{"57:down:50", "57:up:30"} << "Modify successful" << 1;
     QTest::newRow("modify a left click's release to a right click")
         << QList<MacroEventInfo>{step(kC, 5, "mouse", 513, "Left Click Down", "down"),
                                  step(kC, 20, "mouse", 514, "Left Click Up", "up")}

@@ -13,7 +13,12 @@
 
 #include <QDir>
 #include <QFontMetricsF>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -87,13 +92,68 @@ QStringList onboardModels()
     return list;
 }
 
+// The keys of [ ] \| and 7& as a user sees them, each drawn by itself, on an on-screen keyboard or an
+// on-board keyboard made now.
+using Keyboard = std::function<std::unique_ptr<QWidget>()>;
+constexpr int kPunctuationKeys[] = {36, 47, 48, 49};
+
+QMap<int, QImage> punctuationKeys(const Keyboard &make)
+{
+    const std::unique_ptr<QWidget> keyboard = make();
+    keyboard->show();
+    QMap<int, QImage> shown;
+    for (SoftKeyboardButCustom *key : keyboard->findChildren<SoftKeyboardButCustom *>()) {
+        for (const int code : kPunctuationKeys) {
+            if (key->getKeyDec() == code)
+                shown.insert(code, key->grab().toImage());
+        }
+    }
+    return shown;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Keyboard)
 
 class tst_KeyLegends : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // In a right-to-left language a legend reads as in every other: the key right of P shows "[",
+    // not "]" (the brackets of a right-to-left text face the other way), and "7&" stays "7&".
+    void legendsReadLeftToRightInArabic_data()
+    {
+        QTest::addColumn<Keyboard>("keyboard");
+        QTest::newRow("on-screen keyboard") << Keyboard([] {
+            auto page = std::make_unique<DSoftKeyboardPage>();
+            page->loadKeyboardInfo();
+            return std::unique_ptr<QWidget>(std::move(page));
+        });
+        QTest::newRow("on-board keyboard") << Keyboard([] {
+            auto page = std::make_unique<DOnboardPage>();
+            page->setKeyboardModel(onboardModels().value(0));
+            return std::unique_ptr<QWidget>(std::move(page));
+        });
+    }
+
+    void legendsReadLeftToRightInArabic()
+    {
+        QFETCH(Keyboard, keyboard);
+        const QMap<int, QImage> english = punctuationKeys(keyboard);
+        QCOMPARE(english.size(), int(std::size(kPunctuationKeys)));
+
+        QTranslator arabic;
+        QVERIFY(arabic.load(QStringLiteral(ZELKA_TRANSLATION_DIR "/Arabic.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&arabic));
+        const auto back = qScopeGuard([&arabic] { QCoreApplication::removeTranslator(&arabic); });
+        QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        const QMap<int, QImage> inArabic = punctuationKeys(keyboard);
+        for (const int code : kPunctuationKeys)
+            QVERIFY2(inArabic.value(code) == english.value(code),
+                     qPrintable(QStringLiteral("key %1 reads otherwise in Arabic").arg(code)));
+    }
+
     void onScreenKeyboard()
     {
         DSoftKeyboardPage page;

@@ -3,6 +3,7 @@
 // system leaves them: broken or cut-short files at the entry, files set aside and named, a link to
 // another of the program's files at the entry or planted while the page is in on-board mode, and a
 // failed save that says why. Every user file stays whole.
+#include "IsolatedName.h"
 #include "OnboardPageFixture.h"
 
 #include <atomic>
@@ -159,7 +160,7 @@ void tst_OnboardFileSafety::setAsideFilesAreNamed()
         const QStringList aside =
             folder.entryList({name + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);
         QCOMPARE(aside.size(), 1);
-        QCOMPARE(named.filter(name + QLatin1Char(' ')).size(), 1);
+        QCOMPARE(named.filter(isolated(name) + QLatin1Char(' ')).size(), 1);
         QCOMPARE(named.filter(aside.first()).size(), 1);
     }
     int marked = 0;
@@ -175,11 +176,13 @@ void tst_OnboardFileSafety::downloadRefusesALayerItCannotRead_data()
     QTest::addColumn<QString>("notice");
     const QString failed = QStringLiteral("Download config failed");
     QTest::newRow("Default layer missing")
-        << QStringLiteral("missing") << failed + ": OnboardDefaultProFile.xml is missing.";
+        << QStringLiteral("missing") << failed + ": " + isolated("OnboardDefaultProFile.xml") + " is missing.";
     QTest::newRow("FN1 layer unreadable")
-        << QStringLiteral("unreadable") << failed + ": OnboardFN1ProFile.xml does not hold this configuration.";
+        << QStringLiteral("unreadable")
+        << failed + ": " + isolated("OnboardFN1ProFile.xml") + " does not hold this configuration.";
     QTest::newRow("configuration gone from the FN1 layer")
-        << QStringLiteral("no configuration") << failed + ": OnboardFN1ProFile.xml does not hold this configuration.";
+        << QStringLiteral("no configuration")
+        << failed + ": " + isolated("OnboardFN1ProFile.xml") + " does not hold this configuration.";
     // Set aside and named, a new file in its place: done again, the download goes.
     QTest::newRow("FN1 layer a link to the list file")
         << QStringLiteral("link to the list") << QStringLiteral("Download config failed, Please try again");
@@ -277,8 +280,8 @@ void tst_OnboardFileSafety::linkToAnotherFileIsSetAside()
             folder.entryList({link + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);
         QCOMPARE(aside.size(), 1);
         QVERIFY(QFileInfo(folder.filePath(aside.first())).isSymLink());
-        QTRY_VERIFY_WITH_TIMEOUT(o.notice().contains(link + QLatin1Char(' ')) && o.notice().contains(aside.first()),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            o.notice().contains(isolated(link) + QLatin1Char(' ')) && o.notice().contains(aside.first()), 10000);
     }
     // The entry wrote nothing through a link it set aside.
     if (setAside)
@@ -314,12 +317,13 @@ void tst_OnboardFileSafety::placeTakenAfterSetAside_data()
     QTest::addColumn<QString>("notice");
     QTest::newRow("unreadable Default layer")
         << QStringLiteral("unreadable")
-        << QStringLiteral("The file OnboardDefaultProFile.xml could not be read; it was kept as %1, and no new one "
-                          "could be made.");
+        << QStringLiteral("The file %1 could not be read; it was kept as %2, and no new one could be made.")
+               .arg(isolated("OnboardDefaultProFile.xml"));
     QTest::newRow("Default layer a link to the list")
         << QStringLiteral("link")
-        << QStringLiteral("The file OnboardDefaultProFile.xml was a link to another of the program's files; it was "
-                          "kept as %1, and no new one could be made.");
+        << QStringLiteral("The file %1 was a link to another of the program's files; it was kept as %2, and no new "
+                          "one could be made.")
+               .arg(isolated("OnboardDefaultProFile.xml"));
 }
 
 void tst_OnboardFileSafety::placeTakenAfterSetAside()
@@ -349,7 +353,7 @@ void tst_OnboardFileSafety::placeTakenAfterSetAside()
     const QStringList aside =
         layer.dir().entryList({layer.fileName() + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);
     QCOMPARE(aside.size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(o.notice() == notice.arg(aside.first()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(o.notice() == notice.arg(isolated(aside.first())), 10000);
 }
 
 // A configuration after the first ten that an entry left without its layers is made whole when it
@@ -568,7 +572,8 @@ void tst_OnboardFileSafety::linkPlantedInOnboardMode()
         run();
         const QString why = target == QLatin1String("missing") ? QStringLiteral(" is missing.")
                                                                : QStringLiteral(" is not a regular file.");
-        QTRY_COMPARE_WITH_TIMEOUT(notices.texts, QStringList{refusal + QStringLiteral(": ") + link + why}, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(notices.texts, QStringList{refusal + QStringLiteral(": ") + isolated(link) + why},
+                                  15000);
         struct stat st = {};
         if (target == QLatin1String("missing")) {
             QCOMPARE(::lstat(QFile::encodeName(linkPath).constData(), &st), -1);
@@ -630,7 +635,7 @@ void tst_OnboardFileSafety::linkPlantedInOnboardMode()
     QVERIFY(QFileInfo(linkPath).isFile());
     QStringList expected{QStringLiteral("The file %1 was a link to another of the program's files; it was kept as "
                                         "%2 and a new one was made.")
-                             .arg(link, aside.first())};
+                             .arg(isolated(link), isolated(aside.first()))};
     if (!refusal.isEmpty())
         expected << refusal;
     // A short notice still on the screen (of the step before) lets the link's notice wait until the

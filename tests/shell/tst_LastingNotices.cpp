@@ -15,6 +15,7 @@
 #include "DMainWidget.h"
 #include "Emulator.h"
 #include "HomeFolders.h"
+#include "IsolatedName.h"
 #include "KeyboardInMainWindow.h"
 #include "QtLinguist.h"
 #include "SettingsFileCheck.h"
@@ -424,7 +425,7 @@ void tst_LastingNotices::tooLargeSettingsFileNamed()
     const QString name = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).relativeFilePath(path);
     const QString expected =
         QStringLiteral("The file %1 is too large for the new settings; it was kept as %2 and a new one was made.")
-            .arg(QDir::toNativeSeparators(name), kept);
+            .arg(isolated(QDir::toNativeSeparators(name)), isolated(kept));
     QTRY_VERIFY2_WITH_TIMEOUT(notice->isVisible() && notice->text().split(QLatin1Char('\n')).contains(expected),
                               qPrintable(notice->text()), kLoadTimeoutMs);
 }

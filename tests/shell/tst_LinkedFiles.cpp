@@ -2,12 +2,18 @@
 // A user who keeps a file of the program's in a dotfiles or synced folder and links it back: the
 // first save puts a file of its own at the name (no save follows a link), the file the link led to
 // stays byte for byte as it was, wherever it is (a folder the program may not write in too), and the
-// window says so once, naming the file and where the link led.
+// window says so once, naming the file and where the link led. Where the link led is the user's
+// text inside the program's sentence: a name that holds a right-to-left override reads as it is
+// written and leaves the sentence's own words as they are, a name of 3,900 bytes is cut so that the
+// notice stays whole inside the window, and in Arabic the path reads whole from left to right.
 
 #include "AutoStartEntry.h"
 #include "DDataManager.h"
 #include "FileBytes.h"
 #include "ImmutableFolder.h"
+#include "IsolatedName.h"
+#include "NoticeFileName.h"
+#include "QtLinguist.h"
 #include "UserSettings.h"
 #include "WriteFailureRoads.h"
 #include "WriteFailureWindow.h"
@@ -15,6 +21,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <functional>
@@ -30,6 +38,68 @@ struct Save {
     std::function<bool()> run;
     std::function<bool()> holdsTheChange;
 };
+
+const QString kIsolate(QChar(0x2066));
+const QString kPop(QChar(0x2069));
+
+// Where a link led as the notice names it: whole, or with the middle of a path longer than the notice
+// shows left out (the paths here are ASCII: a character is one QChar).
+QString shownTarget(const QString &target)
+{
+    const int most = NoticeFileName::kMostCharacters;
+    if (target.size() <= most)
+        return isolated(target);
+    const int head = (most - 1) / 2;
+    return isolated(target.left(head) + QChar(0x2026) + target.right(most - 1 - head));
+}
+
+// Where the notice draws each character of its text: the middle of the character and its line,
+// laid out as the notice lays it out.
+struct DrawnText {
+    QVector<qreal> x;
+    QVector<int> line;
+    qreal height = 0;
+};
+
+DrawnText drawn(const CbNotice *notice)
+{
+    QString text = notice->text();
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, notice->font());
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(notice->layoutDirection());
+    layout.setTextOption(option);
+    DrawnText result;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(notice->textRect().width());
+        line.setPosition(QPointF(0, result.height));
+        result.height += line.height();
+    }
+    layout.endLayout();
+    for (int i = 0; i < text.size(); ++i) {
+        const QTextLine line = layout.lineForTextPosition(i);
+        int at = i;
+        const qreal leading = line.cursorToX(&at, QTextLine::Leading);
+        at = i;
+        result.x.append((leading + line.cursorToX(&at, QTextLine::Trailing)) / 2);
+        result.line.append(line.lineNumber());
+    }
+    return result;
+}
+
+// Empty when the characters of the notice's text from `from` on, `count` of them, read from left to
+// right; otherwise the first two that do not.
+QString readsLeftToRight(const CbNotice *notice, int from, int count)
+{
+    const DrawnText text = drawn(notice);
+    for (int i = from + 1; i < from + count; ++i) {
+        if (text.line.at(i) == text.line.at(i - 1) && text.x.at(i) <= text.x.at(i - 1))
+            return QStringLiteral("\"%1\" stands left of \"%2\"").arg(notice->text().at(i), notice->text().at(i - 1));
+    }
+    return {};
+}
 
 // The save of one of the program's files ("settings", "profile", "macro library" or "auto-start
 // entry") in the window; no run when it could not be prepared.
@@ -95,9 +165,10 @@ bool movedAndLinkedBack(const QString &name, const QString &target)
 // What the window's lasting notice says of a link replaced at a file named `kept`.
 QString linkNamed(const QString &kept, const QString &target)
 {
-    return QStringLiteral("%1 was a link to %2; the program saved it as a file of its own in the link's place and left "
-                          "%2 as it was.")
-        .arg(kept, target);
+    return QStringLiteral(
+               "%1%2 was a link to %3; the program saved it as a file of its own in the link's place and left "
+               "%3 as it was.")
+        .arg(kept, kPop, shownTarget(target));
 }
 
 }  // namespace
@@ -115,6 +186,8 @@ private slots:
     void linkAtSavedName_data();
     void linkAtSavedName();
     void twoLinksReplacedInOneRun();
+    void whereALinkLedReadsAsWritten_data();
+    void whereALinkLedReadsAsWritten();
 };
 
 void tst_LinkedFiles::initTestCase()
@@ -228,6 +301,96 @@ void tst_LinkedFiles::twoLinksReplacedInOneRun()
     QCoreApplication::processEvents();
     QCOMPARE(timesSaid(secondSaid), 1);
     QCOMPARE(timesSaid(firstSaid), ranOut.isEmpty() ? 1 : 0);
+}
+
+void tst_LinkedFiles::whereALinkLedReadsAsWritten_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("folder");  // where the link leads, below the home folder
+    QTest::newRow("a right-to-left override, English")
+        << int(QtLinguist::English) << QString::fromUtf8("dotfiles-\u202Eini.lmx");
+    QTest::newRow("3,900 bytes, English") << int(QtLinguist::English) << QString();
+    QTest::newRow("a plain path, Arabic") << int(QtLinguist::Arabic) << QStringLiteral("dotfiles-ar");
+    QTest::newRow("3,900 bytes, Arabic") << int(QtLinguist::Arabic) << QString();
+}
+
+void tst_LinkedFiles::whereALinkLedReadsAsWritten()
+{
+    QFETCH(int, language);
+    QFETCH(QString, folder);
+    QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));
+    QtLinguist linguist(QStringLiteral(ZELKA_TRANSLATION_DIR));
+    QVERIFY(linguist.loadLanguage(QtLinguist::Language(language)));
+    const auto english = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+    WriteFailureWindow w;
+    const QString opened = w.open();
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    QVERIFY(w.show(w.keyboard));
+
+    // The folder's name ends in a mark of the row's own: the notice names the links of the rows before
+    // too (each window names every link replaced in the run).
+    static int rows = 0;
+    const QString rowEnd = QStringLiteral("-row%1/BrivexConfig.ini").arg(rows++);
+    QString where = g_folders->folder(QStringLiteral("home/named"));
+    if (folder.isEmpty()) {
+        // Folders of 200 bytes, and the last one of what is left (some 10 to 210 bytes).
+        while (where.toUtf8().size() + 201 < 3900 - rowEnd.size() - 10)
+            where += QLatin1Char('/') + QString(200, QLatin1Char('d'));
+        where += QLatin1Char('/') + QString(3900 - rowEnd.size() - 1 - where.toUtf8().size(), QLatin1Char('e'));
+    } else {
+        where += QLatin1Char('/') + folder;
+    }
+    const QString name = UserSettings::filePath();
+    const QString target = where + rowEnd;
+    where = QFileInfo(target).absolutePath();
+    if (folder.isEmpty())
+        QCOMPARE(target.toUtf8().size(), 3900);
+    QVERIFY(QDir().mkpath(where));
+    QVERIFY(QFile::rename(name, target));
+    QVERIFY(QFile::link(target, name));
+    {
+        UserSettings settings;
+        settings.setValue(UserSettingsKey::MinimizeToTray, !settings.minimizeToTray());
+        QVERIFY(settings.sync());
+    }
+
+    auto *notice = w.window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
+    QVERIFY(notice);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && notice->text().contains(rowEnd + kPop), w.kTimeoutMs);
+    const QString text = notice->text();
+    const int to = text.indexOf(rowEnd + kPop) + rowEnd.size();
+    const int from = text.lastIndexOf(kIsolate, to) + 1;
+    QVERIFY(from > 0);
+    const QString shown = text.mid(from, to - from);
+    // The start of where the link led is always shown.
+    QVERIFY2(shown.startsWith(target.left(20)), qPrintable(shown));
+
+    // Whole inside the window, off the title bar's buttons, its text whole inside it.
+    const QRect inWindow(notice->mapTo(w.window.get(), QPoint()), notice->size());
+    QVERIFY2(w.window->rect().contains(inWindow),
+             qPrintable(QStringLiteral("the notice %1 x %2 at %3,%4 passes the window's edges")
+                            .arg(inWindow.width())
+                            .arg(inWindow.height())
+                            .arg(inWindow.x())
+                            .arg(inWindow.y())));
+    for (const char *button : {"pushButton_Min", "pushButton_Max", "pushButton_Close"}) {
+        auto *control = w.window->findChild<QWidget *>(QLatin1String(button));
+        QVERIFY(control);
+        QVERIFY2(!inWindow.intersects(QRect(control->mapTo(w.window.get(), QPoint()), control->size())), button);
+    }
+    QVERIFY2(drawn(notice).height <= notice->textRect().height(), "the notice leaves lines of its text out");
+
+    // Where the link led reads as written, from left to right: before and after a control it holds.
+    const QString read = readsLeftToRight(notice, from, shown.size());
+    QVERIFY2(read.isEmpty(), qPrintable(read + QStringLiteral(" in ") + shown));
+    if (language == QtLinguist::English) {
+        // And the program's own words after it, in their order.
+        const QString words =
+            QStringLiteral("; the program saved it as a file of its own in the link's place and left ");
+        QCOMPARE(text.mid(to + 1, words.size()), words);
+        const QString wordsRead = readsLeftToRight(notice, to + 1, words.size());
+        QVERIFY2(wordsRead.isEmpty(), qPrintable(wordsRead));
+    }
 }
 
 QTEST_MAIN(tst_LinkedFiles)

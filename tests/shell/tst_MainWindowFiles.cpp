@@ -15,6 +15,7 @@
 #include "FirstEnumeration.h"
 #include "HomeFolders.h"
 #include "InstanceLock.h"
+#include "IsolatedName.h"
 #include "LockPlace.h"
 #include "ProfileFiles.h"
 #include "ReplacedFiles.h"
@@ -403,7 +404,7 @@ void tst_MainWindowFiles::lockPlaceSetAside_isNamed()
     const QStringList named = notice->text().split(QLatin1Char('\n')).filter(asideName());
     QCOMPARE(named.size(), 1);
     QVERIFY2(named.first().startsWith(QStringLiteral("The lock file "))
-                 && named.first().endsWith(QStringLiteral("; it was kept as %1.").arg(asideName())),
+                 && named.first().endsWith(QStringLiteral("; it was kept as %1.").arg(isolated(asideName()))),
              qPrintable(named.first()));
     struct stat st {
     };

@@ -118,6 +118,7 @@ private slots:
     void paintsAPill();
     void lastingWrapsWithinItsParent_data();
     void lastingWrapsWithinItsParent();
+    void lastingNeverPassesItsParent();
     void lastingStaysAsLongAsItsTextTakesToRead();
     void lastingReadsOnItsBackground_data();
     void lastingReadsOnItsBackground();
@@ -373,6 +374,31 @@ void TestCbNotice::lastingWrapsWithinItsParent()
     QVERIFY(!notice.isLasting());
     QCOMPARE(notice.height(), 40);
     QCOMPARE(animationOf(notice)->duration(), 2300);
+}
+
+// A text taller than the parent (many notices at once, in a small window): the notice still lies
+// within the parent, title bar and foot included, and leaves the lines past its foot out.
+void TestCbNotice::lastingNeverPassesItsParent()
+{
+    Page page;
+    page.resize(500, 200);
+    page.show();
+    CbNotice notice(&page);
+    notice.setTextPixelSize(16);
+    QStringList lines;
+    for (int i = 0; i < 30; ++i)
+        lines << QStringLiteral("The file %1.xml could not be read; it was left as it is.").arg(i);
+    notice.showLastingText(lines.join(QLatin1Char('\n')));
+    for (const int height : {200, 120}) {
+        page.resize(500, height);
+        QVERIFY2(page.rect().contains(notice.geometry()), qPrintable(QStringLiteral("%1 px: %2,%3 %4x%5")
+                                                                         .arg(height)
+                                                                         .arg(notice.x())
+                                                                         .arg(notice.y())
+                                                                         .arg(notice.width())
+                                                                         .arg(notice.height())));
+        QVERIFY(notice.rect().contains(notice.textRect()));
+    }
 }
 
 void TestCbNotice::lastingStaysAsLongAsItsTextTakesToRead()

@@ -25,6 +25,7 @@
 #include "LockPlace.h"
 #include "LogCategories.h"
 #include "MainHidInterFace.h"
+#include "NoticeFileName.h"
 #include "ReplacedLinks.h"
 #include "ReportDescriptorReader.h"
 #include "SaveFailureText.h"
@@ -75,7 +76,13 @@ QString shortFileName(const QString &path)
 {
     const QDir appData(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const QString relative = appData.relativeFilePath(path);
-    return QDir::toNativeSeparators(relative.startsWith(QLatin1String("..")) ? path : relative);
+    return NoticeFileName::of(QDir::toNativeSeparators(relative.startsWith(QLatin1String("..")) ? path : relative));
+}
+
+// The name a file was kept under beside its place.
+QString keptName(const QString &asidePath)
+{
+    return NoticeFileName::of(QFileInfo(asidePath).fileName());
 }
 
 // What a home that names no folder of the user's keeps from being saved, in the user's words; empty
@@ -407,7 +414,7 @@ void DMainWidget::nameSetAsideSettingsFiles()
         noticedFiles.append(key);
         pendingFileNotices.append(
             tr("The file %1 is too large for the new settings; it was kept as %2 and a new one was made.")
-                .arg(shortFileName(file.path), QFileInfo(file.asidePath).fileName()));
+                .arg(shortFileName(file.path), keptName(file.asidePath)));
     }
     // Nothing new is kept at a lock's name (a lock stays there only while it is held): it is named as
     // kept aside, not as replaced.
@@ -422,7 +429,7 @@ void DMainWidget::nameSetAsideSettingsFiles()
                 .arg(file.path, file.what, file.asidePath));
         //: %1 is a lock file's name, %2 the name it was given beside it.
         pendingFileNotices.append(tr("The lock file %1 could not be used; it was kept as %2.")
-                                      .arg(shortFileName(file.path), QFileInfo(file.asidePath).fileName()));
+                                      .arg(shortFileName(file.path), keptName(file.asidePath)));
     }
     noticeRefusedFiles();
 }
@@ -444,7 +451,7 @@ void DMainWidget::noticeRefusedFiles()
                 tr("The file %1 could not be read; it was left as it is.").arg(shortFileName(file.path)));
         else
             pendingFileNotices.append(tr("The file %1 could not be read; it was kept as %2 and a new one was made.")
-                                          .arg(shortFileName(file.path), QFileInfo(file.asidePath).fileName()));
+                                          .arg(shortFileName(file.path), keptName(file.asidePath)));
     }
     showNextFileNotice();
 }
@@ -459,9 +466,10 @@ void DMainWidget::nameReplacedLinks()
             continue;
         noticedFiles.append(key);
         //: %1 is the saved file ("UserConfig/BrivexConfig.ini"), %2 the file its link led to.
-        pendingFileNotices.append(tr("The file %1 was a link to %2; the program saved it as a file of its own in the "
-                                     "link's place and left %2 as it was.")
-                                      .arg(shortFileName(link.path), QDir::toNativeSeparators(link.target)));
+        pendingFileNotices.append(
+            tr("The file %1 was a link to %2; the program saved it as a file of its own in the "
+               "link's place and left %2 as it was.")
+                .arg(shortFileName(link.path), NoticeFileName::of(QDir::toNativeSeparators(link.target))));
     }
     showNextFileNotice();
 }

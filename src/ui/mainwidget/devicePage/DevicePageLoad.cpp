@@ -19,6 +19,7 @@
 #include "LogCategories.h"
 #include "MainHidInterFace.h"
 #include "mouseLightDealMain.h"
+#include "NoticeFileName.h"
 #include "ProfileFiles.h"
 #include "SaveFailureText.h"
 #include "ui_DDevicePage.h"
@@ -127,7 +128,7 @@ void DevicePageLoad::loadDevice(DDeviceKeyboardLink *link, const QString &hidNam
     if (outcome == ProfileFiles::Outcome::Replaced && p->isVisible())
         p->nameSetAsideFile(
             DDevicePage::tr("The profile file could not be read; it was kept as %1 and a new one was made.")
-                .arg(QFileInfo(aside).fileName()),
+                .arg(NoticeFileName::of(QFileInfo(aside).fileName())),
             profilePath, aside);
     else if (outcome == ProfileFiles::Outcome::Denied)
         p->queueFileNotice(

@@ -22,6 +22,7 @@
 #include "LogCategories.h"
 #include "MainHidInterFace.h"
 #include "NameText.h"
+#include "NoticeFileName.h"
 #include "OnboardCommands.h"
 #include "OnboardDownload.h"
 #include "onboardProfileMenuToolWidget.h"
@@ -54,7 +55,8 @@ QString setAsideNotice(const OnboardFilesSetup::SetAsideFile &file)
                    ? DDevicePage::tr("The file %1 was a link to another of the program's files; it was kept as %2, "
                                      "and no new one could be made.")
                    : DDevicePage::tr("The file %1 could not be read; it was kept as %2, and no new one could be made.");
-    return text.arg(QFileInfo(file.path).fileName(), QFileInfo(file.asidePath).fileName());
+    return text.arg(NoticeFileName::of(QFileInfo(file.path).fileName()),
+                    NoticeFileName::of(QFileInfo(file.asidePath).fileName()));
 }
 
 }  // namespace
@@ -162,10 +164,11 @@ bool DevicePageOnboard::filesUsable(const QString &refusal, const QString &refus
         if (!odd.isEmpty())
             //: %1 is the name of an on-board file ("OnboardFN1ProFile.xml").
             why = DDevicePage::tr("%1 is not a regular file")
-                      .arg(QFileInfo(QString::fromLocal8Bit(odd.first())).fileName());
+                      .arg(NoticeFileName::of(QFileInfo(QString::fromLocal8Bit(odd.first())).fileName()));
         else
             //: %1 is the name of an on-board file ("OnboardDefaultProFile.xml").
-            why = DDevicePage::tr("%1 is missing").arg(QFileInfo(QString::fromLocal8Bit(gone.first())).fileName());
+            why = DDevicePage::tr("%1 is missing")
+                      .arg(NoticeFileName::of(QFileInfo(QString::fromLocal8Bit(gone.first())).fileName()));
         p->showNotice(SaveFailureText::withReason(failed, why));
         return false;
     }
@@ -342,7 +345,7 @@ void DevicePageOnboard::startDownload()
         if (p->m_xml->findNodeByValue(f.layerPath(layer).constData(), key.constData()).isNull()) {
             qCWarning(lcUi) << "on-board download refused: configuration" << key << "cannot be read from"
                             << f.layerPath(layer);
-            const QString name = QFileInfo(QString::fromLocal8Bit(f.layerPath(layer))).fileName();
+            const QString name = NoticeFileName::of(QFileInfo(QString::fromLocal8Bit(f.layerPath(layer))).fileName());
             p->showNotice(
                 SaveFailureText::withReason(DDevicePage::tr("Download config failed"),
                                             //: %1 is the name of a key layer's file ("OnboardFN1ProFile.xml").

@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveFailureText.h"
 
+#include "NoticeFileName.h"
+
 #include <QFileInfo>
 
 #include <cstring>
 
 namespace {
 
-// Files as the user sees them named: their names, without their folders.
+// A file as the user sees it named: its name, without its folder, set apart from the sentence.
+QString shownName(const QString &path)
+{
+    return NoticeFileName::of(QFileInfo(path).fileName());
+}
+
+// Files as the user sees them named.
 QString fileNames(const QStringList &paths)
 {
     QStringList names;
     for (const QString &path : paths)
-        names.append(QFileInfo(path).fileName());
+        names.append(shownName(path));
     return names.join(QStringLiteral(", "));
 }
 
@@ -90,11 +98,11 @@ QString SaveFailureText::partsHeld(const QStringList &files, const QStringList &
         const QString kept = keptAs.value(i);
         if (kept.isEmpty())
             //: %1 is a file's name.
-            parts.append(tr("%1 holds the change and did not exist before").arg(QFileInfo(files.at(i)).fileName()));
+            parts.append(tr("%1 holds the change and did not exist before").arg(shownName(files.at(i))));
         else
             //: %1 is a file's name, %2 the name of the file beside it that holds what it held before.
             parts.append(tr("%1 holds the change, its earlier version is kept as %2")
-                             .arg(QFileInfo(files.at(i)).fileName(), QFileInfo(kept).fileName()));
+                             .arg(shownName(files.at(i)), shownName(kept)));
     }
     return parts.join(QStringLiteral("; "));
 }

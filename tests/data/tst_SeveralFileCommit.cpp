@@ -8,6 +8,7 @@
 #include "ChildProcessBound.h"
 #include "CommitRecord.h"
 #include "DDataManager.h"
+#include "IsolatedName.h"
 #include "ReplacedFiles.h"
 #include "SaveFailure.h"
 #include "SaveFailureText.h"
@@ -216,8 +217,9 @@ void tst_SeveralFileCommit::putBackFailing()
     QCOMPARE(told.files, (QStringList{folder.path(QStringLiteral("a.xml")), folder.path(QStringLiteral("dev/c.xml"))}));
     QCOMPARE(told.keptAs.size(), 2);
     const QString text = SaveFailureText::reason(watch.reason());
-    QVERIFY2(text.startsWith(QStringLiteral("the change was made only in part (a.xml holds the change, its earlier "
-                                            "version is kept as .a.xml.zelka-keep-")),
+    QVERIFY2(text.startsWith(QStringLiteral("the change was made only in part (") + isolated(QStringLiteral("a.xml"))
+                             + QStringLiteral(" holds the change, its earlier version is kept as ") + QChar(0x2066)
+                             + QStringLiteral(".a.xml.zelka-keep-")),
              qPrintable(text));
     Files now = folder.files();
     QCOMPARE(now.value(QStringLiteral("a.xml")), Folder::newBytes(QStringLiteral("a.xml")));

@@ -4,6 +4,7 @@
 // move into place leaves every file as it was, with nothing left beside them.
 
 #include "ImmutableFolder.h"
+#include "IsolatedName.h"
 #include "SaveFailure.h"
 #include "SaveFailureText.h"
 #include "WriteFault.h"
@@ -164,7 +165,8 @@ void tst_XmlBatches::immutableFileFailsTheWhole()
     QVERIFY(!committed);
     // The one of the files that may not be changed is named.
     QCOMPARE(SaveFailure::filesOf(watch.reason()).kind, SaveFailure::Reason::NotPermitted);
-    QCOMPARE(SaveFailureText::reason(watch.reason()), QStringLiteral("the program may not change b.xml"));
+    QCOMPARE(SaveFailureText::reason(watch.reason()),
+             QStringLiteral("the program may not change ") + isolated(QStringLiteral("b.xml")));
     QCOMPARE(filesIn(dir), before);
 }
 
@@ -253,7 +255,9 @@ void tst_XmlBatches::fileChangedMeanwhileIsNotOverwritten()
     QVERIFY(!batch.commit());
     QCOMPARE(readFile(a), theirs);
     // Why, in words: the notice of the page that asked for the batch says it.
-    QCOMPARE(SaveFailureText::reason(watch.reason()), QStringLiteral("another program changed a.xml meanwhile"));
+    QCOMPARE(SaveFailureText::reason(watch.reason()), QStringLiteral("another program changed ")
+                                                          + isolated(QStringLiteral("a.xml"))
+                                                          + QStringLiteral(" meanwhile"));
 }
 
 QTEST_GUILESS_MAIN(tst_XmlBatches)

@@ -10,6 +10,7 @@
 #include "DevicePageOnboard.h"
 #include "DevicePageOnboardConfigs.h"
 #include "DOnboardPage.h"
+#include "IsolatedName.h"
 #include "KilledBeforeEachMove.h"
 #include "OnboardCommands.h"
 #include "OnboardDownload.h"
@@ -449,7 +450,7 @@ void tst_WholeOnboardOperations::unchangeableLayers()
     const QString failed = action == QLatin1String("delete") ? QStringLiteral("Operate failed")
                                                              : QStringLiteral("Create new config failed");
     // Of the three files, the one that may not be changed is named.
-    QCOMPARE(w.notice(), failed + QStringLiteral(": the program may not change ") + named + QLatin1Char('.'));
+    QCOMPARE(w.notice(), failed + QStringLiteral(": the program may not change ") + isolated(named) + QLatin1Char('.'));
     QCOMPARE(writeroads::differences(before, writeroads::filesUnder(g_folders->root())), QString());
     QCOMPARE(editorShown(w), shownBefore);
 

@@ -9,6 +9,7 @@
 // filled; the files of that tmpfs are what a failed action must leave byte for byte as they were.
 
 #include "ImmutableFolder.h"
+#include "IsolatedName.h"
 #include "NoFileGrowth.h"
 #include "OwnMountNamespace.h"
 #include "SaveFailure.h"
@@ -353,7 +354,7 @@ inline QString failsWhole(Road road, const QString &root, const Action &action)
     // Of several files written together, the one that may not be changed is named.
     QStringList names;
     for (const QString &path : before.keys())
-        names << QFileInfo(path).fileName();
+        names << isolated(QFileInfo(path).fileName());
     const auto said = [&](const QString &text) {
         if (text == expected)
             return true;

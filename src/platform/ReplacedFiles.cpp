@@ -298,10 +298,13 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
     // Every file in place, and lasting, before the record goes: a power cut until then finds the
     // record and every new file in place, and the start finishes the commit.
     syncFolders();
-    if (!CommitRecord::remove(record))
+    // A record that stays needs its backups: the next start (or commit) finds every new file in
+    // place and every backup there, and finishes the commit by removing them.
+    if (CommitRecord::remove(record))
+        removeBackups(0);
+    else
         qCWarning(lcPlatform).noquote() << "the commit record could not be removed:" << record
                                         << ReplacedFile::errnoText(errno);
-    removeBackups(0);
     return done(looks, stamps);
 }
 

@@ -8,6 +8,7 @@
 #include "ChildProcessBound.h"
 #include "CrashReport.h"
 #include "DataTestSupport.h"
+#include "ImmutableFolder.h"
 #include "NoFileGrowth.h"
 #include "SaveFailureText.h"
 #include "UserSettings.h"
@@ -102,13 +103,16 @@ void tst_FullDiskSaves::flushFails_oldFileWhole()
             return AutoStartEntry::enable(QStringLiteral("zelka"), QStringLiteral("/opt/zelka/bin/zelka"));
         });
     } else {
-        // A crash note that cannot be removed (a folder in its place): the record that it was
-        // noticed is written instead, over the record of an earlier crash.
+        // A crash note that cannot be removed (its folder immutable, which binds root too): the
+        // record that it was noticed is written instead, over the record of an earlier crash.
         const QString dump = home.root() + QStringLiteral("/dump");
-        QVERIFY(QDir().mkpath(dump + QStringLiteral("/lastCrash/inside")));
+        QVERIFY(writeFixture(dump + QStringLiteral("/lastCrash"), "2026_01_02_03_04_05.dmp"));
         path = home.root() + QStringLiteral("/cache/noticedCrash");
         old = "earlier.dmp 1700000000000";
         QVERIFY(writeFixture(path, old));
+        const ImmutableFolder unchangeable(dump);
+        if (!unchangeable.ok())
+            QSKIP("the file system cannot make a folder immutable here");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot note the crash as seen")));
         withFileSizeLimit(kBytesThatFit, [&] { return CrashReport::takeLastReport(dump, path); });
         saved = false;  // said by the warning

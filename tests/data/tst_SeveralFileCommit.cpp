@@ -9,6 +9,7 @@
 #include "CommitRecord.h"
 #include "DDataManager.h"
 #include "IsolatedName.h"
+#include "KillBeforeRename.h"
 #include "ReplacedFiles.h"
 #include "SaveFailure.h"
 #include "SaveFailureText.h"
@@ -261,12 +262,7 @@ void tst_SeveralFileCommit::killedBeforeEachMove()
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
         if (child == 0) {
-            int renames = 0;
-            WriteFault::setRule([&renames, killedAt](WriteFault::Step step) {
-                if (step == WriteFault::Step::Rename && ++renames == killedAt)
-                    ::raise(SIGKILL);
-                return 0;
-            });
+            killBeforeRename(killedAt);
             ::_exit(folder.commit() ? 0 : 1);
         }
         int status = 0;

@@ -9,6 +9,7 @@
 #include "ChildProcessBound.h"
 #include "CommitRecord.h"
 #include "DDataManager.h"
+#include "KillBeforeRename.h"
 #include "WriteFailureRoads.h"
 #include "WriteFault.h"
 
@@ -70,12 +71,7 @@ inline QString wholeWhenKilledBeforeEachMove(const QString &root, const QString 
         if (child < 0)
             return QStringLiteral("no child could be made");
         if (child == 0) {
-            int renames = 0;
-            WriteFault::setRule([&renames, killedAt](WriteFault::Step step) {
-                if (step == WriteFault::Step::Rename && ++renames == killedAt)
-                    ::raise(SIGKILL);
-                return 0;
-            });
+            killBeforeRename(killedAt);
             act();
             ::_exit(0);
         }

@@ -12,6 +12,7 @@
 #include "DKeyCombinationPage.h"
 #include "DOnboardPage.h"
 #include "FileBytes.h"
+#include "IsolatedName.h"
 #include "OnboardCommands.h"
 #include "OnboardDownload.h"
 #include "OnboardEditorShown.h"
@@ -309,8 +310,10 @@ void tst_WriteFailuresOnboard::refusedKeyPages()
     w.clearNotice();
     choose();
     ok->click();
-    QTRY_COMPARE_WITH_TIMEOUT(
-        w.notice(), QStringLiteral("Operate failed: brivexOnboardProFile.xml is not a regular file."), w.kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(w.notice(),
+                              QStringLiteral("Operate failed: ") + isolated(QStringLiteral("brivexOnboardProFile.xml"))
+                                  + QStringLiteral(" is not a regular file."),
+                              w.kTimeoutMs);
     QCOMPARE(readAll(def), defBefore);
     QCOMPARE(fieldsShown(shownPage), fieldsBefore);
     QVERIFY(QFile::remove(list));

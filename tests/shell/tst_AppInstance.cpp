@@ -2,7 +2,8 @@
 // The program's start as separate processes: one copy at a time on a data folder, whatever the
 // session of each start, the hand-over to the running copy (also where its socket's first place
 // takes none), locks left by a killed copy, the notice of a running copy that cannot be reached, the
-// auto start rule, the start-up language, and the notice of a crash at the next start.
+// auto start rule, the start-up language, the notice of a crash at the next start, and the buttons
+// of those notices in the program's language.
 
 #include "ChildProcessBound.h"
 #include "LockPlaceFixture.h"
@@ -146,6 +147,8 @@ private slots:
     void startLanguage();
     void programFontIsTheStandIn();
     void crashIsNoticedAtNextStart();
+    void noticeButtonsInTheLanguage_data();
+    void noticeButtonsInTheLanguage();
     void lockPlaceInTheWay_startsAndWrites_data();
     void lockPlaceInTheWay_startsAndWrites();
     void umaskWithoutOwnerWrite_secondCopyFindsTheFirst_data();
@@ -564,6 +567,46 @@ void tst_AppInstance::crashIsNoticedAtNextStart()
     QVERIFY(third->waitForFinished());
     QVERIFY(third->firstLine(QStringLiteral("window ")).startsWith(QStringLiteral("window visible=1")));
     QCOMPARE(third->firstLine(QStringLiteral("box ")), QString());
+}
+
+void tst_AppInstance::noticeButtonsInTheLanguage_data()
+{
+    // The notices a start shows before its window or without one: their buttons read in the
+    // program's language, as their texts do, also where the system has no translation of Qt's own.
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("buttons");
+    QTest::newRow("Arabic, already running") << 7 << "already running" << QStringLiteral("buttons موافق");
+    QTest::newRow("Simplified Chinese, already running") << 1 << "already running" << QStringLiteral("buttons 确定");
+    QTest::newRow("Spanish, last crash") << 8 << "last crash" << QStringLiteral("buttons Aceptar");
+    QTest::newRow("Korean, last crash") << 5 << "last crash" << QStringLiteral("buttons 확인");
+    QTest::newRow("English, already running") << 3 << "already running" << QStringLiteral("buttons OK");
+}
+
+void tst_AppInstance::noticeButtonsInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, notice);
+    QFETCH(QString, buttons);
+    setUserValue(QStringLiteral("Language/selectLanguageIndex"), language);
+    const QString program = installCopy(QStringLiteral("bin"));
+    QVERIFY(!program.isEmpty());
+    QLockFile lock(lockPath());
+    if (notice == QLatin1String("already running")) {
+        // A living process holds the lock and never answers.
+        QVERIFY(lock.tryLock(0));
+    } else {
+        m_env.insert(QStringLiteral("HELPER_CRASH"), QStringLiteral("segv"));
+        auto crashing = start({}, program);
+        QVERIFY(crashing->waitForFinished());
+        QCOMPARE(crashing->process().exitStatus(), QProcess::CrashExit);
+        m_env.remove(QStringLiteral("HELPER_CRASH"));
+        m_env.insert(QStringLiteral("HELPER_QUIT_MS"), QStringLiteral("1"));
+    }
+    auto copy = start({}, program);
+    QVERIFY(copy->waitForFinished());
+    QVERIFY(!copy->firstLine(QStringLiteral("box ")).isEmpty());
+    QCOMPARE(copy->firstLine(QStringLiteral("buttons ")), buttons);
 }
 
 void tst_AppInstance::lockPlaceInTheWay_startsAndWrites_data()

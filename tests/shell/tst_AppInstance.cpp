@@ -593,8 +593,9 @@ void tst_AppInstance::noticeButtonsInTheLanguage()
     QVERIFY(!program.isEmpty());
     QLockFile lock(lockPath());
     if (notice == QLatin1String("already running")) {
-        // A living process holds the lock and never answers.
+        // A living process holds the lock and never answers. A copy that wrongly ran ends by itself.
         QVERIFY(lock.tryLock(0));
+        m_env.insert(QStringLiteral("HELPER_QUIT_MS"), QStringLiteral("300"));
     } else {
         m_env.insert(QStringLiteral("HELPER_CRASH"), QStringLiteral("segv"));
         auto crashing = start({}, program);

@@ -39,6 +39,10 @@ QString cacheFolder()
     return !dir.isEmpty() && QDir().mkpath(dir) ? dir : QString();
 }
 
+// The lock's and the socket's names in the data folder.
+const QString kLockFile = QStringLiteral("instance.lock");
+const QString kSocketFile = QStringLiteral("instance.socket");
+
 bool fitsSocket(const QString &path)
 {
     return QFile::encodeName(path).size() <= InstanceLock::kMaxSocketPathBytes;
@@ -64,10 +68,30 @@ QString ownFolderIn(const QString &parent)
     return path;
 }
 
+// Whether the data folder is there to take the socket (a link to a folder counts).
+bool isFolder(const QString &folder)
+{
+    struct stat st {
+    };
+    return !folder.isEmpty() && ::stat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Where the lock goes when the data folder cannot be made: the session's own place.
+QString sessionLockPath(const QString &name)
+{
+    const QString file = name + QStringLiteral(".lock");
+    QString dir = runtimeFolder();
+    if (dir.isEmpty())
+        dir = cacheFolder();
+    if (dir.isEmpty())
+        dir = QDir::homePath();
+    return dir + QLatin1Char('/') + file;
+}
+
 }  // namespace
 
-InstanceLock::InstanceLock(const QString &name)
-    : m_path(lockPath(name))
+InstanceLock::InstanceLock(const QString &dataFolder, const QString &name)
+    : m_path(lockPath(dataFolder, name))
     , m_lock(m_path)
 {
     // Staleness is decided by heldByLiveProcess(), never by age.
@@ -162,22 +186,24 @@ QString InstanceLock::executableName()
     return QStringLiteral("zelka");
 }
 
-QString InstanceLock::lockPath(const QString &name)
+QString InstanceLock::lockPath(const QString &dataFolder, const QString &name)
 {
-    const QString file = name + QStringLiteral(".lock");
-    QString dir = runtimeFolder();
-    if (dir.isEmpty())
-        dir = cacheFolder();
-    if (dir.isEmpty())
-        dir = QDir::homePath();
-    return dir + QLatin1Char('/') + file;
+    if (!dataFolder.isEmpty() && QDir().mkpath(dataFolder))
+        return dataFolder + QLatin1Char('/') + kLockFile;
+    qCWarning(lcPlatform, "InstanceLock: the data folder %s cannot be made; the lock goes to the session's folder",
+              qPrintable(dataFolder));
+    return sessionLockPath(name);
 }
 
-QStringList InstanceLock::serverPaths(const QString &name)
+QStringList InstanceLock::serverPaths(const QString &dataFolder, const QString &name)
 {
+    QStringList paths;
+    // Where every start on the same files looks, whatever its session.
+    const QString inData = dataFolder + QLatin1Char('/') + kSocketFile;
+    if (fitsSocket(inData) && isFolder(dataFolder))
+        paths.append(inData);
     const QString file = QLatin1Char('/') + name + QStringLiteral(".socket");
     const QString longestOwn = QStringLiteral("/zelka-4294967295") + file;
-    QStringList paths;
     const QString runtime = runtimeFolder();
     if (!runtime.isEmpty() && fitsSocket(runtime + file))
         paths.append(runtime + file);
@@ -198,20 +224,24 @@ QStringList InstanceLock::serverPaths(const QString &name)
     return paths;
 }
 
-void InstanceLock::removeStaleServer(const QString &path)
+bool InstanceLock::removeStaleServer(const QString &path)
 {
     const QByteArray encoded = QFile::encodeName(path);
     struct stat st {
     };
-    if (encoded.isEmpty() || ::lstat(encoded.constData(), &st) != 0)
-        return;
-    if (S_ISDIR(st.st_mode)) {
-        qCWarning(lcPlatform, "InstanceLock: the folder %s is in the socket's place; not removed", encoded.constData());
-        return;
-    }
-    if (!S_ISSOCK(st.st_mode))
-        qCWarning(lcPlatform, "InstanceLock: %s was not a socket (mode %o); removed", encoded.constData(),
+    if (encoded.isEmpty())
+        return false;
+    if (::lstat(encoded.constData(), &st) != 0)
+        return errno == ENOENT;
+    if (!S_ISSOCK(st.st_mode)) {
+        // Not what a copy of the program leaves: it is not the program's to remove.
+        qCWarning(lcPlatform, "InstanceLock: %s is in the socket's place (mode %o); left as it is", encoded.constData(),
                   unsigned(st.st_mode & S_IFMT));
-    if (::unlink(encoded.constData()) != 0)
+        return false;
+    }
+    if (::unlink(encoded.constData()) != 0) {
         qCWarning(lcPlatform, "InstanceLock: cannot remove %s", encoded.constData());
+        return false;
+    }
+    return true;
 }

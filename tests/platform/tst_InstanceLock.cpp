@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The instance lock against what a crash, another host or a hostile hand leaves in its place, and
-// where the lock and the socket go when there is no runtime folder.
+// The instance lock against what a crash, another host or a hostile hand leaves in its place, the
+// same lock found from every session on the same data folder, and where the lock and the socket go
+// when the data folder or the runtime folder cannot take them.
 
 #include "ChildProcessBound.h"
 #include "FileAside.h"
@@ -96,21 +97,20 @@ private:
     qint64 m_pid = 0;
 };
 
-// Makes a runtime folder of "nobody"'s below `outer` (which that user may pass through), names it as
-// XDG_RUNTIME_DIR and gives the lock's path in it; empty when it could not be made.
-QString nobodysLockPlace(const QTemporaryDir &outer)
+// Makes a data folder of "nobody"'s below `outer` (which that user may pass through) and gives the
+// lock's path in it; empty when it could not be made.
+QString nobodysLockPlace(const QTemporaryDir &outer, QString *dataFolder)
 {
     if (!outer.isValid()
         || !QFile::setPermissions(outer.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
                                                     | QFile::ExeOther))
         return {};
-    const QString runtime = outer.filePath(QStringLiteral("runtime"));
-    const QByteArray encoded = QFile::encodeName(runtime);
-    if (!QDir().mkpath(runtime) || ::chown(encoded.constData(), 65534, 65534) != 0
+    *dataFolder = outer.filePath(QStringLiteral("data"));
+    const QByteArray encoded = QFile::encodeName(*dataFolder);
+    if (!QDir().mkpath(*dataFolder) || ::chown(encoded.constData(), 65534, 65534) != 0
         || ::chmod(encoded.constData(), 0700) != 0)
         return {};
-    qputenv("XDG_RUNTIME_DIR", encoded);
-    return runtime + QLatin1Char('/') + kName + QStringLiteral(".lock");
+    return *dataFolder + QStringLiteral("/instance.lock");
 }
 
 // Waits for a child that met the lock to end with status 0; empty when it did, otherwise what went wrong.
@@ -164,8 +164,11 @@ private slots:
     void leftoverLock_data();
     void leftoverLock();
     void liveHolderOfThisUser_keepsTheLock();
-    void withoutRuntimeFolder_lockAndSocketStayTheUsers();
-    void fileAtSocketPath_isRemovedAndNamed();
+    void otherSessionOnTheSameFiles_findsTheLock_data();
+    void otherSessionOnTheSameFiles_findsTheLock();
+    void withoutDataOrRuntimeFolder_lockAndSocketStayTheUsers();
+    void inTheSocketsPlace_onlyASocketIsRemoved_data();
+    void inTheSocketsPlace_onlyASocketIsRemoved();
     void inTheLocksPlace_setAsideAndTaken_data();
     void inTheLocksPlace_setAsideAndTaken();
     void lockThisUserCannotWrite_setAsideAndTaken();
@@ -177,6 +180,9 @@ private slots:
     void staleLockThatCannotBeRemoved_runsUnguarded();
 
 private:
+    // The folder of the program's files that the lock guards.
+    QString dataFolder() const { return m_root->filePath(QStringLiteral("data/zelka")); }
+
     std::unique_ptr<QTemporaryDir> m_root;
     QStringList m_messages;
     QtMessageHandler m_previousHandler = nullptr;
@@ -223,8 +229,8 @@ void tst_InstanceLock::leftoverLock()
 {
     QFETCH(QString, kind);
     QFETCH(QByteArray, content);
-    const QString path = InstanceLock::lockPath(kName);
-    QCOMPARE(QFileInfo(path).absolutePath(), m_root->filePath(QStringLiteral("runtime")));
+    const QString path = InstanceLock::lockPath(dataFolder(), kName);
+    QCOMPARE(path, dataFolder() + QStringLiteral("/instance.lock"));
     std::optional<OtherUsersProcess> otherUser;
     // A live process of another user holds no lock of this user's.
     if (kind == QLatin1String("other user")) {
@@ -238,7 +244,7 @@ void tst_InstanceLock::leftoverLock()
         file.write(content);
     }
 
-    InstanceLock lock(kName);
+    InstanceLock lock(dataFolder(), kName);
     QVERIFY(lock.acquire());
     // The stale lock was taken over: it now names this process, and a second lock must wait.
     qint64 pid = 0;
@@ -246,7 +252,7 @@ void tst_InstanceLock::leftoverLock()
     QString application;
     QVERIFY(QLockFile(path).getLockInfo(&pid, &host, &application));
     QCOMPARE(pid, QCoreApplication::applicationPid());
-    InstanceLock second(kName);
+    InstanceLock second(dataFolder(), kName);
     QVERIFY(!second.acquire());
     lock.unlock();
     QVERIFY(second.acquire());
@@ -254,25 +260,67 @@ void tst_InstanceLock::leftoverLock()
 
 void tst_InstanceLock::liveHolderOfThisUser_keepsTheLock()
 {
-    QLockFile holder(InstanceLock::lockPath(kName));
+    QLockFile holder(InstanceLock::lockPath(dataFolder(), kName));
     QVERIFY(holder.tryLock(0));
-    InstanceLock lock(kName);
+    InstanceLock lock(dataFolder(), kName);
     QVERIFY(!lock.acquire());
-    QVERIFY(QFile::exists(InstanceLock::lockPath(kName)));
+    QVERIFY(QFile::exists(InstanceLock::lockPath(dataFolder(), kName)));
 }
 
-void tst_InstanceLock::withoutRuntimeFolder_lockAndSocketStayTheUsers()
+void tst_InstanceLock::otherSessionOnTheSameFiles_findsTheLock_data()
 {
-    // A runtime folder that cannot exist: its parent is a plain file.
+    // What differs in the session of a later start on the same home and data folders (a terminal of
+    // another session, su, ssh): each lock place and socket place it could go by.
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QString>("value");  // empty: unset
+    QTest::newRow("no runtime folder") << QByteArray("XDG_RUNTIME_DIR") << QString();
+    QTest::newRow("another runtime folder") << QByteArray("XDG_RUNTIME_DIR") << QStringLiteral("other-runtime");
+    QTest::newRow("another cache folder, no runtime folder")
+        << QByteArray("XDG_CACHE_HOME") << QStringLiteral("other-cache");
+    QTest::newRow("another temporary folder") << QByteArray("TMPDIR") << QStringLiteral("other-tmp");
+}
+
+void tst_InstanceLock::otherSessionOnTheSameFiles_findsTheLock()
+{
+    // A start without a runtime folder beside one with it took a lock of its own in its cache
+    // folder: two copies ran on the same files. The lock lies in the data folder, whatever the
+    // session says, and so does the first place of the socket.
+    QFETCH(QByteArray, variable);
+    QFETCH(QString, value);
+    InstanceLock first(dataFolder(), kName);
+    QVERIFY(first.acquire());
+    const QString socket = InstanceLock::serverPaths(dataFolder(), kName).value(0);
+    QCOMPARE(socket, dataFolder() + QStringLiteral("/instance.socket"));
+
+    if (variable == "XDG_CACHE_HOME")
+        qunsetenv("XDG_RUNTIME_DIR");
+    if (value.isEmpty()) {
+        qunsetenv(variable.constData());
+    } else {
+        const QString folder = m_root->filePath(value);
+        QVERIFY(QDir().mkpath(folder));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(variable.constData(), QFile::encodeName(folder));
+    }
+    QCOMPARE(InstanceLock::lockPath(dataFolder(), kName), dataFolder() + QStringLiteral("/instance.lock"));
+    InstanceLock later(dataFolder(), kName);
+    QVERIFY(!later.acquire());
+    QCOMPARE(InstanceLock::serverPaths(dataFolder(), kName).value(0), socket);
+}
+
+void tst_InstanceLock::withoutDataOrRuntimeFolder_lockAndSocketStayTheUsers()
+{
+    // A data folder and a runtime folder that cannot exist: their parent is a plain file.
     const QString plainFile = m_root->filePath(QStringLiteral("plain-file"));
     {
         QFile file(plainFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
+    const QString noData = plainFile + QStringLiteral("/data/zelka");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(plainFile + QStringLiteral("/runtime")));
-    const QString lockPath = InstanceLock::lockPath(kName);
-    QCOMPARE(QFileInfo(lockPath).absolutePath(), m_root->filePath(QStringLiteral("cache")));
-    InstanceLock lock(kName);
+    const QString lockPath = InstanceLock::lockPath(noData, kName);
+    QCOMPARE(lockPath, m_root->filePath(QStringLiteral("cache/")) + kName + QStringLiteral(".lock"));
+    InstanceLock lock(noData, kName);
     QVERIFY(lock.acquire());
     QVERIFY(QFile::exists(lockPath));
 
@@ -281,7 +329,7 @@ void tst_InstanceLock::withoutRuntimeFolder_lockAndSocketStayTheUsers()
     const QString socket = QLatin1Char('/') + kName + QStringLiteral(".socket");
     const QString cached = m_root->filePath(QStringLiteral("cache/zelka-%1").arg(::geteuid()));
     const QString own = m_root->filePath(QStringLiteral("tmp/zelka-%1").arg(::geteuid()));
-    QCOMPARE(InstanceLock::serverPaths(kName), (QStringList{cached + socket, own + socket}));
+    QCOMPARE(InstanceLock::serverPaths(noData, kName), (QStringList{cached + socket, own + socket}));
     struct stat st {
     };
     for (const QString &folder : {cached, own}) {
@@ -293,47 +341,75 @@ void tst_InstanceLock::withoutRuntimeFolder_lockAndSocketStayTheUsers()
     // A folder of that name that others may enter is closed first; a link in its place is refused.
     QVERIFY(QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
                                            | QFile::ExeOther));
-    QCOMPARE(InstanceLock::serverPaths(kName), (QStringList{cached + socket, own + socket}));
+    QCOMPARE(InstanceLock::serverPaths(noData, kName), (QStringList{cached + socket, own + socket}));
     QCOMPARE(::lstat(QFile::encodeName(own).constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 0777), 0700);
 
-    // A runtime folder comes first; one too long for a socket path keeps the lock only.
+    // The data folder comes first, then a runtime folder; one too long for a socket path keeps the
+    // lock only.
     const QString runtime = m_root->filePath(QStringLiteral("runtime"));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-    QCOMPARE(InstanceLock::serverPaths(kName), (QStringList{runtime + socket, cached + socket, own + socket}));
+    QCOMPARE(InstanceLock::serverPaths(noData, kName), (QStringList{runtime + socket, cached + socket, own + socket}));
+    QVERIFY(QDir().mkpath(dataFolder()));
+    const QString inData = dataFolder() + QStringLiteral("/instance.socket");
+    QCOMPARE(InstanceLock::serverPaths(dataFolder(), kName),
+             (QStringList{inData, runtime + socket, cached + socket, own + socket}));
+    const QString longData = m_root->filePath(QString(120, QLatin1Char('d')));
+    QCOMPARE(InstanceLock::lockPath(longData, kName), longData + QStringLiteral("/instance.lock"));
+    QCOMPARE(InstanceLock::serverPaths(longData, kName),
+             (QStringList{runtime + socket, cached + socket, own + socket}));
     const QString longRuntime = m_root->filePath(QString(120, QLatin1Char('r')));
     QVERIFY(QDir().mkpath(longRuntime));
     QFile::setPermissions(longRuntime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(longRuntime));
-    QCOMPARE(QFileInfo(InstanceLock::lockPath(kName)).absolutePath(), longRuntime);
-    QCOMPARE(InstanceLock::serverPaths(kName), (QStringList{cached + socket, own + socket}));
+    QCOMPARE(QFileInfo(InstanceLock::lockPath(noData, kName)).absolutePath(), longRuntime);
+    QCOMPARE(InstanceLock::serverPaths(noData, kName), (QStringList{cached + socket, own + socket}));
 
     // Someone else's link in a folder's place: that place is left out, never a folder not ours.
     QVERIFY(QDir(cached).removeRecursively());
     QVERIFY(QFile::link(m_root->path(), cached));
-    QCOMPARE(InstanceLock::serverPaths(kName), QStringList{own + socket});
+    QCOMPARE(InstanceLock::serverPaths(noData, kName), QStringList{own + socket});
     QVERIFY(QFile::remove(cached));
     QVERIFY(QDir(own).removeRecursively());
     QVERIFY(QFile::link(m_root->path(), own));
-    QCOMPARE(InstanceLock::serverPaths(kName), QStringList{cached + socket});
+    QCOMPARE(InstanceLock::serverPaths(noData, kName), QStringList{cached + socket});
     QVERIFY(QFile::remove(own));
     // ... and so when the temporary folder takes no folder at all.
     const ImmutableFolder temporary(m_root->filePath(QStringLiteral("tmp")));
     if (!temporary.ok())
         QSKIP("the file system or the user cannot make a folder immutable here");
-    QCOMPARE(InstanceLock::serverPaths(kName), QStringList{cached + socket});
+    QCOMPARE(InstanceLock::serverPaths(noData, kName), QStringList{cached + socket});
 }
 
-void tst_InstanceLock::fileAtSocketPath_isRemovedAndNamed()
+void tst_InstanceLock::inTheSocketsPlace_onlyASocketIsRemoved_data()
 {
-    const QString path = InstanceLock::serverPaths(kName).value(0);
-    QVERIFY(!path.isEmpty());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    InstanceLock::removeStaleServer(path);
-    QVERIFY(!QFile::exists(path));
-    QVERIFY2(m_messages.join(QLatin1Char('\n')).contains(path), qPrintable(m_messages.join(QLatin1Char('\n'))));
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("free");
+    QTest::newRow("a socket a killed copy left") << "socket" << true;
+    QTest::newRow("a plain file") << "garbage" << false;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("a dangling link") << "dangling link" << false;
+}
+
+void tst_InstanceLock::inTheSocketsPlace_onlyASocketIsRemoved()
+{
+    // The socket's first place is in the data folder, among the user's files: what the program did
+    // not leave there is not removed, but named in the log, and the next place is used.
+    QFETCH(QString, kind);
+    QFETCH(bool, free);
+    QVERIFY(QDir().mkpath(dataFolder()));
+    const QString path = InstanceLock::serverPaths(dataFolder(), kName).value(0);
+    QCOMPARE(path, dataFolder() + QStringLiteral("/instance.socket"));
+    QVERIFY(lockplace::plant(path, kind));
+    QCOMPARE(InstanceLock::removeStaleServer(path), free);
+    struct stat st {
+    };
+    const bool there = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    QCOMPARE(there, !free);
+    if (!free) {
+        QCOMPARE(unsigned(st.st_mode & S_IFMT), lockplace::fileType(kind));
+        QVERIFY2(m_messages.join(QLatin1Char('\n')).contains(path), qPrintable(m_messages.join(QLatin1Char('\n'))));
+    }
 }
 
 void tst_InstanceLock::inTheLocksPlace_setAsideAndTaken_data()
@@ -353,13 +429,13 @@ void tst_InstanceLock::inTheLocksPlace_setAsideAndTaken()
     // cannot open (the program would refuse every start). It is set aside, and the lock taken.
     QFETCH(QString, kind);
     QFETCH(bool, atTheRemovalLock);
-    const QString path = InstanceLock::lockPath(kName);
+    const QString path = InstanceLock::lockPath(dataFolder(), kName);
     const QString place = atTheRemovalLock ? path + QStringLiteral(".rmlock") : path;
     if (atTheRemovalLock)
         QVERIFY(lockplace::plantStaleLock(path));
     QVERIFY(lockplace::plant(place, kind));
 
-    InstanceLock lock(kName);
+    InstanceLock lock(dataFolder(), kName);
     bool acquired = false;
     QVERIFY2(lockplace::returnsWithin(std::chrono::seconds(10), [&] { acquired = lock.acquire(); }, {place}),
              "the start waited for the lock");
@@ -370,7 +446,7 @@ void tst_InstanceLock::inTheLocksPlace_setAsideAndTaken()
     QString application;
     QVERIFY(QLockFile(path).getLockInfo(&pid, &host, &application));
     QCOMPARE(pid, QCoreApplication::applicationPid());
-    InstanceLock second(kName);
+    InstanceLock second(dataFolder(), kName);
     QVERIFY(!second.acquire());
 
     // Kept aside as it was, and the log says so, and nothing else.
@@ -388,18 +464,19 @@ void tst_InstanceLock::lockThisUserCannotWrite_setAsideAndTaken()
     // A lock of a dead copy that this user may read but not write (left by a run as root): Qt opens
     // it to write before it removes it, so it never could, and every start ended.
     if (::geteuid() != 0) {
-        const QString path = InstanceLock::lockPath(kName);
+        const QString path = InstanceLock::lockPath(dataFolder(), kName);
         QVERIFY(lockplace::plantStaleLock(path));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
-        InstanceLock lock(kName);
+        InstanceLock lock(dataFolder(), kName);
         QVERIFY(lock.acquire());
         QCOMPARE(lockplace::setAsideKinds(path), QList<unsigned>{S_IFREG});
         return;
     }
     // As root, nothing stops a write: the lock is met by a child that has become "nobody", in a
-    // runtime folder of that user's (below a folder that user may pass through).
+    // data folder of that user's (below a folder that user may pass through).
     const QTemporaryDir outer(QStringLiteral("/tmp/zelka-lock-XXXXXX"));
-    const QString path = nobodysLockPlace(outer);
+    QString folder;
+    const QString path = nobodysLockPlace(outer, &folder);
     QVERIFY(!path.isEmpty());
     QVERIFY(lockplace::plantStaleLock(path));  // root's, mode 0644
 
@@ -407,9 +484,9 @@ void tst_InstanceLock::lockThisUserCannotWrite_setAsideAndTaken()
     if (child == 0) {
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(2);
-        if (InstanceLock::lockPath(kName) != path)
+        if (InstanceLock::lockPath(folder, kName) != path)
             ::_exit(3);
-        InstanceLock lock(kName);
+        InstanceLock lock(folder, kName);
         const bool acquired = lock.acquire();
         qint64 pid = 0;
         QString host;
@@ -426,10 +503,10 @@ void tst_InstanceLock::placeEmptiedBeforeSetAside_lookedAtAgain()
 {
     // What stood at the lock's place is gone by the time it would be set aside: the place is looked
     // at again and the lock taken, not given up (running without the guard).
-    const QString path = InstanceLock::lockPath(kName);
+    const QString path = InstanceLock::lockPath(dataFolder(), kName);
     QVERIFY(lockplace::plant(path, QStringLiteral("FIFO")));
     LockPlace::setBeforeSetAside([](const QString &place) { lockplace::takeAway(place); });
-    InstanceLock lock(kName);
+    InstanceLock lock(dataFolder(), kName);
     const bool acquired = lock.acquire();
     LockPlace::setBeforeSetAside(nullptr);
     QVERIFY(acquired);
@@ -438,7 +515,7 @@ void tst_InstanceLock::placeEmptiedBeforeSetAside_lookedAtAgain()
     QString application;
     QVERIFY(QLockFile(path).getLockInfo(&pid, &host, &application));
     QCOMPARE(pid, QCoreApplication::applicationPid());
-    InstanceLock second(kName);
+    InstanceLock second(dataFolder(), kName);
     QVERIFY(!second.acquire());
     const QString log = m_messages.join(QLatin1Char('\n'));
     QVERIFY2(!log.contains(QStringLiteral("could not be set aside")), qPrintable(log));
@@ -450,14 +527,14 @@ void tst_InstanceLock::otherCopysLockTakenAfterTheLook_isPutBack()
     // the lock before this one renames what is at the name. This copy set the other's live lock
     // aside and took the lock as well: both ran. What it moves is not what it saw, so it goes back,
     // and this copy finds the other running.
-    const QString path = InstanceLock::lockPath(kName);
+    const QString path = InstanceLock::lockPath(dataFolder(), kName);
     QVERIFY(lockplace::plant(path, QStringLiteral("garbage")));
     OtherCopy other;
     other.place = path;
     s_otherCopy = &other;
     LockPlace::setBeforeSetAside(otherCopyTakesTheLock);
     const int setAsideBefore = LockPlace::setAsideFiles().size();
-    InstanceLock lock(kName);
+    InstanceLock lock(dataFolder(), kName);
     const bool acquired = lock.acquire();
     LockPlace::setBeforeSetAside(nullptr);
     s_otherCopy = nullptr;
@@ -489,14 +566,14 @@ void tst_InstanceLock::umaskWithoutOwnerBits_lockStaysOwnerWritable()
     // write, and the umask is as it was.
     QFETCH(int, mask);
     const mode_t before = ::umask(mode_t(mask));
-    InstanceLock lock(kName);
+    InstanceLock lock(dataFolder(), kName);
     const bool acquired = lock.acquire();
     const mode_t after = ::umask(before);
     QVERIFY(acquired);
     QCOMPARE(int(after), mask);
     struct stat st {
     };
-    QVERIFY(::lstat(QFile::encodeName(InstanceLock::lockPath(kName)).constData(), &st) == 0);
+    QVERIFY(::lstat(QFile::encodeName(InstanceLock::lockPath(dataFolder(), kName)).constData(), &st) == 0);
     QCOMPARE(int(st.st_mode & (S_IRUSR | S_IWUSR)), int(S_IRUSR | S_IWUSR));
 }
 
@@ -505,7 +582,7 @@ void tst_InstanceLock::ownLiveLockWithoutOwnerWrite_keepsTheLock()
     // A live lock of this user's whose owner may not write it (made under a umask of 0277 by a copy
     // that runs): never set aside for its mode bits; the later copy finds the first running. Met by a
     // user no permission bit is lost on: as root, a child that has become "nobody".
-    const auto liveLockKept = [](const QString &path) {
+    const auto liveLockKept = [](const QString &folder, const QString &path) {
         // As Qt writes it: Qt takes a lock that names another program for one whose process id was reused.
         const QByteArray text = QByteArray::number(::getpid()) + '\n'
                                 + QFile::encodeName(InstanceLock::executableName()) + '\n'
@@ -514,15 +591,16 @@ void tst_InstanceLock::ownLiveLockWithoutOwnerWrite_keepsTheLock()
         const bool written = fd >= 0 && ::write(fd, text.constData(), size_t(text.size())) == text.size();
         if (fd >= 0)
             ::close(fd);
-        InstanceLock lock(kName);
+        InstanceLock lock(folder, kName);
         return written && !lock.acquire() && lockplace::setAsideKinds(path).isEmpty() && QFileInfo(path).isFile();
     };
     if (::geteuid() != 0) {
-        QVERIFY(liveLockKept(InstanceLock::lockPath(kName)));
+        QVERIFY(liveLockKept(dataFolder(), InstanceLock::lockPath(dataFolder(), kName)));
         return;
     }
     const QTemporaryDir outer(QStringLiteral("/tmp/zelka-lock-XXXXXX"));
-    const QString path = nobodysLockPlace(outer);
+    QString folder;
+    const QString path = nobodysLockPlace(outer, &folder);
     QVERIFY(!path.isEmpty());
 
     const pid_t child = ::fork();
@@ -530,9 +608,9 @@ void tst_InstanceLock::ownLiveLockWithoutOwnerWrite_keepsTheLock()
         // Dumpable, so that /proc shows this process as that user's.
         if (::setgid(65534) != 0 || ::setuid(65534) != 0 || ::prctl(PR_SET_DUMPABLE, 1) != 0)
             ::_exit(2);
-        if (InstanceLock::lockPath(kName) != path)
+        if (InstanceLock::lockPath(folder, kName) != path)
             ::_exit(3);
-        ::_exit(liveLockKept(path) ? 0 : 1);
+        ::_exit(liveLockKept(folder, path) ? 0 : 1);
     }
     const QString ended = childEndedWell(child);
     QVERIFY2(ended.isEmpty(), qPrintable(ended));
@@ -540,13 +618,9 @@ void tst_InstanceLock::ownLiveLockWithoutOwnerWrite_keepsTheLock()
 
 void tst_InstanceLock::staleLockThatCannotBeRemoved_runsUnguarded()
 {
-    // A stale lock in a folder where nothing can be removed: the lock goes to the cache folder (a
-    // runtime folder that cannot be written is not used), which is then made immutable.
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_root->filePath(QStringLiteral("no-runtime"))));
-    const QString cache = m_root->filePath(QStringLiteral("cache"));
-    QVERIFY(QDir().mkpath(cache));
-    const QString path = InstanceLock::lockPath(kName);
-    QCOMPARE(QFileInfo(path).absolutePath(), cache);
+    // A stale lock in a data folder where nothing can be removed: it is made immutable.
+    const QString path = InstanceLock::lockPath(dataFolder(), kName);
+    QCOMPARE(QFileInfo(path).absolutePath(), dataFolder());
     QVERIFY(lockplace::plantStaleLock(path));
     const QByteArray planted = [&path] {
         QFile file(path);
@@ -554,10 +628,10 @@ void tst_InstanceLock::staleLockThatCannotBeRemoved_runsUnguarded()
     }();
     bool acquired = false;
     {
-        const ImmutableFolder frozen(cache);
+        const ImmutableFolder frozen(dataFolder());
         if (!frozen.ok())
             QSKIP("the immutable attribute cannot be set here");
-        InstanceLock lock(kName);
+        InstanceLock lock(dataFolder(), kName);
         acquired = lock.acquire();
     }
     // The program runs, without the guard, and says so; it does not claim the lock was removed.

@@ -7,15 +7,18 @@
 //   "window visible=<0|1> minimized=<0|1>"  whenever the window's state changes
 //   "box <title>|<text>"                    for a message box, which it then closes (also one
 //                                           shown before any window, or by a copy that has none)
+//   "buttons <text>|<text>..."              right after it, the texts of the box's buttons
 // Environment: HELPER_QUIT_MS ends the event loop after that many milliseconds;
 // HELPER_CRASH=segv crashes once the window exists; HELPER_TRAY=0 plays a desktop without a tray host.
 
 #include "DAppllication.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -84,6 +87,10 @@ void watchMessageBoxes()
     QObject::connect(probe, &QTimer::timeout, qApp, [] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             report(QStringLiteral("box %1|%2").arg(box->windowTitle(), box->text()));
+            QStringList buttons;
+            for (const QAbstractButton *button : box->buttons())
+                buttons.append(button->text());
+            report(QStringLiteral("buttons ") + buttons.join(QLatin1Char('|')));
             box->done(0);
         }
     });

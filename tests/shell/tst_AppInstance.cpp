@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's start as separate processes: one copy at a time, the hand-over to the running
-// copy (also where its socket's first place takes none), locks left by a killed copy, the notice of
-// a running copy that cannot be reached, the auto start rule, the start-up language and the notice
-// of a crash at the next start.
+// The program's start as separate processes: one copy at a time on a data folder, whatever the
+// session of each start, the hand-over to the running copy (also where its socket's first place
+// takes none), locks left by a killed copy, the notice of a running copy that cannot be reached, the
+// auto start rule, the start-up language, the notice of a crash at the next start, and the buttons
+// of those notices in the program's language.
 
 #include "ChildProcessBound.h"
 #include "LockPlaceFixture.h"
@@ -34,9 +35,10 @@ const QString kHelperName = QFileInfo(kHelper).fileName();
 // machine, but a sanitizer build at a load of 70 on eight cores has taken more than 20 s.
 const int kTimeoutMs = childProcess::kBoundMs;
 // What a later copy says when a running copy holds the lock but cannot be reached.
-const QString kUnreachable = QStringLiteral(
-    "box Already running|The program is already running, but it did not answer this start. Look for its icon in "
-    "the system tray, or end it and start the program again.");
+const QStringList kUnreachable{
+    QStringLiteral("box Already running|The program is already running, but it did not answer this start. Look for "
+                   "its icon in the system tray, or end it and start the program again."),
+    QStringLiteral("buttons OK")};
 
 // A small tmpfs of the test's own at path whose every inode is taken once the folder `inside` is
 // made in it (as a start before has left it): nothing more can be made there, a socket neither.
@@ -133,6 +135,8 @@ private slots:
 
     void secondCopyHandsOverAndEnds_data();
     void secondCopyHandsOverAndEnds();
+    void otherSessionOnTheSameFiles_findsTheRunningCopy_data();
+    void otherSessionOnTheSameFiles_findsTheRunningCopy();
     void killedCopyLeavesNoBlock();
     void silentOwner_laterCopySaysSoAndEnds();
     void firstPlaceOfTheSocketFails_laterCopyReachesOrSaysSo_data();
@@ -143,13 +147,16 @@ private slots:
     void startLanguage();
     void programFontIsTheStandIn();
     void crashIsNoticedAtNextStart();
+    void noticeButtonsInTheLanguage_data();
+    void noticeButtonsInTheLanguage();
     void lockPlaceInTheWay_startsAndWrites_data();
     void lockPlaceInTheWay_startsAndWrites();
     void umaskWithoutOwnerWrite_secondCopyFindsTheFirst_data();
     void umaskWithoutOwnerWrite_secondCopyFindsTheFirst();
 
 private:
-    QString dataFolder() const { return m_root->filePath(QStringLiteral("data/") + kHelperName); }
+    QString dataFolder() const { return m_dataHome + QLatin1Char('/') + kHelperName; }
+    QString lockPath() const { return dataFolder() + QStringLiteral("/instance.lock"); }
     QString userConfigPath() const { return dataFolder() + QStringLiteral("/UserConfig/BrivexConfig.ini"); }
     QString runtimeFolder() const { return m_root->filePath(QStringLiteral("runtime")); }
     // The socket a copy listens on, in the first of its places that holds one; empty for none.
@@ -162,8 +169,11 @@ private:
     {
         return std::make_unique<Copy>(m_env, program, args);
     }
+    // Changes the session of the starts that follow as the name says; empty when it could.
+    QString changeSession(const QString &change);
 
     std::unique_ptr<QTemporaryDir> m_root;
+    QString m_dataHome;
     QProcessEnvironment m_env;
     QStringList m_mounts;
 };
@@ -177,9 +187,10 @@ void tst_AppInstance::init()
         QVERIFY(QDir().mkpath(m_root->filePath(QLatin1String(dir))));
     QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
+    m_dataHome = m_root->filePath(QStringLiteral("data"));
     m_env = QProcessEnvironment::systemEnvironment();
     m_env.insert(QStringLiteral("HOME"), m_root->filePath(QStringLiteral("home")));
-    m_env.insert(QStringLiteral("XDG_DATA_HOME"), m_root->filePath(QStringLiteral("data")));
+    m_env.insert(QStringLiteral("XDG_DATA_HOME"), m_dataHome);
     m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root->filePath(QStringLiteral("config")));
     m_env.insert(QStringLiteral("XDG_CACHE_HOME"), m_root->filePath(QStringLiteral("cache")));
     m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
@@ -201,8 +212,9 @@ QString tst_AppInstance::socketMade() const
     const QString file = QLatin1Char('/') + kHelperName + QStringLiteral(".socket");
     const QString own = QStringLiteral("/zelka-%1").arg(::geteuid()) + file;
     const QString temporary = m_env.value(QStringLiteral("TMPDIR"), QDir::tempPath());
-    for (const QString &place : {runtimeFolder() + file, m_root->filePath(QStringLiteral("cache")) + own,
-                                 temporary + own, QStringLiteral("/tmp") + own}) {
+    for (const QString &place :
+         {dataFolder() + QStringLiteral("/instance.socket"), runtimeFolder() + file,
+          m_root->filePath(QStringLiteral("cache")) + own, temporary + own, QStringLiteral("/tmp") + own}) {
         struct stat st {
         };
         if (::lstat(QFile::encodeName(place).constData(), &st) == 0 && S_ISSOCK(st.st_mode))
@@ -260,13 +272,94 @@ void tst_AppInstance::secondCopyHandsOverAndEnds()
     QCOMPARE(first->process().state(), QProcess::Running);
 }
 
+QString tst_AppInstance::changeSession(const QString &change)
+{
+    const auto ownFolder = [this](const QString &name) {
+        const QString folder = m_root->filePath(name);
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return folder;
+    };
+    for (const QString &part : change.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String("no runtime folder")) {
+            m_env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        } else if (part == QLatin1String("runtime folder")) {
+            m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        } else if (part == QLatin1String("other cache folder")) {
+            m_env.insert(QStringLiteral("XDG_CACHE_HOME"), ownFolder(QStringLiteral("other-cache")));
+        } else if (part == QLatin1String("other temporary folder")) {
+            m_env.insert(QStringLiteral("TMPDIR"), ownFolder(QStringLiteral("other-tmp")));
+        } else {
+            return QStringLiteral("no such change: %1").arg(part);
+        }
+    }
+    return QString();
+}
+
+void tst_AppInstance::otherSessionOnTheSameFiles_findsTheRunningCopy_data()
+{
+    // The first copy's session, the later copy's, on the same home and data folders (a terminal of
+    // another session, su, ssh); and whether the data folder's path leaves room for a socket.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<bool>("socketInTheDataFolder");
+    QTest::newRow("later without a runtime folder") << ""
+                                                    << "no runtime folder" << true;
+    QTest::newRow("first without a runtime folder, later with one and another cache folder")
+        << "no runtime folder"
+        << "runtime folder, other cache folder" << true;
+    QTest::newRow("later without a runtime folder, with other cache and temporary folders")
+        << ""
+        << "no runtime folder, other cache folder, other temporary folder" << true;
+    // The later copy cannot reach the running one, but still finds it running and says so.
+    QTest::newRow("later without a runtime folder, data folder too long for a socket") << ""
+                                                                                       << "no runtime folder" << false;
+}
+
+void tst_AppInstance::otherSessionOnTheSameFiles_findsTheRunningCopy()
+{
+    // The lock lay in the session's runtime folder, else its cache folder: a later start without a
+    // runtime folder took a lock of its own, and two windows and two tray icons ran on the same files.
+    QFETCH(QString, first);
+    QFETCH(QString, later);
+    QFETCH(bool, socketInTheDataFolder);
+    if (!socketInTheDataFolder) {
+        m_dataHome = m_root->filePath(QString(110, QLatin1Char('d')));
+        m_env.insert(QStringLiteral("XDG_DATA_HOME"), m_dataHome);
+    }
+    const QString firstSession = changeSession(first);
+    QVERIFY2(firstSession.isEmpty(), qPrintable(firstSession));
+    // The first copy starts hidden to the tray.
+    setUserValue(QStringLiteral("AutoStart/isAutoStart"), true);
+    auto running = start({QStringLiteral("--AutoUp")});
+    QVERIFY(running->waitForLine(QStringLiteral("window visible=0 minimized=0")));
+    QVERIFY(QFileInfo(lockPath()).isFile());
+
+    const QString laterSession = changeSession(later);
+    QVERIFY2(laterSession.isEmpty(), qPrintable(laterSession));
+    // A later copy that wrongly ran would end by itself, and show a window on the way.
+    m_env.insert(QStringLiteral("HELPER_QUIT_MS"), QStringLiteral("300"));
+    auto second = start();
+    QVERIFY(second->waitForFinished());
+    QCOMPARE(second->process().exitStatus(), QProcess::NormalExit);
+    if (socketInTheDataFolder) {
+        QVERIFY2(second->lines().isEmpty(), qPrintable(second->lines().join(QLatin1Char('\n'))));
+        QCOMPARE(second->process().exitCode(), 1);
+        QVERIFY(running->waitForLine(QStringLiteral("window visible=1 minimized=0")));
+    } else {
+        QCOMPARE(second->lines(), kUnreachable);
+        QCOMPARE(second->process().exitCode(), 1);
+    }
+    QCOMPARE(running->process().state(), QProcess::Running);
+}
+
 void tst_AppInstance::killedCopyLeavesNoBlock()
 {
     auto first = start();
     QVERIFY(first->waitForLine(QStringLiteral("window visible=1 minimized=0")));
     first->kill();
     // What the killed copy leaves behind.
-    QVERIFY(QFile::exists(runtimeFolder() + QLatin1Char('/') + kHelperName + QStringLiteral(".lock")));
+    QVERIFY(QFile::exists(lockPath()));
     QVERIFY(!socketMade().isEmpty());
 
     auto next = start();
@@ -283,14 +376,15 @@ void tst_AppInstance::silentOwner_laterCopySaysSoAndEnds()
 {
     // A living process holds the lock but never answers (a copy still starting, or hung): the
     // later copy ended with a log line only, and the user saw nothing happen.
-    QLockFile lock(runtimeFolder() + QLatin1Char('/') + kHelperName + QStringLiteral(".lock"));
+    QVERIFY(QDir().mkpath(dataFolder()));
+    QLockFile lock(lockPath());
     QVERIFY(lock.tryLock(0));
 
     auto copy = start();
     QVERIFY(copy->waitForFinished());
     QCOMPARE(copy->process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(copy->process().exitCode(), 1);
-    QCOMPARE(copy->lines(), QStringList{kUnreachable});
+    QCOMPARE(copy->lines(), kUnreachable);
 }
 
 void tst_AppInstance::firstPlaceOfTheSocketFails_laterCopyReachesOrSaysSo_data()
@@ -300,7 +394,9 @@ void tst_AppInstance::firstPlaceOfTheSocketFails_laterCopyReachesOrSaysSo_data()
     // Without a runtime folder the socket went into the temporary folder first: with no inode left
     // there the first copy ran with no server, and a cleaner could take its socket away.
     QTest::newRow("no runtime folder, temporary folder without inodes") << "temporary full" << true;
-    QTest::newRow("a folder in the socket's place in the runtime folder") << "folder in the place" << true;
+    QTest::newRow("a folder in the socket's place in the data folder") << "folder in the place" << true;
+    // Not what a copy left: it stays, and the socket goes to the next place.
+    QTest::newRow("a file of the user's in the socket's place in the data folder") << "file in the place" << true;
     QTest::newRow("no runtime folder, the socket removed under the running copy") << "socket removed" << false;
 }
 
@@ -311,8 +407,12 @@ void tst_AppInstance::firstPlaceOfTheSocketFails_laterCopyReachesOrSaysSo()
     const QString temporary = m_root->filePath(QStringLiteral("tmp"));
     QVERIFY(QDir().mkpath(temporary));
     m_env.insert(QStringLiteral("TMPDIR"), temporary);
+    const QString firstPlace = dataFolder() + QStringLiteral("/instance.socket");
     if (way == QLatin1String("folder in the place")) {
-        QVERIFY(QDir().mkpath(runtimeFolder() + QLatin1Char('/') + kHelperName + QStringLiteral(".socket")));
+        QVERIFY(QDir().mkpath(firstPlace));
+    } else if (way == QLatin1String("file in the place")) {
+        QVERIFY(QDir().mkpath(dataFolder()));
+        QVERIFY(lockplace::plant(firstPlace, QStringLiteral("garbage")));
     } else {
         m_env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         if (way == QLatin1String("temporary full")) {
@@ -340,9 +440,11 @@ void tst_AppInstance::firstPlaceOfTheSocketFails_laterCopyReachesOrSaysSo()
         QVERIFY2(second->lines().isEmpty(), qPrintable(second->lines().join(QLatin1Char('\n'))));
         QVERIFY(first->waitForLine(QStringLiteral("window visible=1 minimized=0")));
     } else {
-        QCOMPARE(second->lines(), QStringList{kUnreachable});
+        QCOMPARE(second->lines(), kUnreachable);
     }
     QCOMPARE(first->process().state(), QProcess::Running);
+    if (way == QLatin1String("file in the place"))
+        QVERIFY(QFileInfo(firstPlace).isFile());
 }
 
 void tst_AppInstance::autoUpOnlyInArguments_data()
@@ -467,6 +569,47 @@ void tst_AppInstance::crashIsNoticedAtNextStart()
     QCOMPARE(third->firstLine(QStringLiteral("box ")), QString());
 }
 
+void tst_AppInstance::noticeButtonsInTheLanguage_data()
+{
+    // The notices a start shows before its window or without one: their buttons read in the
+    // program's language, as their texts do, also where the system has no translation of Qt's own.
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("buttons");
+    QTest::newRow("Arabic, already running") << 7 << "already running" << QStringLiteral("buttons موافق");
+    QTest::newRow("Simplified Chinese, already running") << 1 << "already running" << QStringLiteral("buttons 确定");
+    QTest::newRow("Spanish, last crash") << 8 << "last crash" << QStringLiteral("buttons Aceptar");
+    QTest::newRow("Korean, last crash") << 5 << "last crash" << QStringLiteral("buttons 확인");
+    QTest::newRow("English, already running") << 3 << "already running" << QStringLiteral("buttons OK");
+}
+
+void tst_AppInstance::noticeButtonsInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, notice);
+    QFETCH(QString, buttons);
+    setUserValue(QStringLiteral("Language/selectLanguageIndex"), language);
+    const QString program = installCopy(QStringLiteral("bin"));
+    QVERIFY(!program.isEmpty());
+    QLockFile lock(lockPath());
+    if (notice == QLatin1String("already running")) {
+        // A living process holds the lock and never answers. A copy that wrongly ran ends by itself.
+        QVERIFY(lock.tryLock(0));
+        m_env.insert(QStringLiteral("HELPER_QUIT_MS"), QStringLiteral("300"));
+    } else {
+        m_env.insert(QStringLiteral("HELPER_CRASH"), QStringLiteral("segv"));
+        auto crashing = start({}, program);
+        QVERIFY(crashing->waitForFinished());
+        QCOMPARE(crashing->process().exitStatus(), QProcess::CrashExit);
+        m_env.remove(QStringLiteral("HELPER_CRASH"));
+        m_env.insert(QStringLiteral("HELPER_QUIT_MS"), QStringLiteral("1"));
+    }
+    auto copy = start({}, program);
+    QVERIFY(copy->waitForFinished());
+    QVERIFY(!copy->firstLine(QStringLiteral("box ")).isEmpty());
+    QCOMPARE(copy->firstLine(QStringLiteral("buttons ")), buttons);
+}
+
 void tst_AppInstance::lockPlaceInTheWay_startsAndWrites_data()
 {
     // What stands at the instance lock, or at the lock Qt takes for a write of the settings file.
@@ -499,13 +642,12 @@ void tst_AppInstance::lockPlaceInTheWay_startsAndWrites()
     QFETCH(QString, kind);
     QFETCH(QString, lock);
     QFETCH(bool, atTheRemovalLock);
-    const QString lockPath = lock == QLatin1String("instance")
-                                 ? runtimeFolder() + QLatin1Char('/') + kHelperName + QStringLiteral(".lock")
-                                 : userConfigPath() + QStringLiteral(".lock");
+    const QString lockFile =
+        lock == QLatin1String("instance") ? lockPath() : userConfigPath() + QStringLiteral(".lock");
     QVERIFY(QDir().mkpath(QFileInfo(userConfigPath()).absolutePath()));
-    const QString place = atTheRemovalLock ? lockPath + QStringLiteral(".rmlock") : lockPath;
+    const QString place = atTheRemovalLock ? lockFile + QStringLiteral(".rmlock") : lockFile;
     if (atTheRemovalLock)
-        QVERIFY(lockplace::plantStaleLock(lockPath));
+        QVERIFY(lockplace::plantStaleLock(lockFile));
     QVERIFY(lockplace::plant(place, kind));
 
     m_env.insert(QStringLiteral("HELPER_QUIT_MS"), QStringLiteral("300"));
@@ -550,7 +692,7 @@ void tst_AppInstance::umaskWithoutOwnerWrite_secondCopyFindsTheFirst()
     auto first = start(prefix + QStringList{QStringLiteral("--AutoUp")}, program);
     ::umask(before);
     QVERIFY(first->waitForLine(QStringLiteral("window visible=0 minimized=0")));
-    const QString lock = runtimeFolder() + QLatin1Char('/') + kHelperName + QStringLiteral(".lock");
+    const QString lock = lockPath();
     struct stat st {
     };
     QVERIFY(::lstat(QFile::encodeName(lock).constData(), &st) == 0);

@@ -380,10 +380,12 @@ void tst_MainWindowFiles::lockPlaceSetAside_isNamed()
 {
     QFETCH(QString, lock);
     const QString name = QStringLiteral("zelka-notice-test");
-    const QString place = lock == QLatin1String("instance") ? InstanceLock::lockPath(name)
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString place = lock == QLatin1String("instance") ? InstanceLock::lockPath(folder, name)
                                                             : UserSettings::filePath() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(QFileInfo(place).absolutePath()));
     QVERIFY(::mkfifo(QFile::encodeName(place).constData(), 0600) == 0);
-    InstanceLock instance(name);
+    InstanceLock instance(folder, name);
     if (lock == QLatin1String("instance"))
         QVERIFY(instance.acquire());
     const auto window = makeWindow();

@@ -2,9 +2,14 @@
 #include "QtLinguist.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 class tst_QtLinguist : public QObject
@@ -22,6 +27,8 @@ private slots:
     void englishRestoresSourceTexts();
     void arabicLaysOutRightToLeft();
     void setLanguageChangesCurrentOnlyOnSuccess();
+    void standardButtonsReadInTheLanguage_data();
+    void standardButtonsReadInTheLanguage();
 
 private:
     static QString login() { return QCoreApplication::translate("DLoginWidget", "Login"); }
@@ -156,6 +163,91 @@ void tst_QtLinguist::setLanguageChangesCurrentOnlyOnSuccess()
     QCOMPARE(linguist.currentLanguage(), QtLinguist::Polish);
     QVERIFY(!linguist.setLanguage(QtLinguist::Korean));
     QCOMPARE(linguist.currentLanguage(), QtLinguist::Polish);
+}
+
+namespace {
+
+// A button's text without its shortcut mark: "&Yes" and "是(&Y)" read "Yes" and "是".
+QString withoutMnemonic(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\(&[^)]\\)")));
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// The texts of every standard button, as the desktop's theme names them in the language installed.
+QStringList standardButtonTexts()
+{
+    QDialogButtonBox box;
+    QStringList texts;
+    for (int button = QDialogButtonBox::FirstButton; button <= QDialogButtonBox::LastButton; button <<= 1) {
+        if (QPushButton *made = box.addButton(QDialogButtonBox::StandardButton(button)))
+            texts.append(made->text());
+    }
+    return texts;
+}
+
+}  // namespace
+
+void tst_QtLinguist::standardButtonsReadInTheLanguage_data()
+{
+    // What the message boxes' buttons read in each language, whichever desktop's theme names them.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("yes");
+    QTest::newRow("Zh_SM") << "Zh_SM" << QStringLiteral("确定") << QStringLiteral("取消") << QStringLiteral("是");
+    QTest::newRow("Zh_TR") << "Zh_TR" << QStringLiteral("確定") << QStringLiteral("取消") << QStringLiteral("是");
+    QTest::newRow("English") << "English" << QStringLiteral("OK") << QStringLiteral("Cancel") << QStringLiteral("Yes");
+    QTest::newRow("Japanese") << "Japanese" << QStringLiteral("OK") << QStringLiteral("キャンセル")
+                              << QStringLiteral("はい");
+    QTest::newRow("Korean") << "Korean" << QStringLiteral("확인") << QStringLiteral("취소") << QStringLiteral("예");
+    QTest::newRow("Russian") << "Russian" << QStringLiteral("ОК") << QStringLiteral("Отмена") << QStringLiteral("Да");
+    QTest::newRow("Arabic") << "Arabic" << QStringLiteral("موافق") << QStringLiteral("إلغاء") << QStringLiteral("نعم");
+    QTest::newRow("Spanish") << "Spanish" << QStringLiteral("Aceptar") << QStringLiteral("Cancelar")
+                             << QStringLiteral("Sí");
+    QTest::newRow("Portugal") << "Portugal" << QStringLiteral("OK") << QStringLiteral("Cancelar")
+                              << QStringLiteral("Sim");
+    QTest::newRow("German") << "German" << QStringLiteral("OK") << QStringLiteral("Abbrechen") << QStringLiteral("Ja");
+    QTest::newRow("Italian") << "Italian" << QStringLiteral("OK") << QStringLiteral("Annulla") << QStringLiteral("Sì");
+    QTest::newRow("Polish") << "Polish" << QStringLiteral("OK") << QStringLiteral("Anuluj") << QStringLiteral("Tak");
+    QTest::newRow("French") << "French" << QStringLiteral("OK") << QStringLiteral("Annuler") << QStringLiteral("Oui");
+    QTest::newRow("Ukrainian") << "Ukrainian" << QStringLiteral("ОК") << QStringLiteral("Скасувати")
+                               << QStringLiteral("Так");
+}
+
+void tst_QtLinguist::standardButtonsReadInTheLanguage()
+{
+    // The standard buttons of every message box (the notice that the program already runs, shown
+    // before any window, among them) read "OK" in English whatever the language: Qt names them
+    // through translations of its own, which the system may lack (or hold in another language).
+    QFETCH(QString, language);
+    QFETCH(QString, ok);
+    QFETCH(QString, cancel);
+    QFETCH(QString, yes);
+    const QStringList english = standardButtonTexts();
+    // Run where the desktop is GNOME's (or one like it), its theme gives some texts of its own.
+    if (qgetenv("ZELKA_BUTTON_THEME") == "gnome")
+        QCOMPARE(english.value(0), QStringLiteral("&OK"));
+
+    QtLinguist linguist(folderWith({language}));
+    const auto value = QtLinguist::Language(linguist.languageFiles().key(language + QStringLiteral(".qm")));
+    QVERIFY(linguist.loadLanguage(value));
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("title"), QStringLiteral("text"),
+                    QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes);
+    QCOMPARE(withoutMnemonic(box.button(QMessageBox::Ok)->text()), ok);
+    QCOMPARE(withoutMnemonic(box.button(QMessageBox::Cancel)->text()), cancel);
+    QCOMPARE(withoutMnemonic(box.button(QMessageBox::Yes)->text()), yes);
+
+    // Every other standard button too: its text, exactly as the theme names it, has a translation.
+    QTranslator file;
+    QVERIFY(file.load(m_dir->filePath(language + QStringLiteral(".qm"))));
+    for (const QString &text : english) {
+        const QByteArray source = text.toUtf8();
+        QVERIFY2(!file.translate("QPlatformTheme", source.constData()).isEmpty()
+                     || !file.translate("QGnomeTheme", source.constData()).isEmpty(),
+                 qPrintable(text));
+    }
+    QCOMPARE(standardButtonTexts().size(), english.size());
 }
 
 QTEST_MAIN(tst_QtLinguist)

@@ -26,6 +26,8 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <cstring>
+
 namespace {
 
 const int kConnectTimeoutMs = 500;
@@ -83,7 +85,14 @@ int DAppllication::runProgram(int &argc, char **argv, const MainWindowFactory &c
     // High-DPI scaling is always on; it must be set before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 
-    InstanceLock lock(InstanceLock::executableName());
+    // The data folder is named after the program's name, which Qt takes from the first argument
+    // once the application object exists. Named here as Qt names it, so that the lock lies in the
+    // very folder that the program's files go to.
+    if (argc > 0 && argv[0]) {
+        const char *slash = std::strrchr(argv[0], '/');
+        QCoreApplication::setApplicationName(QString::fromLocal8Bit(slash ? slash + 1 : argv[0]));
+    }
+    InstanceLock lock(appDataFolder(), InstanceLock::executableName());
     const bool alreadyRunning = !lock.acquire();
     if (alreadyRunning)
         qCDebug(lcUi, "--------------- EXE already runing -----------------");
@@ -153,7 +162,7 @@ void DAppllication::setupSingleInstance(bool alreadyRunning)
     m_runningCopyUnreachable = false;
     m_server = nullptr;
     m_activationWindow = nullptr;
-    m_serverNames = InstanceLock::serverPaths(InstanceLock::executableName());
+    m_serverNames = InstanceLock::serverPaths(appDataFolder(), InstanceLock::executableName());
     qCDebug(lcUi) << "DAppllication:" << m_appId << "server" << m_serverNames;
 
     if (connectToRunningInstance()) {
@@ -212,9 +221,8 @@ void DAppllication::startLocalServer()
         if (m_server->listen(name))
             return;
         if (m_server->serverError() == QAbstractSocket::AddressInUseError) {
-            // Nobody answered on it above: the socket is what a crashed copy left behind.
-            InstanceLock::removeStaleServer(name);
-            if (m_server->listen(name))
+            // Nobody answered on it above: a socket there is what a crashed copy left behind.
+            if (InstanceLock::removeStaleServer(name) && m_server->listen(name))
                 return;
         }
         qCWarning(lcUi, "DAppllication: cannot listen on %s: %s", qPrintable(name),

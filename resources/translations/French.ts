@@ -2519,6 +2519,11 @@
         <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds what it held before.</extracomment>
         <translation>%1 contient la modification, sa version précédente est conservée sous %2</translation>
     </message>
+    <message>
+        <source>the disk can hold no more files, though it has space left</source>
+        <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
+        <translation>le disque ne peut plus contenir de fichiers, bien qu&apos;il lui reste de la place</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2519,6 +2519,11 @@
         <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds what it held before.</extracomment>
         <translation>%1 は変更を含み、以前の版は %2 として保存されています</translation>
     </message>
+    <message>
+        <source>the disk can hold no more files, though it has space left</source>
+        <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
+        <translation>ディスクに空き容量はありますが、これ以上ファイルを保存できません</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

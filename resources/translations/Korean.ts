@@ -2519,6 +2519,11 @@
         <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds what it held before.</extracomment>
         <translation>%1에 변경 내용이 있으며, 이전 버전은 %2(으)로 보관되어 있습니다</translation>
     </message>
+    <message>
+        <source>the disk can hold no more files, though it has space left</source>
+        <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
+        <translation>디스크에 공간은 남아 있지만 더 이상 파일을 저장할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

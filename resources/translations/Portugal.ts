@@ -2519,6 +2519,11 @@
         <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds what it held before.</extracomment>
         <translation>%1 contém a alteração, a sua versão anterior está guardada como %2</translation>
     </message>
+    <message>
+        <source>the disk can hold no more files, though it has space left</source>
+        <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
+        <translation>o disco não comporta mais ficheiros, embora ainda tenha espaço livre</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

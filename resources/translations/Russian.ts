@@ -2519,6 +2519,11 @@
         <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds what it held before.</extracomment>
         <translation>%1 содержит изменение, его прежняя версия сохранена как %2</translation>
     </message>
+    <message>
+        <source>the disk can hold no more files, though it has space left</source>
+        <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
+        <translation>на диске больше не помещаются файлы, хотя свободное место ещё есть</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

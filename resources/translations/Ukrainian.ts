@@ -2519,6 +2519,11 @@
         <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds what it held before.</extracomment>
         <translation>%1 містить зміну, його попередню версію збережено як %2</translation>
     </message>
+    <message>
+        <source>the disk can hold no more files, though it has space left</source>
+        <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
+        <translation>на диску більше не вміщуються файли, хоча вільне місце ще є</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

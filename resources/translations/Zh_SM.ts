@@ -2519,6 +2519,11 @@
         <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds what it held before.</extracomment>
         <translation>%1 含有此更改，其先前的版本保存为 %2</translation>
     </message>
+    <message>
+        <source>the disk can hold no more files, though it has space left</source>
+        <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
+        <translation>磁盘仍有剩余空间，但无法再容纳更多文件</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -2519,6 +2519,11 @@
         <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds what it held before.</extracomment>
         <translation>%1 含有此變更，其先前的版本保存為 %2</translation>
     </message>
+    <message>
+        <source>the disk can hold no more files, though it has space left</source>
+        <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
+        <translation>磁碟仍有剩餘空間，但無法再容納更多檔案</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

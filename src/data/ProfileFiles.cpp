@@ -319,7 +319,7 @@ ProfileFiles::Outcome ProfileFiles::prepare(xmlInterface *xml, const QString &pa
         return Outcome::Failed;
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
-        SaveFailure::note(errno);
+        SaveFailure::note(errno, info.absolutePath());
         qCWarning(lcData) << "could not create the device folder" << info.absolutePath();
         return Outcome::Failed;
     }

@@ -50,6 +50,9 @@ QString SaveFailureText::reason(SaveFailure::Reason reason)
         break;
     case SaveFailure::Reason::DiskFull:
         return tr("the disk is full");
+    case SaveFailure::Reason::FileCountUsedUp:
+        //: The disk has free space, but its file system's count of files is used up.
+        return tr("the disk can hold no more files, though it has space left");
     case SaveFailure::Reason::QuotaUsedUp:
         return tr("your share of the disk is used up");
     case SaveFailure::Reason::FileTooLarge:

@@ -435,7 +435,7 @@ void noteWhyNotWritten(const QString &path)
         const int error = errno;
         qCWarning(lcData).noquote() << "settings file" << path << "is not written: no file can be made beside it ("
                                     << QString::fromLocal8Bit(std::strerror(error)) << ")";
-        SaveFailure::note(error != 0 ? error : EIO);
+        SaveFailure::note(error != 0 ? error : EIO, path);
         return;
     }
     // About the size of Qt's lock file (process, program and host names).
@@ -450,7 +450,7 @@ void noteWhyNotWritten(const QString &path)
     }
     qCWarning(lcData).noquote() << "settings file" << path << "is not written: its lock file cannot be written ("
                                 << QString::fromLocal8Bit(std::strerror(error)) << ")";
-    SaveFailure::note(error != 0 ? error : EIO);
+    SaveFailure::note(error != 0 ? error : EIO, path);
 }
 
 // Qt's save makes its new file beside the file a link at the name leads to, and replaces that file:

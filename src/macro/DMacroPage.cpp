@@ -417,12 +417,38 @@ bool DMacroPage::rewriteCurrentMacro()
            && m_xml->replaceMacroItems(m_macroXmlPath.constData(), indexKey().constData(), eventsOfRows());
 }
 
-// After a write the store refused: the rows show the file again.
+// After a write the store refused: the rows show the file again. The event that was selected stays
+// selected, and the property panel shows what the file holds for it, not the value refused; when the
+// file holds it no more, the panel's fields are emptied.
 void DMacroPage::reloadCurrentMacro()
 {
     if (m_curMacroIndex.isEmpty())
         return;
+    const bool selected = m_rowSelected && m_selectedRow;
+    const QString mark = m_selectedMark;
+    const bool press = m_selectedDirection == 0;
+    // Which of the rows with the selected mark and direction it is (marks repeat in edited files).
+    const auto sameEvent = [&](const DCatchKeyAndMouseItem *row) {
+        return row->getMark() == mark && row->getOperateExplain().contains(kDown) == press;
+    };
+    int nth = 0;
+    if (selected) {
+        for (int i = 0; i < rowCount() && rowAt(i) != m_selectedRow; ++i)
+            nth += sameEvent(rowAt(i)) ? 1 : 0;
+    }
     onMacroItemMouseClicked(m_curMacroIndex, m_curMacroName);
+    if (!selected)
+        return;
+    for (int i = 0; i < rowCount(); ++i) {
+        DCatchKeyAndMouseItem *row = rowAt(i);
+        if (sameEvent(row) && nth-- == 0) {
+            m_editor->selectEvent(row, row->getDelay(), row->getType(), row->getKeyCode(), row->getCodeName(),
+                                  row->getOperateExplain());
+            return;
+        }
+    }
+    ui->lineEdit_DelayNum->clear();
+    ui->lineEdit_PressKey->clear();
 }
 
 void DMacroPage::emitMacroListChanged()

@@ -7,6 +7,8 @@
 #include "DCatchKeyAndMouseItem.h"
 #include "KeyNameField.h"
 #include "MacroEventWords.h"
+#include "SaveFailure.h"
+#include "SaveFailureText.h"
 #include "xmlInterface.h"
 
 #include <QVBoxLayout>
@@ -107,13 +109,14 @@ void MacroPageEditor::deleteEvent(DCatchKeyAndMouseItem *row)
     p->showTotalTime();
     p->clearRowSelection();
     p->recountDowns();
+    const SaveFailure::Watch failure;
     const bool stored = p->storeMacroEdit([&] {
         return exactMark ? p->m_xml->deleteMacroItemsWithMark(p->m_macroXmlPath.constData(), p->indexKey().constData(),
                                                               mark.toLatin1())
                          : p->rewriteCurrentMacro();
     });
     if (!stored) {
-        p->showNotice(DMacroPage::tr("Delete failed"));
+        p->showNotice(SaveFailureText::withReason(DMacroPage::tr("Delete failed"), failure.reason()));
         p->reloadCurrentMacro();
     }
 }
@@ -149,8 +152,9 @@ void MacroPageEditor::insertEvent()
         p->createEventRow(mark, 0, kMouse, press, mouseCaption(press), kDown, p->m_selectedRowPos);
         p->createEventRow(mark, 0, kMouse, press + 1, mouseCaption(press + 1), kUp, p->m_selectedRowPos + 1);
     }
+    const SaveFailure::Watch failure;
     if (!p->storeMacroEdit([this] { return p->rewriteCurrentMacro(); })) {
-        p->showNotice(DMacroPage::tr("Insert failed"));
+        p->showNotice(SaveFailureText::withReason(DMacroPage::tr("Insert failed"), failure.reason()));
         p->reloadCurrentMacro();
         return;
     }
@@ -209,6 +213,7 @@ void MacroPageEditor::modifyEvent()
 
     // A regular pair is written half by half through its mark (both halves in one save); anything
     // else as the rows stand.
+    const SaveFailure::Watch failure;
     const bool stored = p->storeMacroEdit([&] {
         if (!partner || p->rowsWithMark(mark) != 2)
             return p->rewriteCurrentMacro();
@@ -222,7 +227,7 @@ void MacroPageEditor::modifyEvent()
                                             markKey.constData(), press ? 1 : 0, other);
     });
     if (!stored) {
-        p->showNotice(DMacroPage::tr("Modify failed"));
+        p->showNotice(SaveFailureText::withReason(DMacroPage::tr("Modify failed"), failure.reason()));
         p->reloadCurrentMacro();
         return;
     }
@@ -250,6 +255,7 @@ void MacroPageEditor::moveSelectedRow(bool up)
     p->m_selectedRowPos = target;
 
     const QString mark = row->getMark();
+    const SaveFailure::Watch failure;
     const bool stored = p->storeMacroEdit([&] {
         if (mark.isEmpty() || p->rowsWithMark(mark) > 2 || (!p->partnerOf(row) && p->rowsWithMark(mark) != 1))
             return p->rewriteCurrentMacro();
@@ -259,7 +265,7 @@ void MacroPageEditor::moveSelectedRow(bool up)
                                        up ? 1 : 0, second);
     });
     if (!stored) {
-        p->showNotice(DMacroPage::tr("Move failed"));
+        p->showNotice(SaveFailureText::withReason(DMacroPage::tr("Move failed"), failure.reason()));
         p->reloadCurrentMacro();
     }
 }

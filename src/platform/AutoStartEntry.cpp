@@ -84,7 +84,7 @@ bool AutoStartEntry::enable(const QString &programName, const QString &programPa
         // Made by no save of ReplacedFile: why it could not be made is told from here (something
         // that is no folder in its place is said as such, not as the name taken).
         const int code = errno;
-        SaveFailure::note(QFileInfo(folder).exists() ? ENOTDIR : code);
+        SaveFailure::note(QFileInfo(folder).exists() ? ENOTDIR : code, folder);
         qCDebug(lcPlatform) << "------------------ *** Auto start not written: cannot create" << folder
                             << "*** ------------------";
         return false;

@@ -185,7 +185,9 @@ bool ReplacedFile::stage(const QString &target, const QByteArray &bytes, Staged 
         SaveFailure::note(kind);
         return false;
     };
-    const auto failedBy = [&failed](int code) { return failed(SaveFailure::reasonOf(code), errnoText(code)); };
+    const auto failedBy = [&failed, &target](int code) {
+        return failed(SaveFailure::reasonOf(code, target), errnoText(code));
+    };
 
     const QByteArray encoded = QFile::encodeName(target);
     const int slash = encoded.lastIndexOf('/');

@@ -228,13 +228,15 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
         if (!keep(staged.target, &backup)) {
             const int code = errno;
             const QByteArray target = staged.target;  // the list goes below
+            // Told before the files made for the commit go, which frees the entries they took.
+            const SaveFailure::Reason reason = SaveFailure::reasonOf(code, QFile::decodeName(target));
             removeBackups(0);
             removeStaged();
             // A file that may not be changed is named: the user knows which of the files to mend.
-            if (SaveFailure::reasonOf(code) == SaveFailure::Reason::NotPermitted)
+            if (reason == SaveFailure::Reason::NotPermitted)
                 return failedWith(code, target,
                                   SaveFailure::named(SaveFailure::Reason::NotPermitted, {QFile::decodeName(target)}));
-            return failedBy(code, target);
+            return failedWith(code, target, reason);
         }
         backups.append(backup);
     }
@@ -245,9 +247,10 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
         entries.append({m_staged.at(i).target, backups.at(i).path, m_staged.at(i).temporary});
     if (!CommitRecord::write(record, entries)) {
         const int code = errno;
+        const SaveFailure::Reason reason = SaveFailure::reasonOf(code, QFile::decodeName(record));
         removeBackups(0);
         removeStaged();
-        return failedBy(code, record);
+        return failedWith(code, record, reason);
     }
 
     // What stands at each name before its file goes there: a link replaced is named to the user

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveFailure.h"
 
+#include <QDir>
+#include <QFile>
 #include <QList>
 #include <QMutex>
 
 #include <cerrno>
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -15,6 +18,30 @@ struct Noted {
 };
 
 thread_local Noted noted;
+
+// Whether the file system at the path (or at the nearest folder above it that is there) has room
+// left but no free entry for another file: it counts its files and has none left, while blocks are free.
+bool fileCountUsedUp(const QString &writtenAt)
+{
+    const int callersError = errno;
+    const auto answer = [callersError](bool usedUp) {
+        errno = callersError;
+        return usedUp;
+    };
+    QString place = QDir::cleanPath(QDir(writtenAt).absolutePath());
+    for (;;) {
+        const int slash = place.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0)
+            return answer(false);
+        place = slash == 0 ? QStringLiteral("/") : place.left(slash);
+        struct statvfs fs {
+        };
+        if (::statvfs(QFile::encodeName(place).constData(), &fs) == 0)
+            return answer(fs.f_files > 0 && fs.f_favail == 0 && fs.f_bavail > 0);
+        if ((errno != ENOENT && errno != ENOTDIR) || place == QLatin1String("/"))
+            return answer(false);
+    }
+}
 
 // The files of every named failure of the run, by number (a failure is rare: the list stays short).
 QMutex namedMutex;
@@ -50,6 +77,13 @@ SaveFailure::Reason SaveFailure::reasonOf(int systemError)
     }
 }
 
+SaveFailure::Reason SaveFailure::reasonOf(int systemError, const QString &writtenAt)
+{
+    const Reason reason = reasonOf(systemError);
+    return reason == Reason::DiskFull && !writtenAt.isEmpty() && fileCountUsedUp(writtenAt) ? Reason::FileCountUsedUp
+                                                                                            : reason;
+}
+
 int SaveFailure::systemErrorOf(Reason reason)
 {
     const int value = int(reason);
@@ -74,6 +108,11 @@ void SaveFailure::note(int systemError)
 {
     // A failure noted without a system error still failed.
     note(systemError == 0 ? Reason::Unknown : reasonOf(systemError));
+}
+
+void SaveFailure::note(int systemError, const QString &writtenAt)
+{
+    note(systemError == 0 ? Reason::Unknown : reasonOf(systemError, writtenAt));
 }
 
 void SaveFailure::note(Reason reason)

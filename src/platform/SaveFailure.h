@@ -19,6 +19,7 @@ public:
         None,              // no failure noted
         Unknown,           // a failure without words of its own for the user
         DiskFull,          // ENOSPC
+        FileCountUsedUp,   // ENOSPC on a disk with room: its file system can hold no more files (no inode is free)
         QuotaUsedUp,       // EDQUOT: the user's share of the disk
         FileTooLarge,      // EFBIG: past the file size limit of the process or of the file system
         ReadOnly,          // EROFS
@@ -50,11 +51,17 @@ public:
 
     // The kind of a failed system call's error number (None for 0).
     static Reason reasonOf(int systemError);
+    // The same for a write at this path (a file or folder being made or written): a disk said to be
+    // full whose file system has room left but no free entry for another file is told as such
+    // (FileCountUsedUp), and as full only when it is. The nearest folder of the path that is there is asked.
+    static Reason reasonOf(int systemError, const QString &writtenAt);
     // The system error a reason of no kind of its own carries; 0 for every other reason.
     static int systemErrorOf(Reason reason);
 
     // A write of a save failed with this errno value.
     static void note(int systemError);
+    // A write at this path failed with this errno value (see reasonOf).
+    static void note(int systemError, const QString &writtenAt);
     // A save failed for this reason (None notes nothing).
     static void note(Reason reason);
 

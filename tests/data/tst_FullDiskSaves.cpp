@@ -10,9 +10,13 @@
 #include "DataTestSupport.h"
 #include "ImmutableFolder.h"
 #include "NoFileGrowth.h"
+#include "ProfileFiles.h"
 #include "SaveFailureText.h"
+#include "SmallTmpfs.h"
 #include "UserSettings.h"
+#include "xmlInterface.h"
 
+#include <QDirIterator>
 #include <QProcess>
 
 #include <cerrno>
@@ -32,11 +36,26 @@ private slots:
     void flushFails_oldFileWhole();
     void failureText_data();
     void failureText();
+    void diskOutOfEntriesOrSpace_data();
+    void diskOutOfEntriesOrSpace();
     void watchSeesOnlyItsOwnSave();
     void pastTheLimit_writeFailsAndProgramsStartedGetTheDefault();
 };
 
 namespace {
+
+// The files under a folder (hidden ones too) and what they hold, but the fillers of a SmallTmpfs.
+QMap<QString, QByteArray> filesUnder(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!it.fileName().startsWith(QLatin1String("filler-")))
+            files.insert(QDir(folder).relativeFilePath(path), readAll(path));
+    }
+    return files;
+}
 
 // A file the settings reader refuses: a list that claims 0x7fffffff elements.
 const QByteArray kHostileSettings =
@@ -164,6 +183,78 @@ void tst_FullDiskSaves::failureText()
     if (systemError != 0)
         SaveFailure::note(systemError);
     QCOMPARE(SaveFailureText::withReason(QStringLiteral("Set config failed"), failure.reason()), notice);
+}
+
+void tst_FullDiskSaves::diskOutOfEntriesOrSpace_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<bool>("entriesUsedUp");  // else the space
+    QTest::addColumn<QString>("reason");
+    const QString noMoreFiles = QStringLiteral("the disk can hold no more files, though it has space left");
+    const QString full = QStringLiteral("the disk is full");
+    for (const char *road : {"XML file", "XML files together", "new XML files together", "settings", "device folder",
+                             "auto start entry"}) {
+        QTest::addRow("%s, no entry for a file left", road) << road << true << noMoreFiles;
+        QTest::addRow("%s, no space left", road) << road << false << full;
+    }
+}
+
+// A disk with space but no entry left for another file says so, and a full one that it is full; in
+// both, the files are as they were.
+void tst_FullDiskSaves::diskOutOfEntriesOrSpace()
+{
+    QFETCH(QString, road);
+    QFETCH(bool, entriesUsedUp);
+    QFETCH(QString, reason);
+    FreshDataHome home;
+    const QString disk = home.root() + QStringLiteral("/disk");
+    SmallTmpfs tmpfs(disk);
+    QVERIFY2(tmpfs.failure().isEmpty(), qPrintable(tmpfs.failure()));
+    const QByteArray a = QFile::encodeName(disk + QStringLiteral("/a.xml"));
+    const QByteArray b = QFile::encodeName(disk + QStringLiteral("/b.xml"));
+    const QString settingsPath = disk + QStringLiteral("/BrivexConfig.ini");
+    xmlInterface xml;
+    QVERIFY(xml.createXmlFile(a) && xml.addMacroNode(a, "1", "One"));
+    QVERIFY(xml.createXmlFile(b) && xml.addMacroNode(b, "1", "One"));
+    QVERIFY(writeFixture(settingsPath, "[Theme]\nselectThemeIndex=1\n"));
+    const QMap<QString, QByteArray> before = filesUnder(disk);
+    // Several files saved together make their new files first: the entries run out after them, at
+    // the backup of a file replaced, or at the record of the save when no file is replaced.
+    const bool together = road == QLatin1String("XML files together");
+    const bool newTogether = road == QLatin1String("new XML files together");
+    QVERIFY(entriesUsedUp ? tmpfs.takeFileEntries(together || newTogether ? 2 : 0) : tmpfs.takeSpace());
+
+    const SaveFailure::Watch failure;
+    bool saved = true;
+    if (road == QLatin1String("XML file")) {
+        saved = xml.addMacroNode(a, "2", "Two");
+    } else if (together) {
+        xmlInterface::Batch batch(&xml);
+        QVERIFY(xml.addMacroNode(a, "2", "Two"));
+        QVERIFY(xml.addMacroNode(b, "2", "Two"));
+        saved = batch.commit();
+    } else if (newTogether) {
+        xmlInterface::Batch batch(&xml);
+        const QByteArray c = QFile::encodeName(disk + QStringLiteral("/c.xml"));
+        const QByteArray d = QFile::encodeName(disk + QStringLiteral("/d.xml"));
+        QVERIFY(xml.createXmlFile(c) && xml.addMacroNode(c, "1", "One"));
+        QVERIFY(xml.createXmlFile(d) && xml.addMacroNode(d, "1", "One"));
+        saved = batch.commit();
+    } else if (road == QLatin1String("settings")) {
+        UserSettings settings(settingsPath);
+        settings.setValue(UserSettingsKey::OldVersion, kLongText);
+        saved = settings.sync();
+    } else if (road == QLatin1String("device folder")) {
+        saved = ProfileFiles::prepare(&xml, disk + QStringLiteral("/ZK87A-1/brivexProFile.xml"), 0,
+                                      QStringLiteral("ZK87A"), false)
+                != ProfileFiles::Outcome::Failed;
+    } else {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk + QStringLiteral("/config")));
+        saved = AutoStartEntry::enable(QStringLiteral("zelka"), QStringLiteral("/usr/bin/zelka"));
+    }
+    QVERIFY(!saved);
+    QCOMPARE(SaveFailureText::reason(failure.reason()), reason);
+    QCOMPARE(filesUnder(disk), before);
 }
 
 // A watch tells the last failure noted in its thread after it was made: not one before it, not one

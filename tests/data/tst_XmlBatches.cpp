@@ -63,7 +63,8 @@ private slots:
     void commitWritesEveryFileAtOnce();
     void failingStepLeavesEveryFileAsItWas_data();
     void failingStepLeavesEveryFileAsItWas();
-    void immutableFileFailsTheWhole();
+    void unchangeableFileFailsTheWhole_data();
+    void unchangeableFileFailsTheWhole();
     void batchGoneWithoutCommitWritesNothing();
     void innerFailureFailsTheOuter();
     void scratchFileIsNeverWritten();
@@ -144,14 +145,23 @@ void tst_XmlBatches::failingStepLeavesEveryFileAsItWas()
     QCOMPARE(QByteArray(seen.name), QByteArray("One"));
 }
 
-void tst_XmlBatches::immutableFileFailsTheWhole()
+void tst_XmlBatches::unchangeableFileFailsTheWhole_data()
 {
+    QTest::addColumn<int>("flag");
+    QTest::newRow("immutable") << int(FS_IMMUTABLE_FL);
+    // It can be neither replaced nor linked, but it can be read, and so copied.
+    QTest::newRow("append-only") << int(FS_APPEND_FL);
+}
+
+void tst_XmlBatches::unchangeableFileFailsTheWhole()
+{
+    QFETCH(int, flag);
     QTemporaryDir dir;
     const QByteArray a = writeFile(dir, QStringLiteral("a.xml"), twoProfiles());
     const QByteArray b = writeFile(dir, QStringLiteral("b.xml"), twoProfiles());
     const QMap<QString, QByteArray> before = filesIn(dir);
-    if (!setImmutable(QFile::decodeName(b), true))
-        QSKIP("the file system here cannot make a file immutable");
+    if (!setFileFlag(QFile::decodeName(b), flag, true))
+        QSKIP("the file system here cannot set the flag");
     xmlInterface xml;
     const SaveFailure::Watch watch;
     bool committed = true;
@@ -161,7 +171,7 @@ void tst_XmlBatches::immutableFileFailsTheWhole()
         QVERIFY(xml.renameNode(b.constData(), "1", "First"));
         committed = batch.commit();
     }
-    QVERIFY(setImmutable(QFile::decodeName(b), false));
+    QVERIFY(setFileFlag(QFile::decodeName(b), flag, false));
     QVERIFY(!committed);
     // The one of the files that may not be changed is named.
     QCOMPARE(SaveFailure::filesOf(watch.reason()).kind, SaveFailure::Reason::NotPermitted);

@@ -47,10 +47,11 @@ struct Fixture {
     FakeInputHook *hook = nullptr;
     std::unique_ptr<DMacroPage> page;
 
-    explicit Fixture(bool withMacro = true)
+    // The library in the fixture's own folder, or in the folder given.
+    explicit Fixture(bool withMacro = true, const QString &folder = QString())
     {
         InputHookFactory::setMaker([this] { return hook = new FakeInputHook; });
-        library = QFile::encodeName(dir.filePath(QStringLiteral("brivexMacro.xml")));
+        library = QFile::encodeName((folder.isEmpty() ? dir.path() : folder) + QStringLiteral("/brivexMacro.xml"));
         if (!xml.createXmlFile(library))
             qFatal("cannot write the macro library");
         if (withMacro)

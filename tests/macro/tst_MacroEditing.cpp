@@ -4,6 +4,7 @@
 
 #include "MacroPageFixture.h"
 #include "NoFileGrowth.h"
+#include "SmallTmpfs.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,6 +120,7 @@ private slots:
     void edits();
     void insertUpToTheLimit_data();
     void insertUpToTheLimit();
+    void failedWriteShowsTheFileAgain_data();
     void failedWriteShowsTheFileAgain();
 };
 
@@ -253,24 +255,78 @@ void tst_MacroEditing::insertUpToTheLimit()
     QCOMPARE(f.stored().size(), rows < 40 ? rows + 2 : rows);
 }
 
+void tst_MacroEditing::failedWriteShowsTheFileAgain_data()
+{
+    QTest::addColumn<QString>("disk");            // why the library cannot be written
+    QTest::addColumn<QStringList>("before");      // steps before the edit (they store nothing)
+    QTest::addColumn<QString>("edit");            // the step that cannot be
+    QTest::addColumn<QString>("notice");          // what the page says, with the reason
+    QTest::addColumn<QStringList>("panelShows");  // the property panel's delay and key afterwards
+
+    struct Disk {
+        const char *name;
+        const char *reason;
+    };
+    const Disk disks[] = {
+        {"past the size limit", "the file would be larger than the system allows"},
+        {"no entry for a file left", "the disk can hold no more files, though it has space left"},
+    };
+    for (const Disk &disk : disks) {
+        const QString reason = QString::fromLatin1(disk.reason);
+        // The selected press of A waits 500 ms; X and 600 are refused, and the panel reads A and 500 again.
+        QTest::addRow("modify, %s", disk.name)
+            << disk.name << QStringList{"click 0", "key 45", "delay 600"} << "modify"
+            << QStringLiteral("Modify failed: %1.").arg(reason) << QStringList{"500", "A"};
+        QTest::addRow("insert, %s", disk.name)
+            << disk.name << QStringList{"click 0", "key 45"} << "insert"
+            << QStringLiteral("Insert failed: %1.").arg(reason) << QStringList{"500", "A"};
+        QTest::addRow("delete, %s", disk.name)
+            << disk.name << QStringList{} << "delete 0" << QStringLiteral("Delete failed: %1.").arg(reason)
+            << QStringList{"", ""};
+        // The release of A below the press of B: the rows and the panel show it where it was.
+        QTest::addRow("move, %s", disk.name)
+            << disk.name << QStringList{"click 1", "delay 45"} << "down"
+            << QStringLiteral("Move failed: %1.").arg(reason) << QStringList{"30", "A"};
+    }
+}
+
+// An edit the library cannot take: the page says so and why, its rows show the file as it stands,
+// and the event that was selected shows what the file holds for it, not the value refused.
 void tst_MacroEditing::failedWriteShowsTheFileAgain()
 {
-    Fixture f(false);
-    f.addMacro("1", "Jump", keyPair(kA, 4, "A"));
+    QFETCH(QString, disk);
+    QFETCH(QStringList, before);
+    QFETCH(QString, edit);
+    QFETCH(QString, notice);
+    QFETCH(QStringList, panelShows);
+    const bool noEntries = disk == QLatin1String("no entry for a file left");
+    QTemporaryDir place;
+    QVERIFY(place.isValid());
+    std::unique_ptr<SmallTmpfs> tmpfs;
+    if (noEntries) {
+        tmpfs = std::make_unique<SmallTmpfs>(place.filePath(QStringLiteral("data")));
+        QVERIFY2(tmpfs->failure().isEmpty(), qPrintable(tmpfs->failure()));
+    }
+    Fixture f(false, noEntries ? place.filePath(QStringLiteral("data")) : QString());
+    f.addMacro("1", "Jump", keyPair(kA, 4, "A", 500, 30) + keyPair(kB, 5, "B"));
     f.page->loadMacroList();
-    const QStringList before = f.stored();
+    run(f, before);
+    const QStringList stored = f.stored();
+    QCOMPARE(f.shown(), stored);
     QSignalSpy changed(f.page.get(), &DMacroPage::sigMacroListHaveChanged);
-    run(f, {"click 0", "key 45"});
-    withFileSizeLimit(64, [&] { run(f, {"insert"}); });
-    QCOMPARE(f.page->noticeText(), QStringLiteral("Insert failed"));
-    QCOMPARE(f.stored(), before);
-    QCOMPARE(f.shown(), before);
-    withFileSizeLimit(64, [&] { run(f, {"delete 0"}); });
-    QCOMPARE(f.page->noticeText(), QStringLiteral("Delete failed"));
-    QCOMPARE(f.shown(), before);
-    withFileSizeLimit(64, [&] { run(f, {"click 0", "delay 9", "modify"}); });
-    QCOMPARE(f.page->noticeText(), QStringLiteral("Modify failed"));
-    QCOMPARE(f.shown(), before);
+    if (noEntries) {
+        QVERIFY(tmpfs->takeFileEntries());
+        run(f, {edit});
+    } else {
+        withFileSizeLimit(64, [&] { run(f, {edit}); });
+    }
+    QCOMPARE(f.page->noticeText(), notice);
+    QCOMPARE(f.stored(), stored);
+    QCOMPARE(f.shown(), stored);
+    QCOMPARE(f.page->totalTime(), 560);
+    QCOMPARE((QStringList{child<QLineEdit>(f, "lineEdit_DelayNum")->text(),
+                          child<QLineEdit>(f, "lineEdit_PressKey")->text()}),
+             panelShows);
     QCOMPARE(changed.count(), 0);
 }
 

@@ -12,8 +12,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-// A file's or folder's immutable flag, set or taken away; false when the file system refused.
-inline bool setImmutable(const QString &path, bool on)
+// A file's or folder's attribute flag (FS_IMMUTABLE_FL as chattr +i sets it, FS_APPEND_FL as
+// chattr +a), set or taken away; false when the file system refused.
+inline bool setFileFlag(const QString &path, int flag, bool on)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
@@ -21,11 +22,17 @@ inline bool setImmutable(const QString &path, bool on)
     int flags = 0;
     bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
     if (done) {
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        flags = on ? (flags | flag) : (flags & ~flag);
         done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     }
     ::close(fd);
     return done;
+}
+
+// A file's or folder's immutable flag, set or taken away; false when the file system refused.
+inline bool setImmutable(const QString &path, bool on)
+{
+    return setFileFlag(path, FS_IMMUTABLE_FL, on);
 }
 
 class ImmutableFolder

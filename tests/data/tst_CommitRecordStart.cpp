@@ -82,6 +82,7 @@ private slots:
     void plantedRecord_data();
     void plantedRecord();
     void copiedFolder();
+    void backupGoneIsNeverPutIn();
     void changedAfterTheCut_data();
     void changedAfterTheCut();
 };
@@ -232,6 +233,27 @@ void tst_CommitRecordStart::copiedFolder()
 
     original.start();
     QCOMPARE(original.files(), before);
+}
+
+// A commit cut short between its moves whose moved file's backup is gone by the start (removed by
+// hand): the file keeps the change (it is never removed for want of its earlier version), and is
+// named as left; every other file is put back.
+void tst_CommitRecordStart::backupGoneIsNeverPutIn()
+{
+    const Folder folder;
+    const Files before = folder.files();
+    QVERIFY(folder.commitKilledBeforeRename(3));  // the record's and a's in place
+    const QStringList backups = folder.named(QStringLiteral(".a.xml.zelka-keep-"));
+    QCOMPARE(backups.size(), 1);
+    QVERIFY(QFile::remove(folder.path(backups.first())));
+    folder.start();
+    const QList<CommitRecord::Cut> cuts = CommitRecord::takeCutsFound();
+    QCOMPARE(cuts.size(), 1);
+    QCOMPARE(cuts.first().left, QStringList{folder.path(QStringLiteral("a.xml"))});
+    QCOMPARE(cuts.first().leftKeptAs, QStringList{QString()});
+    Files expected = before;
+    expected.insert(QStringLiteral("a.xml"), Folder::newBytes(QStringLiteral("a.xml")));
+    QCOMPARE(folder.files(), expected);
 }
 
 void tst_CommitRecordStart::changedAfterTheCut_data()

@@ -86,8 +86,10 @@ quint64 deviceOf(int fd)
 // Removes a record that cannot be trusted (not followed if a link).
 void removeRefused(RecordFolder &folder)
 {
-    if (::unlinkat(folder.fd(), CommitRecord::kName, 0) != 0 && errno != ENOENT)
-        qCWarning(lcPlatform).noquote() << "it could not be removed:" << errorText(errno);
+    if (::unlinkat(folder.fd(), CommitRecord::kName, 0) != 0 && errno != ENOENT) {
+        const int code = errno;  // read before the log line, which may set it
+        qCWarning(lcPlatform).noquote() << "it could not be removed:" << errorText(code);
+    }
 }
 
 }  // namespace

@@ -120,8 +120,10 @@ void ReplacedFiles::syncFolders() const
         if (fd < 0)
             continue;
         // A file system that cannot sync a folder (EINVAL) keeps its names as it can.
-        if (::fsync(fd) != 0 && errno != EINVAL)
-            qCWarning(lcPlatform).noquote() << "the folder" << folder << "could not be synced:" << errorText(errno);
+        if (::fsync(fd) != 0 && errno != EINVAL) {
+            const int code = errno;  // read before the log line, which may set it
+            qCWarning(lcPlatform).noquote() << "the folder" << folder << "could not be synced:" << errorText(code);
+        }
         ::close(fd);
     }
 }
@@ -333,8 +335,9 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
     if (const int code = syncEach(beforeMoves, folder.path())) {
         // Nothing moved: the record goes first, so that one that stays finds its files as named.
         if (WriteFault::removeRecord(folder.fd(), CommitRecord::kName) != 0 && errno != ENOENT) {
+            const int removal = errno;  // read before the log line, which may set it
             qCWarning(lcPlatform).noquote()
-                << "the commit record" << record << "could not be removed:" << errorText(errno);
+                << "the commit record" << record << "could not be removed:" << errorText(removal);
             CommitRecord::noteLeftInRun(folder.path());
             m_staged.clear();
         } else {
@@ -378,7 +381,9 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
     // finds every new file in place and finishes the commit. Its removal is not synced: a record
     // that comes back after a power cut finds every file the staged one, and is finished.
     if (WriteFault::removeRecord(folder.fd(), CommitRecord::kName) != 0 && errno != ENOENT) {
-        qCWarning(lcPlatform).noquote() << "the commit record" << record << "could not be removed:" << errorText(errno);
+        const int removal = errno;  // read before the log line, which may set it
+        qCWarning(lcPlatform).noquote() << "the commit record" << record
+                                        << "could not be removed:" << errorText(removal);
         CommitRecord::noteLeftInRun(folder.path());
     } else {
         removeBackups();

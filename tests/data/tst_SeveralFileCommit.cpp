@@ -20,12 +20,15 @@
 #include "WriteFault.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -119,20 +122,21 @@ void tst_SeveralFileCommit::syncOrModeFailing_data()
     QTest::addColumn<int>("nth");
     QTest::addColumn<int>("error");
     QTest::addColumn<bool>("committed");
+    QTest::addColumn<int>("moved");  // files moved into place (and put back) before the failure
     const int sync = int(WriteFault::Step::Sync);
     const int folderSync = int(WriteFault::Step::FolderSync);
     const int mode = int(WriteFault::Step::Mode);
     // The four new files are synced first, then the record's.
-    QTest::newRow("the record's file") << sync << 5 << EIO << false;
+    QTest::newRow("the record's file") << sync << 5 << EIO << false << 0;
     // The record's folder (which holds a.xml and b.xml), then dev's, before the moves; both again after.
-    QTest::newRow("the record's folder before the moves") << folderSync << 1 << EIO << false;
-    QTest::newRow("a file's folder before the moves") << folderSync << 2 << EIO << false;
-    QTest::newRow("the record's folder after the moves") << folderSync << 3 << EIO << false;
-    QTest::newRow("a file's folder after the moves") << folderSync << 4 << EIO << false;
-    QTest::newRow("a file's folder after the moves, disk full") << folderSync << 4 << ENOSPC << false;
-    QTest::newRow("no mode kept (FAT through FUSE)") << mode << 1 << ENOSYS << true;
-    QTest::newRow("no mode kept (EOPNOTSUPP)") << mode << 2 << EOPNOTSUPP << true;
-    QTest::newRow("mode: I/O error") << mode << 3 << EIO << false;
+    QTest::newRow("the record's folder before the moves") << folderSync << 1 << EIO << false << 0;
+    QTest::newRow("a file's folder before the moves") << folderSync << 2 << EIO << false << 0;
+    QTest::newRow("the record's folder after the moves") << folderSync << 3 << EIO << false << 4;
+    QTest::newRow("a file's folder after the moves") << folderSync << 4 << EIO << false << 4;
+    QTest::newRow("a file's folder after the moves, disk full") << folderSync << 4 << ENOSPC << false << 4;
+    QTest::newRow("no mode kept (FAT through FUSE)") << mode << 1 << ENOSYS << true << 4;
+    QTest::newRow("no mode kept (EOPNOTSUPP)") << mode << 2 << EOPNOTSUPP << true << 4;
+    QTest::newRow("mode: I/O error") << mode << 3 << EIO << false << 0;
 }
 
 void tst_SeveralFileCommit::syncOrModeFailing()
@@ -141,13 +145,26 @@ void tst_SeveralFileCommit::syncOrModeFailing()
     QFETCH(int, nth);
     QFETCH(int, error);
     QFETCH(bool, committed);
+    QFETCH(int, moved);
     const Folder folder;
     const Files before = folder.files();
     const SaveFailure::Watch watch;
     const LogLines log;
+    // The files' moves (every rename but the record's) and the put-backs, as they run.
+    const auto renames = std::make_shared<int>(0);
+    const auto putBacks = std::make_shared<int>(0);
+    WriteFault::setWatch([renames, putBacks](WriteFault::Step taken) {
+        if (taken == WriteFault::Step::Rename)
+            ++*renames;
+        else if (taken == WriteFault::Step::PutBack)
+            ++*putBacks;
+    });
     WriteFault::set(WriteFault::Step(step), nth, error);
     QCOMPARE(folder.commit(), committed);
     WriteFault::clear();
+    WriteFault::setWatch(nullptr);
+    QCOMPARE(std::max(*renames - 1, 0), moved);
+    QCOMPARE(*putBacks, committed ? 0 : moved);
     if (committed) {
         QCOMPARE(folder.files(), folder.after());
         return;
@@ -498,8 +515,18 @@ void tst_SeveralFileCommit::twoCopiesCommittingAtOnce()
             failed += folder.commit(nullptr, name + QString::number(round)) ? 0 : 1;
         ::_exit(failed);
     };
-    const pid_t finishing = copy(QStringLiteral("first-"), 40);
+    const pid_t finishing = copy(QStringLiteral("first-"), 60);
     const pid_t killed = copy(QStringLiteral("second-"), 0);
+    // Whatever check fails, no copy outlives the row.
+    auto stopCopies = qScopeGuard([&] {
+        for (const pid_t child : {finishing, killed}) {
+            int ended = 0;
+            if (child > 0 && ::waitpid(child, &ended, WNOHANG) == 0) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, &ended, 0);
+            }
+        }
+    });
     QVERIFY(finishing > 0 && killed > 0);
     QCOMPARE(::write(ready[1], "gg", 2), ssize_t(2));
     ::close(ready[0]);
@@ -509,6 +536,7 @@ void tst_SeveralFileCommit::twoCopiesCommittingAtOnce()
     ::kill(killed, SIGKILL);
     int killedStatus = 0;
     QVERIFY(childProcess::reapedWithinBound(killed, &killedStatus));
+    stopCopies.dismiss();
     QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
              qPrintable(QStringLiteral("commits of the first copy failed: %1").arg(status)));
 
@@ -539,6 +567,13 @@ void tst_SeveralFileCommit::lockHeldByAnotherCopy()
     QCOMPARE(::pipe(held), 0);
     const pid_t holder = ::fork();
     QVERIFY(holder >= 0);
+    auto stopHolder = qScopeGuard([holder] {
+        int ended = 0;
+        if (holder > 0 && ::waitpid(holder, &ended, WNOHANG) == 0) {
+            ::kill(holder, SIGKILL);
+            ::waitpid(holder, &ended, 0);
+        }
+    });
     if (holder == 0) {
         const int fd = ::open(QFile::encodeName(folder.path(QString::fromLatin1(CommitLock::kName))).constData(),
                               O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -563,6 +598,7 @@ void tst_SeveralFileCommit::lockHeldByAnotherCopy()
     ::kill(holder, SIGKILL);
     int status = 0;
     QVERIFY(childProcess::reapedWithinBound(holder, &status));
+    stopHolder.dismiss();
     ::close(held[0]);
     ::close(held[1]);
     folder.start();

@@ -65,12 +65,13 @@ void BM_saveThreeFilesInADeviceFolder(benchmark::State &state)
 {
     run(state, {QStringLiteral("dev/list.xml"), QStringLiteral("dev/layer0.xml"), QStringLiteral("dev/layer1.xml")});
 }
-BENCHMARK(BM_saveThreeFilesInADeviceFolder)->Unit(benchmark::kMillisecond);
+// Wall time: the cost is the disk's, not the processor's.
+BENCHMARK(BM_saveThreeFilesInADeviceFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_saveTwoFilesInTwoFolders(benchmark::State &state)
 {
     run(state, {QStringLiteral("library.xml"), QStringLiteral("dev/profile.xml")});
 }
-BENCHMARK(BM_saveTwoFilesInTwoFolders)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_saveTwoFilesInTwoFolders)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -210,8 +210,9 @@ CommitRecord::Found CommitRecord::read(RecordFolder &folder, QList<Entry> *entri
         entry.originalStamp = stamp(fields.at(5));
         if (!isUsable(entry))
             return refused("(a name leaves its folder, or is not the program's)");
-        // Every folder on the way is a folder, not a link (one that is gone names nothing to act on).
-        if (folder.folderHolding(entry.target) < 0 && errno != ENOENT)
+        // Every folder on the way is a folder, not a link (one that is gone, or that may not be
+        // entered, names nothing that can be acted on).
+        if (folder.folderHolding(entry.target) < 0 && (errno == ELOOP || errno == ENOTDIR || errno == EINVAL))
             return refused("(a link or a file stands among the folders of a name)");
         entries->append(entry);
     }

@@ -39,11 +39,13 @@ bool isThere(int folder, const QByteArray &name)
     return ::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-bool isPlainFile(int folder, const QByteArray &name)
+// A file or a link (the backup of a link is the link itself), not a folder.
+bool isFileOrLink(int folder, const QByteArray &name)
 {
     struct stat st {
     };
-    return ::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+    return ::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+           && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
 }
 
 Look lookAt(RecordFolder &folder, const CommitRecord::Entry &entry)
@@ -185,7 +187,7 @@ CommitRecord::Cut CutCommit::settle(RecordFolder &folder, const QList<CommitReco
         case State::Other: {
             // The user's now: left, with the earlier version, where one is there, under a name of its own.
             QString keptAs;
-            if (look.folder >= 0 && !entry.backup.isEmpty() && isPlainFile(look.folder, look.backup)) {
+            if (look.folder >= 0 && !entry.backup.isEmpty() && isFileOrLink(look.folder, look.backup)) {
                 QString why;
                 const QByteArray aside =
                     FileAside::moveAsideAt(look.folder, look.backup, look.target, FileAside::Reason::Earlier, &why);

@@ -1597,17 +1597,38 @@
         <translation>كان الملف %1 رابطًا إلى %2؛ حفظه البرنامج ملفًا مستقلًا في مكان الرابط وترك %2 كما هو.</translation>
     </message>
     <message>
-        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
-        <translation>انقطع حفظ في آخر تشغيل للبرنامج؛ أُعيدت ملفاته كما كانت قبله.</translation>
-    </message>
-    <message>
-        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
-        <translation>انقطع حفظ في آخر تشغيل للبرنامج بعد كتابة جميع ملفاته؛ وقد أُكمل.</translation>
-    </message>
-    <message>
         <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
         <extracomment>%1 says which file holds what.</extracomment>
         <translation>انقطع حفظ في آخر تشغيل للبرنامج وتعذّر التراجع عنه بالكامل: %1. سيحاول البرنامج مجددًا عند تشغيله التالي.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran.</source>
+        <translation>انقطع حفظ في آخر تشغيل للبرنامج.</translation>
+    </message>
+    <message>
+        <source>A save that could not be undone earlier in this run was undone now; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>حفظٌ تعذّر التراجع عنه في وقت سابق من هذا التشغيل تم التراجع عنه الآن؛ أُعيدت ملفاته كما كانت قبله: %1.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>انقطع حفظ في آخر تشغيل للبرنامج؛ أُعيدت ملفاته كما كانت قبله: %1.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/K100/OnboardDefaultProFile.xml, ...&quot;).</extracomment>
+        <translation>انقطع حفظ في آخر تشغيل للبرنامج بعد كتابة جميع ملفاته؛ وقد أُكمل: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>تُرك %1 كما وُجد.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found; its version from before the save is kept as %2.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds its version from before the save.</extracomment>
+        <translation>تُرك %1 كما وُجد؛ ونسخته من قبل الحفظ محفوظة باسم %2.</translation>
     </message>
 </context>
 <context>
@@ -2523,6 +2544,20 @@
         <source>the disk can hold no more files, though it has space left</source>
         <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
         <translation>لا يتسع القرص لمزيد من الملفات، مع أن فيه مساحة متبقية</translation>
+    </message>
+    <message>
+        <source>%1 is in the way: the program keeps a file of its own under that name; move it elsewhere</source>
+        <extracomment>%1 is a path (&quot;/home/ana/.local/share/Zelka/UserConfig/.zelka-commit&quot;).</extracomment>
+        <translation>%1 يعترض الطريق: يستخدم البرنامج هذا الاسم لملف خاص به؛ انقله إلى مكان آخر</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 or behind a link in it, where the program does not save several files at once</source>
+        <extracomment>%1 is a file&apos;s path, %2 the program&apos;s data folder.</extracomment>
+        <translation>يقع %1 خارج %2 أو خلف رابط بداخله، حيث لا يحفظ البرنامج عدة ملفات معًا</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept the data folder busy</source>
+        <translation>أبقت نسخة أخرى من البرنامج مجلد البيانات مشغولًا</translation>
     </message>
 </context>
 <context>

@@ -1597,17 +1597,38 @@
         <translation>Le fichier %1 était un lien vers %2 ; le programme l&apos;a enregistré comme un fichier à part entière à la place du lien et a laissé %2 tel quel.</translation>
     </message>
     <message>
-        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
-        <translation>Un enregistrement a été interrompu lors de la dernière exécution du programme ; ses fichiers ont été remis tels qu&apos;ils étaient avant.</translation>
-    </message>
-    <message>
-        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
-        <translation>Un enregistrement a été interrompu lors de la dernière exécution du programme alors que tous ses fichiers étaient écrits ; il a été terminé.</translation>
-    </message>
-    <message>
         <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
         <extracomment>%1 says which file holds what.</extracomment>
         <translation>Un enregistrement a été interrompu lors de la dernière exécution du programme et n&apos;a pas pu être entièrement annulé : %1. Le programme réessaiera à son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran.</source>
+        <translation>Un enregistrement a été interrompu lors de la dernière exécution du programme.</translation>
+    </message>
+    <message>
+        <source>A save that could not be undone earlier in this run was undone now; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>Un enregistrement qui n&apos;avait pas pu être annulé plus tôt pendant cette exécution vient d&apos;être annulé ; ses fichiers ont été remis tels qu&apos;ils étaient avant : %1.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>Un enregistrement a été interrompu lors de la dernière exécution du programme ; ses fichiers ont été remis tels qu&apos;ils étaient avant : %1.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/K100/OnboardDefaultProFile.xml, ...&quot;).</extracomment>
+        <translation>Un enregistrement a été interrompu lors de la dernière exécution du programme alors que tous ses fichiers étaient écrits ; il a été terminé : %1.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 a été laissé tel qu&apos;il a été trouvé.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found; its version from before the save is kept as %2.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds its version from before the save.</extracomment>
+        <translation>%1 a été laissé tel qu&apos;il a été trouvé ; sa version d&apos;avant l&apos;enregistrement est conservée sous le nom %2.</translation>
     </message>
 </context>
 <context>
@@ -2523,6 +2544,20 @@
         <source>the disk can hold no more files, though it has space left</source>
         <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
         <translation>le disque ne peut plus contenir de fichiers, bien qu&apos;il lui reste de la place</translation>
+    </message>
+    <message>
+        <source>%1 is in the way: the program keeps a file of its own under that name; move it elsewhere</source>
+        <extracomment>%1 is a path (&quot;/home/ana/.local/share/Zelka/UserConfig/.zelka-commit&quot;).</extracomment>
+        <translation>%1 gêne : le programme utilise ce nom pour un fichier qui lui est propre ; déplacez-le ailleurs</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 or behind a link in it, where the program does not save several files at once</source>
+        <extracomment>%1 is a file&apos;s path, %2 the program&apos;s data folder.</extracomment>
+        <translation>%1 se trouve hors de %2 ou derrière un lien qui s&apos;y trouve, où le programme n&apos;enregistre pas plusieurs fichiers à la fois</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept the data folder busy</source>
+        <translation>une autre copie du programme occupait le dossier de données</translation>
     </message>
 </context>
 <context>

@@ -1597,17 +1597,38 @@
         <translation>Die Datei %1 war eine Verknüpfung zu %2; das Programm hat sie an Stelle der Verknüpfung als eigene Datei gespeichert und %2 unverändert gelassen.</translation>
     </message>
     <message>
-        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
-        <translation>Ein Speichervorgang wurde beim letzten Lauf des Programms abgebrochen; seine Dateien wurden so wiederhergestellt, wie sie vorher waren.</translation>
-    </message>
-    <message>
-        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
-        <translation>Ein Speichervorgang wurde beim letzten Lauf des Programms abgebrochen, nachdem alle seine Dateien geschrieben waren; er wurde abgeschlossen.</translation>
-    </message>
-    <message>
         <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
         <extracomment>%1 says which file holds what.</extracomment>
         <translation>Ein Speichervorgang wurde beim letzten Lauf des Programms abgebrochen und konnte nicht vollständig rückgängig gemacht werden: %1. Das Programm versucht es beim nächsten Start erneut.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran.</source>
+        <translation>Ein Speichervorgang wurde beim letzten Lauf des Programms abgebrochen.</translation>
+    </message>
+    <message>
+        <source>A save that could not be undone earlier in this run was undone now; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>Ein Speichervorgang, der früher in diesem Lauf nicht rückgängig gemacht werden konnte, wurde jetzt rückgängig gemacht; seine Dateien wurden so wiederhergestellt, wie sie vorher waren: %1.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>Ein Speichervorgang wurde beim letzten Lauf des Programms abgebrochen; seine Dateien wurden so wiederhergestellt, wie sie vorher waren: %1.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/K100/OnboardDefaultProFile.xml, ...&quot;).</extracomment>
+        <translation>Ein Speichervorgang wurde beim letzten Lauf des Programms abgebrochen, nachdem alle seine Dateien geschrieben waren; er wurde abgeschlossen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 wurde so gelassen, wie es vorgefunden wurde.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found; its version from before the save is kept as %2.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds its version from before the save.</extracomment>
+        <translation>%1 wurde so gelassen, wie es vorgefunden wurde; die Fassung von vor dem Speichern ist als %2 aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -2523,6 +2544,20 @@
         <source>the disk can hold no more files, though it has space left</source>
         <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
         <translation>der Datenträger kann keine weiteren Dateien aufnehmen, obwohl noch Speicherplatz frei ist</translation>
+    </message>
+    <message>
+        <source>%1 is in the way: the program keeps a file of its own under that name; move it elsewhere</source>
+        <extracomment>%1 is a path (&quot;/home/ana/.local/share/Zelka/UserConfig/.zelka-commit&quot;).</extracomment>
+        <translation>%1 steht im Weg: das Programm braucht diesen Namen für eine eigene Datei; verschieben Sie es an einen anderen Ort</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 or behind a link in it, where the program does not save several files at once</source>
+        <extracomment>%1 is a file&apos;s path, %2 the program&apos;s data folder.</extracomment>
+        <translation>%1 liegt außerhalb von %2 oder hinter einer Verknüpfung darin, wo das Programm nicht mehrere Dateien zugleich speichert</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept the data folder busy</source>
+        <translation>eine andere Kopie des Programms hielt den Datenordner belegt</translation>
     </message>
 </context>
 <context>

@@ -1597,17 +1597,38 @@
         <translation>Il file %1 era un collegamento a %2; il programma lo ha salvato come file a sé al posto del collegamento e ha lasciato %2 così com&apos;era.</translation>
     </message>
     <message>
-        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
-        <translation>Un salvataggio è stato interrotto durante l&apos;ultima esecuzione del programma; i suoi file sono stati riportati com&apos;erano prima.</translation>
-    </message>
-    <message>
-        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
-        <translation>Un salvataggio è stato interrotto durante l&apos;ultima esecuzione del programma dopo che tutti i suoi file erano stati scritti; è stato completato.</translation>
-    </message>
-    <message>
         <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
         <extracomment>%1 says which file holds what.</extracomment>
         <translation>Un salvataggio è stato interrotto durante l&apos;ultima esecuzione del programma e non è stato possibile annullarlo del tutto: %1. Il programma riproverà al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran.</source>
+        <translation>Un salvataggio è stato interrotto durante l&apos;ultima esecuzione del programma.</translation>
+    </message>
+    <message>
+        <source>A save that could not be undone earlier in this run was undone now; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>Un salvataggio che non era stato possibile annullare prima in questa esecuzione è stato annullato ora; i suoi file sono stati riportati com&apos;erano prima: %1.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>Un salvataggio è stato interrotto durante l&apos;ultima esecuzione del programma; i suoi file sono stati riportati com&apos;erano prima: %1.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/K100/OnboardDefaultProFile.xml, ...&quot;).</extracomment>
+        <translation>Un salvataggio è stato interrotto durante l&apos;ultima esecuzione del programma dopo che tutti i suoi file erano stati scritti; è stato completato: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 è stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found; its version from before the save is kept as %2.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds its version from before the save.</extracomment>
+        <translation>%1 è stato lasciato com&apos;era; la sua versione precedente al salvataggio è conservata come %2.</translation>
     </message>
 </context>
 <context>
@@ -2523,6 +2544,20 @@
         <source>the disk can hold no more files, though it has space left</source>
         <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
         <translation>il disco non può contenere altri file, anche se ha ancora spazio libero</translation>
+    </message>
+    <message>
+        <source>%1 is in the way: the program keeps a file of its own under that name; move it elsewhere</source>
+        <extracomment>%1 is a path (&quot;/home/ana/.local/share/Zelka/UserConfig/.zelka-commit&quot;).</extracomment>
+        <translation>%1 è d&apos;intralcio: il programma usa quel nome per un proprio file; spostalo altrove</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 or behind a link in it, where the program does not save several files at once</source>
+        <extracomment>%1 is a file&apos;s path, %2 the program&apos;s data folder.</extracomment>
+        <translation>%1 si trova fuori da %2 o dietro un collegamento al suo interno, dove il programma non salva più file insieme</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept the data folder busy</source>
+        <translation>un&apos;altra copia del programma ha tenuto occupata la cartella dei dati</translation>
     </message>
 </context>
 <context>

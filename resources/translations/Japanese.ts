@@ -1597,17 +1597,38 @@
         <translation>ファイル %1 は %2 へのリンクでした。プログラムはリンクの場所に独立したファイルとして保存し、%2 はそのままにしてあります。</translation>
     </message>
     <message>
-        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
-        <translation>前回プログラムの実行中に保存が中断されました。そのファイルは保存前の状態に戻されました。</translation>
-    </message>
-    <message>
-        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
-        <translation>前回プログラムの実行中、すべてのファイルの書き込み後に保存が中断されました。保存は完了しました。</translation>
-    </message>
-    <message>
         <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
         <extracomment>%1 says which file holds what.</extracomment>
         <translation>前回プログラムの実行中に保存が中断され、完全には元に戻せませんでした：%1。プログラムは次回の起動時に再試行します。</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran.</source>
+        <translation>前回プログラムの実行中に保存が中断されました。</translation>
+    </message>
+    <message>
+        <source>A save that could not be undone earlier in this run was undone now; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>この実行中に先ほど元に戻せなかった保存を、今元に戻しました。そのファイルは保存前の状態に戻されました: %1。</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>前回プログラムの実行中に保存が中断されました。そのファイルは保存前の状態に戻されました: %1。</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/K100/OnboardDefaultProFile.xml, ...&quot;).</extracomment>
+        <translation>前回プログラムの実行中、すべてのファイルの書き込み後に保存が中断されました。保存は完了しました: %1。</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 は見つかったままの状態で残されています。</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found; its version from before the save is kept as %2.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds its version from before the save.</extracomment>
+        <translation>%1 は見つかったままの状態で残されています。保存前の版は %2 として保管されています。</translation>
     </message>
 </context>
 <context>
@@ -2523,6 +2544,20 @@
         <source>the disk can hold no more files, though it has space left</source>
         <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
         <translation>ディスクに空き容量はありますが、これ以上ファイルを保存できません</translation>
+    </message>
+    <message>
+        <source>%1 is in the way: the program keeps a file of its own under that name; move it elsewhere</source>
+        <extracomment>%1 is a path (&quot;/home/ana/.local/share/Zelka/UserConfig/.zelka-commit&quot;).</extracomment>
+        <translation>%1 が妨げになっています。プログラムはこの名前を自身のファイルに使います。別の場所に移動してください</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 or behind a link in it, where the program does not save several files at once</source>
+        <extracomment>%1 is a file&apos;s path, %2 the program&apos;s data folder.</extracomment>
+        <translation>%1 は %2 の外、またはその中のリンクの先にあります。そこではプログラムは複数のファイルを同時に保存しません</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept the data folder busy</source>
+        <translation>プログラムの別のコピーがデータフォルダーを使用中のままでした</translation>
     </message>
 </context>
 <context>

@@ -1597,17 +1597,38 @@
         <translation>파일 %1은(는) %2에 대한 링크였습니다. 프로그램은 링크 자리에 별도의 파일로 저장했으며 %2은(는) 그대로 두었습니다.</translation>
     </message>
     <message>
-        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
-        <translation>지난번 프로그램 실행 중 저장이 중단되었습니다. 해당 파일은 저장 전 상태로 되돌려졌습니다.</translation>
-    </message>
-    <message>
-        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
-        <translation>지난번 프로그램 실행 중 모든 파일을 쓴 뒤 저장이 중단되었습니다. 저장을 완료했습니다.</translation>
-    </message>
-    <message>
         <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
         <extracomment>%1 says which file holds what.</extracomment>
         <translation>지난번 프로그램 실행 중 저장이 중단되었고 완전히 되돌리지 못했습니다: %1. 프로그램이 다음 시작 시 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran.</source>
+        <translation>지난번 프로그램 실행 중 저장이 중단되었습니다.</translation>
+    </message>
+    <message>
+        <source>A save that could not be undone earlier in this run was undone now; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>이번 실행 중 앞서 되돌리지 못한 저장을 이제 되돌렸습니다. 해당 파일은 저장 전 상태로 되돌려졌습니다: %1.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>지난번 프로그램 실행 중 저장이 중단되었습니다. 해당 파일은 저장 전 상태로 되돌려졌습니다: %1.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/K100/OnboardDefaultProFile.xml, ...&quot;).</extracomment>
+        <translation>지난번 프로그램 실행 중 모든 파일을 쓴 뒤 저장이 중단되었습니다. 저장을 완료했습니다: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1은(는) 발견된 상태 그대로 두었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found; its version from before the save is kept as %2.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds its version from before the save.</extracomment>
+        <translation>%1은(는) 발견된 상태 그대로 두었습니다. 저장 전 버전은 %2(으)로 보관되어 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2523,6 +2544,20 @@
         <source>the disk can hold no more files, though it has space left</source>
         <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
         <translation>디스크에 공간은 남아 있지만 더 이상 파일을 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 is in the way: the program keeps a file of its own under that name; move it elsewhere</source>
+        <extracomment>%1 is a path (&quot;/home/ana/.local/share/Zelka/UserConfig/.zelka-commit&quot;).</extracomment>
+        <translation>%1이(가) 방해가 됩니다. 프로그램은 이 이름을 자체 파일에 사용합니다. 다른 곳으로 옮기십시오</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 or behind a link in it, where the program does not save several files at once</source>
+        <extracomment>%1 is a file&apos;s path, %2 the program&apos;s data folder.</extracomment>
+        <translation>%1이(가) %2 밖이나 그 안의 링크 너머에 있습니다. 그곳에서는 프로그램이 여러 파일을 한꺼번에 저장하지 않습니다</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept the data folder busy</source>
+        <translation>프로그램의 다른 사본이 데이터 폴더를 사용 중이었습니다</translation>
     </message>
 </context>
 <context>

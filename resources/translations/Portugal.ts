@@ -1597,17 +1597,38 @@
         <translation>O ficheiro %1 era uma ligação para %2; o programa guardou-o como um ficheiro próprio no lugar da ligação e deixou %2 como estava.</translation>
     </message>
     <message>
-        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
-        <translation>Uma gravação foi interrompida na última execução do programa; os seus ficheiros foram repostos como estavam antes.</translation>
-    </message>
-    <message>
-        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
-        <translation>Uma gravação foi interrompida na última execução do programa depois de todos os seus ficheiros estarem escritos; foi concluída.</translation>
-    </message>
-    <message>
         <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
         <extracomment>%1 says which file holds what.</extracomment>
         <translation>Uma gravação foi interrompida na última execução do programa e não pôde ser totalmente anulada: %1. O programa tenta novamente no próximo arranque.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran.</source>
+        <translation>Uma gravação foi interrompida na última execução do programa.</translation>
+    </message>
+    <message>
+        <source>A save that could not be undone earlier in this run was undone now; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>Uma gravação que não pôde ser desfeita antes nesta execução foi agora desfeita; os seus ficheiros foram repostos como estavam antes: %1.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>Uma gravação foi interrompida na última execução do programa; os seus ficheiros foram repostos como estavam antes: %1.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/K100/OnboardDefaultProFile.xml, ...&quot;).</extracomment>
+        <translation>Uma gravação foi interrompida na última execução do programa depois de todos os seus ficheiros estarem escritos; foi concluída: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 foi deixado tal como foi encontrado.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found; its version from before the save is kept as %2.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds its version from before the save.</extracomment>
+        <translation>%1 foi deixado tal como foi encontrado; a sua versão de antes da gravação está guardada como %2.</translation>
     </message>
 </context>
 <context>
@@ -2523,6 +2544,20 @@
         <source>the disk can hold no more files, though it has space left</source>
         <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
         <translation>o disco não comporta mais ficheiros, embora ainda tenha espaço livre</translation>
+    </message>
+    <message>
+        <source>%1 is in the way: the program keeps a file of its own under that name; move it elsewhere</source>
+        <extracomment>%1 is a path (&quot;/home/ana/.local/share/Zelka/UserConfig/.zelka-commit&quot;).</extracomment>
+        <translation>%1 está a ocupar o lugar: o programa usa esse nome para um ficheiro próprio; mova-o para outro sítio</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 or behind a link in it, where the program does not save several files at once</source>
+        <extracomment>%1 is a file&apos;s path, %2 the program&apos;s data folder.</extracomment>
+        <translation>%1 está fora de %2 ou atrás de uma ligação dentro dela, onde o programa não grava vários ficheiros de uma vez</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept the data folder busy</source>
+        <translation>outra cópia do programa manteve a pasta de dados ocupada</translation>
     </message>
 </context>
 <context>

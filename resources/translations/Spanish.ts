@@ -1597,17 +1597,38 @@
         <translation>El archivo %1 era un enlace a %2; el programa lo guardó como un archivo propio en el lugar del enlace y dejó %2 tal como estaba.</translation>
     </message>
     <message>
-        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
-        <translation>Un guardado se interrumpió la última vez que se ejecutó el programa; sus archivos se restauraron tal como estaban antes.</translation>
-    </message>
-    <message>
-        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
-        <translation>Un guardado se interrumpió la última vez que se ejecutó el programa después de escribir todos sus archivos; se ha completado.</translation>
-    </message>
-    <message>
         <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
         <extracomment>%1 says which file holds what.</extracomment>
         <translation>Un guardado se interrumpió la última vez que se ejecutó el programa y no se pudo deshacer por completo: %1. El programa lo intentará de nuevo en su próximo inicio.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran.</source>
+        <translation>Un guardado se interrumpió la última vez que se ejecutó el programa.</translation>
+    </message>
+    <message>
+        <source>A save that could not be undone earlier in this run was undone now; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>Un guardado que no se pudo deshacer antes en esta ejecución se ha deshecho ahora; sus archivos se restauraron tal como estaban antes: %1.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>Un guardado se interrumpió la última vez que se ejecutó el programa; sus archivos se restauraron tal como estaban antes: %1.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/K100/OnboardDefaultProFile.xml, ...&quot;).</extracomment>
+        <translation>Un guardado se interrumpió la última vez que se ejecutó el programa después de escribir todos sus archivos; se ha completado: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 se ha dejado tal como se encontró.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found; its version from before the save is kept as %2.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds its version from before the save.</extracomment>
+        <translation>%1 se ha dejado tal como se encontró; su versión de antes del guardado se conserva como %2.</translation>
     </message>
 </context>
 <context>
@@ -2523,6 +2544,20 @@
         <source>the disk can hold no more files, though it has space left</source>
         <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
         <translation>el disco no admite más archivos, aunque todavía tiene espacio libre</translation>
+    </message>
+    <message>
+        <source>%1 is in the way: the program keeps a file of its own under that name; move it elsewhere</source>
+        <extracomment>%1 is a path (&quot;/home/ana/.local/share/Zelka/UserConfig/.zelka-commit&quot;).</extracomment>
+        <translation>%1 estorba: el programa usa ese nombre para un archivo propio; muévalo a otro lugar</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 or behind a link in it, where the program does not save several files at once</source>
+        <extracomment>%1 is a file&apos;s path, %2 the program&apos;s data folder.</extracomment>
+        <translation>%1 está fuera de %2 o detrás de un enlace dentro de ella, donde el programa no guarda varios archivos a la vez</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept the data folder busy</source>
+        <translation>otra copia del programa mantuvo ocupada la carpeta de datos</translation>
     </message>
 </context>
 <context>

@@ -1597,17 +1597,38 @@
         <translation>Файл %1 був посиланням на %2; програма зберегла його як окремий файл на місці посилання, а %2 залишила без змін.</translation>
     </message>
     <message>
-        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
-        <translation>Під час останнього запуску програми збереження було перервано; його файли повернуто до попереднього стану.</translation>
-    </message>
-    <message>
-        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
-        <translation>Під час останнього запуску програми збереження було перервано після запису всіх його файлів; його завершено.</translation>
-    </message>
-    <message>
         <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
         <extracomment>%1 says which file holds what.</extracomment>
         <translation>Під час останнього запуску програми збереження було перервано, і його не вдалося повністю скасувати: %1. Програма спробує знову під час наступного запуску.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran.</source>
+        <translation>Під час останнього запуску програми збереження було перервано.</translation>
+    </message>
+    <message>
+        <source>A save that could not be undone earlier in this run was undone now; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>Збереження, яке не вдалося скасувати раніше в цьому запуску, тепер скасовано; його файли повернуто до попереднього стану: %1.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>Під час останнього запуску програми збереження було перервано; його файли повернуто до попереднього стану: %1.</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/K100/OnboardDefaultProFile.xml, ...&quot;).</extracomment>
+        <translation>Під час останнього запуску програми збереження було перервано після запису всіх його файлів; його завершено: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 залишено таким, яким його знайдено.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found; its version from before the save is kept as %2.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds its version from before the save.</extracomment>
+        <translation>%1 залишено таким, яким його знайдено; його версія до збереження зберігається як %2.</translation>
     </message>
 </context>
 <context>
@@ -2523,6 +2544,20 @@
         <source>the disk can hold no more files, though it has space left</source>
         <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
         <translation>на диску більше не вміщуються файли, хоча вільне місце ще є</translation>
+    </message>
+    <message>
+        <source>%1 is in the way: the program keeps a file of its own under that name; move it elsewhere</source>
+        <extracomment>%1 is a path (&quot;/home/ana/.local/share/Zelka/UserConfig/.zelka-commit&quot;).</extracomment>
+        <translation>%1 заважає: програма використовує цю назву для власного файлу; перемістіть його в інше місце</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 or behind a link in it, where the program does not save several files at once</source>
+        <extracomment>%1 is a file&apos;s path, %2 the program&apos;s data folder.</extracomment>
+        <translation>%1 знаходиться поза %2 або за посиланням усередині неї, де програма не зберігає кілька файлів одночасно</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept the data folder busy</source>
+        <translation>інша копія програми тримала папку даних зайнятою</translation>
     </message>
 </context>
 <context>

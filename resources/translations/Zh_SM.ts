@@ -1597,17 +1597,38 @@
         <translation>文件 %1 原是指向 %2 的链接；程序已在链接的位置将其保存为独立文件，%2 保持原样。</translation>
     </message>
     <message>
-        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
-        <translation>程序上次运行时一次保存被中断；其文件已恢复为保存前的样子。</translation>
-    </message>
-    <message>
-        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
-        <translation>程序上次运行时一次保存在所有文件写入后被中断；该保存已完成。</translation>
-    </message>
-    <message>
         <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
         <extracomment>%1 says which file holds what.</extracomment>
         <translation>程序上次运行时一次保存被中断，且无法完全撤销：%1。程序会在下次启动时重试。</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran.</source>
+        <translation>程序上次运行时一次保存被中断。</translation>
+    </message>
+    <message>
+        <source>A save that could not be undone earlier in this run was undone now; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>本次运行中先前未能撤销的一次保存现已撤销；其文件已恢复为保存前的样子：%1。</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>程序上次运行时一次保存被中断；其文件已恢复为保存前的样子：%1。</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/K100/OnboardDefaultProFile.xml, ...&quot;).</extracomment>
+        <translation>程序上次运行时一次保存在所有文件写入后被中断；该保存已完成：%1。</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 保持发现时的样子未动。</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found; its version from before the save is kept as %2.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds its version from before the save.</extracomment>
+        <translation>%1 保持发现时的样子未动；其保存前的版本保留为 %2。</translation>
     </message>
 </context>
 <context>
@@ -2523,6 +2544,20 @@
         <source>the disk can hold no more files, though it has space left</source>
         <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
         <translation>磁盘仍有剩余空间，但无法再容纳更多文件</translation>
+    </message>
+    <message>
+        <source>%1 is in the way: the program keeps a file of its own under that name; move it elsewhere</source>
+        <extracomment>%1 is a path (&quot;/home/ana/.local/share/Zelka/UserConfig/.zelka-commit&quot;).</extracomment>
+        <translation>%1 挡住了路：程序要用这个名称存放自己的文件；请将它移到别处</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 or behind a link in it, where the program does not save several files at once</source>
+        <extracomment>%1 is a file&apos;s path, %2 the program&apos;s data folder.</extracomment>
+        <translation>%1 位于 %2 之外或其中的链接之后，程序不会在那里同时保存多个文件</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept the data folder busy</source>
+        <translation>程序的另一个副本一直占用着数据文件夹</translation>
     </message>
 </context>
 <context>

@@ -1597,17 +1597,38 @@
         <translation>檔案 %1 原是指向 %2 的連結；程式已在連結的位置將其儲存為獨立檔案，%2 保持原樣。</translation>
     </message>
     <message>
-        <source>A save was cut short when the program last ran; its files were put back as they were before it.</source>
-        <translation>程式上次執行時一次儲存被中斷；其檔案已還原為儲存前的樣子。</translation>
-    </message>
-    <message>
-        <source>A save was cut short when the program last ran after all its files were written; it was completed.</source>
-        <translation>程式上次執行時一次儲存在所有檔案寫入後被中斷；該儲存已完成。</translation>
-    </message>
-    <message>
         <source>A save was cut short when the program last ran and could not be undone whole: %1. The program tries again at its next start.</source>
         <extracomment>%1 says which file holds what.</extracomment>
         <translation>程式上次執行時一次儲存被中斷，且無法完全復原：%1。程式會在下次啟動時重試。</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran.</source>
+        <translation>程式上次執行時一次儲存被中斷。</translation>
+    </message>
+    <message>
+        <source>A save that could not be undone earlier in this run was undone now; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>本次執行中先前未能復原的一次儲存現已復原；其檔案已還原為儲存前的樣子：%1。</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran; its files were put back as they were before it: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml&quot;).</extracomment>
+        <translation>程式上次執行時一次儲存被中斷；其檔案已還原為儲存前的樣子：%1。</translation>
+    </message>
+    <message>
+        <source>A save was cut short when the program last ran after all its files were written; it was completed: %1.</source>
+        <extracomment>%1 names the files (&quot;UserConfig/K100/OnboardDefaultProFile.xml, ...&quot;).</extracomment>
+        <translation>程式上次執行時一次儲存在所有檔案寫入後被中斷；該儲存已完成：%1。</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 維持發現時的樣子未動。</translation>
+    </message>
+    <message>
+        <source>%1 is left as it was found; its version from before the save is kept as %2.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of the file beside it that holds its version from before the save.</extracomment>
+        <translation>%1 維持發現時的樣子未動；其儲存前的版本保留為 %2。</translation>
     </message>
 </context>
 <context>
@@ -2523,6 +2544,20 @@
         <source>the disk can hold no more files, though it has space left</source>
         <extracomment>The disk has free space, but its file system&apos;s count of files is used up.</extracomment>
         <translation>磁碟仍有剩餘空間，但無法再容納更多檔案</translation>
+    </message>
+    <message>
+        <source>%1 is in the way: the program keeps a file of its own under that name; move it elsewhere</source>
+        <extracomment>%1 is a path (&quot;/home/ana/.local/share/Zelka/UserConfig/.zelka-commit&quot;).</extracomment>
+        <translation>%1 擋住了路：程式要用這個名稱存放自己的檔案；請將它移到別處</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 or behind a link in it, where the program does not save several files at once</source>
+        <extracomment>%1 is a file&apos;s path, %2 the program&apos;s data folder.</extracomment>
+        <translation>%1 位於 %2 之外或其中的連結之後，程式不會在那裡同時儲存多個檔案</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept the data folder busy</source>
+        <translation>程式的另一個副本一直佔用著資料所在的資料夾</translation>
     </message>
 </context>
 <context>

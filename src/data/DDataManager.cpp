@@ -120,21 +120,43 @@ void DDataManager::finishSavesCutShort(const QString &folder, const std::functio
 {
     // Every later commit of several files keeps its record here.
     CommitRecord::setFolder(folder);
+    // Saves cut short by a kill in an earlier run each left a whole copy of their file behind; they
+    // go while no commit can run (a record that stays keeps what it names).
+    const auto tidy = [&] {
+        if (const int leftovers = ReplacedFile::removeLeftovers(folder, 3))
+            log(QStringLiteral("Removed %1 temporary files of saves cut short").arg(leftovers));
+    };
     CommitRecord::Cut cut;
-    if (CommitRecord::finishCut(folder, &cut)) {
-        if (cut.outcome == CommitRecord::Cut::Outcome::PartlyUndone) {
-            // The backups its record names are the only copies of what the files held: they stay,
-            // with every other leftover, for a later start.
-            log(QStringLiteral("A save cut short could not be put back whole: %1")
-                    .arg(cut.files.join(QStringLiteral(", "))));
-            return;
-        }
-        log(cut.outcome == CommitRecord::Cut::Outcome::Finished ? QStringLiteral("A save cut short was finished")
-                                                                : QStringLiteral("A save cut short was undone"));
+    switch (CommitRecord::finishCut(folder, &cut, tidy)) {
+    case CommitRecord::Start::Nothing:
+        return;
+    case CommitRecord::Start::Busy:
+        log(QStringLiteral("Another copy of the program is saving in %1: its files are left as they are").arg(folder));
+        return;
+    case CommitRecord::Start::Settled:
+        break;
     }
-    // Saves cut short by a kill in an earlier run each left a whole copy of their file behind.
-    if (const int leftovers = ReplacedFile::removeLeftovers(folder, 3))
-        log(QStringLiteral("Removed %1 temporary files of saves cut short").arg(leftovers));
+    const QString files = cut.files.join(QStringLiteral(", "));
+    switch (cut.outcome) {
+    case CommitRecord::Cut::Outcome::PartlyUndone:
+        // The backups its record names are the only copies of what the files held: they stay, with
+        // every other leftover, for a later start.
+        log(QStringLiteral("A save cut short could not be put back whole: %1")
+                .arg(cut.held.join(QStringLiteral(", "))));
+        break;
+    case CommitRecord::Cut::Outcome::Finished:
+        log(QStringLiteral("A save cut short was finished: %1").arg(files));
+        break;
+    case CommitRecord::Cut::Outcome::Undone:
+        log(QStringLiteral("A save cut short was undone: %1").arg(files));
+        break;
+    }
+    for (int i = 0; i < cut.left.size(); ++i)
+        log(QStringLiteral("A file of a save cut short was left as it was found: %1%2")
+                .arg(cut.left.at(i),
+                     cut.leftKeptAs.at(i).isEmpty()
+                         ? QString()
+                         : QStringLiteral(" (its earlier version kept as %1)").arg(cut.leftKeptAs.at(i))));
 }
 
 void DDataManager::registerFontSubstitute()

@@ -3,6 +3,7 @@
 
 #include "NoticeFileName.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cstring>
@@ -24,6 +25,15 @@ QString fileNames(const QStringList &paths)
     return names.join(QStringLiteral(", "));
 }
 
+// Paths whole, as the user sees them written.
+QString shownPaths(const QStringList &paths)
+{
+    QStringList shown;
+    for (const QString &path : paths)
+        shown.append(NoticeFileName::of(QDir::toNativeSeparators(path)));
+    return shown.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 QString SaveFailureText::reason(SaveFailure::Reason reason)
@@ -41,6 +51,14 @@ QString SaveFailureText::reason(SaveFailure::Reason reason)
         return tr("the change was made only in part (%1); the program puts the earlier versions back at its next "
                   "start")
             .arg(partsHeld(named.files, named.keptAs));
+    case SaveFailure::Reason::InTheWay:
+        //: %1 is a path ("/home/ana/.local/share/Zelka/UserConfig/.zelka-commit").
+        return tr("%1 is in the way: the program keeps a file of its own under that name; move it elsewhere")
+            .arg(shownPaths(named.files));
+    case SaveFailure::Reason::OutsideFolder:
+        //: %1 is a file's path, %2 the program's data folder.
+        return tr("%1 lies outside %2 or behind a link in it, where the program does not save several files at once")
+            .arg(shownPaths(named.files), shownPaths(named.keptAs));
     default:
         break;
     }
@@ -69,8 +87,12 @@ QString SaveFailureText::reason(SaveFailure::Reason reason)
         return tr("the disk reported an error");
     case SaveFailure::Reason::InUse:
         return tr("the file is in use by the system");
+    case SaveFailure::Reason::FolderBusy:
+        return tr("another copy of the program kept the data folder busy");
     case SaveFailure::Reason::ChangedMeanwhile:
     case SaveFailure::Reason::PartlyMade:
+    case SaveFailure::Reason::InTheWay:
+    case SaveFailure::Reason::OutsideFolder:
     case SaveFailure::Reason::SystemError:
     case SaveFailure::Reason::Named:
         break;

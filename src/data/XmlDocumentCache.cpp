@@ -2,6 +2,7 @@
 #include "XmlDocumentCache.h"
 
 #include "BoundedRead.h"
+#include "CommitRecord.h"
 #include "LogCategories.h"
 #include "ReplacedFile.h"
 #include "ReplacedFiles.h"
@@ -366,6 +367,10 @@ XmlDocumentCache::Batch *XmlDocumentCache::batchOfThisThread()
 
 void XmlDocumentCache::beginBatch()
 {
+    // A commit of this run that left its record (a file it could not put back) is settled before
+    // the batch reads anything: the batch then reads the files as they are after it.
+    if (!batchOfThisThread())
+        CommitRecord::finishLeftInRun();
     std::lock_guard<std::mutex> locker(m_mutex);
     // std::map keeps every other thread's batch where it is.
     ++m_batches[std::this_thread::get_id()].depth;
@@ -424,17 +429,16 @@ bool XmlDocumentCache::writeBatch(Batch *batch)
     ReplacedFiles files;
     QList<QString> paths;
     QList<std::shared_ptr<const TiXmlDocument>> documents;
-    // An edit that came back to what the file holds writes nothing.
-    const auto writes = [](const Pending &pending) {
-        return !pending.scratch && pending.document && !(pending.base && sameXmlTree(*pending.document, *pending.base));
-    };
-    int written = 0;
-    for (const QString &path : qAsConst(batch->order))
-        written += writes(batch->pending[path]) ? 1 : 0;
+    // An edit that came back to what the file holds writes nothing (each document compared once).
+    QList<QString> toWrite;
     for (const QString &path : qAsConst(batch->order)) {
         const Pending &pending = batch->pending[path];
-        if (!writes(pending))
-            continue;
+        if (!pending.scratch && pending.document && !(pending.base && sameXmlTree(*pending.document, *pending.base)))
+            toWrite.append(path);
+    }
+    const int written = toWrite.size();
+    for (const QString &path : qAsConst(toWrite)) {
+        const Pending &pending = batch->pending[path];
         const FileStamp now = FileStamp::ofPath(path);
         if (now.isValid() != pending.baseStamp.isValid() || (now.isValid() && now != pending.baseStamp)) {
             qCWarning(lcData) << "XML store:" << path << "changed on disk while a batch edited it; nothing is written";

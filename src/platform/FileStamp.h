@@ -5,6 +5,7 @@
 // identity; a file rewritten in place gets a new time or size.
 
 #include <cstdint>
+#include <QByteArray>
 #include <QString>
 
 class FileStamp
@@ -16,6 +17,18 @@ public:
     static FileStamp ofPath(const QString &path);
     // The stamp of an open file descriptor; invalid when it cannot be queried.
     static FileStamp ofDescriptor(int fd);
+    // The stamp of the entry named in the folder open as folder, not followed if a link (a link has
+    // a stamp of its own); invalid when there is none.
+    static FileStamp ofEntry(int folder, const char *name);
+
+    // The stamp as a line's word ("device:inode:size:seconds:nanoseconds"), and back: fromText gives
+    // an invalid stamp for any other text.
+    QByteArray toText() const;
+    static FileStamp fromText(const QByteArray &text);
+    uint64_t device() const { return m_device; }
+    // The same stamp on the device `to` where it was on `from` (a file system mounted again under
+    // another number keeps its inodes).
+    FileStamp onDevice(uint64_t from, uint64_t to) const;
 
     bool isValid() const { return m_valid; }
     int64_t size() const { return m_size; }

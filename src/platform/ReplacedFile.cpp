@@ -244,7 +244,9 @@ bool ReplacedFile::stage(const QString &target, const QByteArray &bytes, Staged 
                           QStringLiteral("the file's extended attributes cannot be kept (%1)").arg(errnoText(code)));
         }
     }
-    if (::fchmod(fd, mode) != 0)
+    // A file system that keeps no mode at all (FAT through FUSE answers ENOSYS) takes the file
+    // without one, as it takes every file; any other failure is the save's.
+    if (WriteFault::setMode(fd, mode) != 0 && !unsupported(errno))
         return fail(errno);
     if (WriteFault::fsync(fd) != 0)
         return fail(errno);

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReplacedFiles.h"
 
+#include "CommitLock.h"
 #include "CommitRecord.h"
+#include "CutCommit.h"
 #include "DescriptorWrite.h"
 #include "LogCategories.h"
+#include "RecordFolder.h"
 #include "ReplacedLinks.h"
 #include "SaveFailure.h"
 #include "WriteFault.h"
 
 #include <QFile>
 #include <QSet>
-
-#include <mutex>
 
 #include <cerrno>
 #include <cstdlib>
@@ -23,6 +24,11 @@
 #include <unistd.h>
 
 namespace {
+
+QString errorText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
 
 // A free name beside the target for its backup (".<name>.zelka-keep-XXXXXX"); the file made to
 // hold the name is removed again, so that link() can take it.
@@ -102,6 +108,26 @@ void ReplacedFiles::removeStaged()
     m_staged.clear();
 }
 
+void ReplacedFiles::syncFolders() const
+{
+    QSet<QByteArray> folders;
+    for (const ReplacedFile::Staged &staged : m_staged) {
+        const int slash = staged.target.lastIndexOf('/');
+        folders.insert(slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : staged.target.left(slash));
+    }
+    for (const QByteArray &folder : qAsConst(folders)) {
+        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A file system that cannot sync a folder (EINVAL) keeps its names as it can.
+        if (::fsync(fd) != 0 && errno != EINVAL) {
+            const int code = errno;  // read before the log line, which may set it
+            qCWarning(lcPlatform).noquote() << "the folder" << folder << "could not be synced:" << errorText(code);
+        }
+        ::close(fd);
+    }
+}
+
 bool ReplacedFiles::add(const QString &target, const QByteArray &bytes, QString *error)
 {
     QString ignored;
@@ -159,19 +185,26 @@ bool ReplacedFiles::keep(const QByteArray &target, Backup *backup)
 
 namespace {
 
-// Commits of this process take turns at the record's name.
-std::mutex commitMutex;
+// Syncs each folder once; 0, or the errno of the first that failed (a file system that cannot sync
+// a folder, EINVAL, keeps its names as it can). The log says which and why.
+int syncEach(const QList<int> &folders, const QByteArray &recordFolder)
+{
+    QSet<int> done;
+    for (const int fd : folders) {
+        if (done.contains(fd))
+            continue;
+        done.insert(fd);
+        if (WriteFault::syncFolder(fd) != 0 && errno != EINVAL) {
+            const int code = errno;
+            qCWarning(lcPlatform).noquote()
+                << "a folder of a commit in" << recordFolder << "could not be synced:" << errorText(code);
+            return code;
+        }
+    }
+    return 0;
+}
 
 }  // namespace
-
-void ReplacedFiles::syncFolders() const
-{
-    QSet<QByteArray> folders;
-    for (const ReplacedFile::Staged &staged : m_staged)
-        folders.insert(CommitRecord::folderOf(staged.target));
-    for (const QByteArray &folder : qAsConst(folders))
-        CommitRecord::syncFolder(folder);
-}
 
 bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
 {
@@ -203,34 +236,78 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
         return done(looks, stamps);
     }
 
-    std::lock_guard<std::mutex> turn(commitMutex);
-    const QByteArray record = CommitRecord::pathFor(m_staged.first().target);
-    // A commit cut short earlier (one whose undo failed in this run) is undone first: its record
-    // names the backups that hold its files' earlier versions.
-    CommitRecord::Cut earlier;
-    if (CommitRecord::finishCut(QFile::decodeName(CommitRecord::folderOf(record)), &earlier)
-        && earlier.outcome == CommitRecord::Cut::Outcome::PartlyUndone) {
+    // The record's folder, and every file's name in it, reached without a link.
+    QList<QByteArray> targets;
+    for (const ReplacedFile::Staged &staged : qAsConst(m_staged))
+        targets.append(staged.target);
+    RecordFolder folder(CommitRecord::folderFor(targets));
+    if (!folder.isOpen()) {
+        const int code = errno;
         removeStaged();
-        why = QStringLiteral("an earlier save cut short could not be undone");
-        SaveFailure::note(SaveFailure::named(SaveFailure::Reason::PartlyMade, earlier.files, earlier.keptAs));
-        return false;
+        return failedBy(code, folder.path());
+    }
+    QList<CommitRecord::Entry> entries;
+    QList<int> fileFolders;
+    for (const ReplacedFile::Staged &staged : qAsConst(m_staged)) {
+        CommitRecord::Entry entry;
+        entry.target = RecordFolder::nameBelow(folder.path(), staged.target);
+        const int holder = entry.target.isEmpty() ? -1 : folder.folderHolding(entry.target);
+        if (holder < 0) {
+            const QByteArray target = staged.target;
+            qCWarning(lcPlatform).noquote() << "a file of a commit lies outside" << folder.path()
+                                            << "or behind a link in it; nothing is written:" << target;
+            removeStaged();
+            return failedWith(EXDEV, target,
+                              SaveFailure::named(SaveFailure::Reason::OutsideFolder, {QFile::decodeName(target)},
+                                                 {QFile::decodeName(folder.path())}));
+        }
+        const QByteArray beside = RecordFolder::folderPartOf(entry.target);
+        const QByteArray stagedName = staged.temporary.mid(staged.temporary.lastIndexOf('/') + 1);
+        entry.staged = beside.isEmpty() ? stagedName : beside + '/' + stagedName;
+        entry.stagedStamp = staged.stamp;
+        entries.append(entry);
+        fileFolders.append(holder);
     }
 
-    QList<Backup> backups;
-    const auto removeBackups = [&backups](int from) {
-        for (int i = from; i < backups.size(); ++i) {
-            if (!backups.at(i).path.isEmpty())
-                ::unlink(backups.at(i).path.constData());
+    // One commit at a time in the folder, across the program's copies: from before any record is
+    // looked at until this one's is gone.
+    const CommitLock lock(folder.fd(), CommitLock::Wait::Bounded);
+    if (!lock.held()) {
+        removeStaged();
+        const QByteArray lockPath = folder.pathOf(CommitLock::kName);
+        if (lock.state() == CommitLock::State::Busy) {
+            qCWarning(lcPlatform).noquote() << "another copy of the program kept" << folder.path() << "busy for"
+                                            << CommitLock::waitBoundMs() << "ms; nothing is written";
+            return failedWith(lock.error(), lockPath, SaveFailure::Reason::FolderBusy);
+        }
+        qCWarning(lcPlatform).noquote() << "the lock" << lockPath << "cannot be taken:" << errorText(lock.error());
+        if (lock.state() == CommitLock::State::InTheWay)
+            return failedWith(lock.error(), lockPath,
+                              SaveFailure::named(SaveFailure::Reason::InTheWay, {QFile::decodeName(lockPath)}));
+        return failedBy(lock.error(), lockPath);
+    }
+    if (!settleEarlier(folder, entries, &why))
+        return false;
+
+    // Backups, and what stood at each name before.
+    const QByteArray record = folder.pathOf(CommitRecord::kName);
+    const auto removeBackups = [&entries, &fileFolders] {
+        for (int i = 0; i < entries.size(); ++i) {
+            if (!entries.at(i).backup.isEmpty())
+                ::unlinkat(fileFolders.at(i), RecordFolder::lastOf(entries.at(i).backup).constData(), 0);
         }
     };
-    for (const ReplacedFile::Staged &staged : qAsConst(m_staged)) {
+    for (int i = 0; i < m_staged.size(); ++i) {
+        const QByteArray target = m_staged.at(i).target;
+        CommitRecord::Entry &entry = entries[i];
+        const FileStamp original =
+            FileStamp::ofEntry(fileFolders.at(i), RecordFolder::lastOf(entry.target).constData());
         Backup backup;
-        if (!keep(staged.target, &backup)) {
+        if (!keep(target, &backup)) {
             const int code = errno;
-            const QByteArray target = staged.target;  // the list goes below
             // Told before the files made for the commit go, which frees the entries they took.
             const SaveFailure::Reason reason = SaveFailure::reasonOf(code, QFile::decodeName(target));
-            removeBackups(0);
+            removeBackups();
             removeStaged();
             // A file that may not be changed is named: the user knows which of the files to mend.
             if (reason == SaveFailure::Reason::NotPermitted)
@@ -238,19 +315,39 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
                                   SaveFailure::named(SaveFailure::Reason::NotPermitted, {QFile::decodeName(target)}));
             return failedWith(code, target, reason);
         }
-        backups.append(backup);
+        if (backup.path.isEmpty())
+            continue;
+        const QByteArray backupName = backup.path.mid(backup.path.lastIndexOf('/') + 1);
+        const QByteArray beside = RecordFolder::folderPartOf(entry.target);
+        entry.backup = beside.isEmpty() ? backupName : beside + '/' + backupName;
+        entry.backupStamp = FileStamp::ofEntry(fileFolders.at(i), backupName.constData());
+        entry.originalStamp = original.isValid() ? original : entry.backupStamp;
     }
 
-    // Before the first move: what the commit replaces, and with which backups, lasting.
-    QList<CommitRecord::Entry> entries;
-    for (int i = 0; i < m_staged.size(); ++i)
-        entries.append({m_staged.at(i).target, backups.at(i).path, m_staged.at(i).temporary});
-    if (!CommitRecord::write(record, entries)) {
+    // Before the first move: what the commit replaces, with which backups, and the backups' and
+    // staged files' names, lasting.
+    if (!CommitRecord::write(folder, entries)) {
         const int code = errno;
         const SaveFailure::Reason reason = SaveFailure::reasonOf(code, QFile::decodeName(record));
-        removeBackups(0);
+        removeBackups();
         removeStaged();
         return failedWith(code, record, reason);
+    }
+    QList<int> beforeMoves = fileFolders;
+    beforeMoves.prepend(folder.fd());
+    if (const int code = syncEach(beforeMoves, folder.path())) {
+        // Nothing moved: the record goes first, so that one that stays finds its files as named.
+        if (WriteFault::removeRecord(folder.fd(), CommitRecord::kName) != 0 && errno != ENOENT) {
+            const int removal = errno;  // read before the log line, which may set it
+            qCWarning(lcPlatform).noquote()
+                << "the commit record" << record << "could not be removed:" << errorText(removal);
+            CommitRecord::noteLeftInRun(folder.path());
+            m_staged.clear();
+        } else {
+            removeBackups();
+            removeStaged();
+        }
+        return failedBy(code, folder.path());
     }
 
     // What stands at each name before its file goes there: a link replaced is named to the user
@@ -262,53 +359,83 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
         if ((failure = ReplacedFile::renameInPlace(m_staged.at(moved))) != 0)
             break;
     }
-    if (failure != 0) {
-        const QByteArray target = m_staged.at(moved).target;
-        // Put back what was moved already, latest first.
-        QStringList held;
-        QStringList keptAs;
-        for (int i = moved - 1; i >= 0; --i) {
-            const QByteArray &placed = m_staged.at(i).target;
-            const Backup &backup = backups.at(i);
-            const bool back = backup.path.isEmpty()
-                                  ? WriteFault::putBack(nullptr, placed.constData()) == 0
-                                  : WriteFault::putBack(backup.path.constData(), placed.constData()) == 0;
-            if (!back) {
-                qCWarning(lcPlatform).noquote()
-                    << "a file written with others could not be put back:" << placed << ReplacedFile::errnoText(errno);
-                held.prepend(QFile::decodeName(placed));
-                keptAs.prepend(QFile::decodeName(backup.path));
-            }
-        }
-        syncFolders();
-        if (!held.isEmpty()) {
-            // The record stays with every backup and staged file it names: the next start (or
-            // the next commit) puts the rest back.
-            m_staged.clear();
-            why = QStringLiteral("%1: %2; the files were put back in part")
-                      .arg(QFile::decodeName(target), ReplacedFile::errnoText(failure));
-            SaveFailure::note(SaveFailure::named(SaveFailure::Reason::PartlyMade, held, keptAs));
-            return false;
-        }
-        if (!CommitRecord::remove(record))
-            qCWarning(lcPlatform).noquote()
-                << "the commit record could not be removed:" << record << ReplacedFile::errnoText(errno);
-        removeBackups(moved);
-        m_staged.erase(m_staged.begin(), m_staged.begin() + moved);
-        removeStaged();
-        return failedBy(failure, target);
-    }
+    QByteArray failedAt = moved < m_staged.size() ? m_staged.at(moved).target : folder.path();
     // Every file in place, and lasting, before the record goes: a power cut until then finds the
     // record and every new file in place, and the start finishes the commit.
-    syncFolders();
-    // A record that stays needs its backups: the next start (or commit) finds every new file in
-    // place and every backup there, and finishes the commit by removing them.
-    if (CommitRecord::remove(record))
-        removeBackups(0);
-    else
-        qCWarning(lcPlatform).noquote() << "the commit record could not be removed:" << record
-                                        << ReplacedFile::errnoText(errno);
+    if (failure == 0)
+        failure = syncEach(fileFolders, folder.path());
+    if (failure != 0) {
+        // Every file moved goes back, as a start would put it back.
+        const CommitRecord::Cut undone = CutCommit::settle(folder, entries, CutCommit::Mode::Undo);
+        m_staged.clear();  // what is left of them, the record names
+        if (undone.recordStays != 0)
+            CommitRecord::noteLeftInRun(folder.path());
+        if (!undone.held.isEmpty()) {
+            // The record stays with every backup and staged file it names: the next batch (or the
+            // next start) puts the rest back.
+            why = QStringLiteral("%1: %2; the files were put back in part")
+                      .arg(QFile::decodeName(failedAt), ReplacedFile::errnoText(failure));
+            SaveFailure::note(SaveFailure::named(SaveFailure::Reason::PartlyMade, undone.held, undone.keptAs));
+            return false;
+        }
+        return failedBy(failure, failedAt);
+    }
+    // The record goes before the backups: one that stays needs them, and the next batch (or start)
+    // finds every new file in place and finishes the commit. Its removal is not synced: a record
+    // that comes back after a power cut finds every file the staged one, and is finished.
+    if (WriteFault::removeRecord(folder.fd(), CommitRecord::kName) != 0 && errno != ENOENT) {
+        const int removal = errno;  // read before the log line, which may set it
+        qCWarning(lcPlatform).noquote() << "the commit record" << record
+                                        << "could not be removed:" << errorText(removal);
+        CommitRecord::noteLeftInRun(folder.path());
+    } else {
+        removeBackups();
+    }
     return done(looks, stamps);
+}
+
+bool ReplacedFiles::settleEarlier(RecordFolder &folder, const QList<CommitRecord::Entry> &entries, QString *why)
+{
+    QList<CommitRecord::Entry> earlier;
+    const CommitRecord::Found found = CommitRecord::read(folder, &earlier);
+    if (found == CommitRecord::Found::Read) {
+        // A commit cut short earlier (one of another copy that ended midway, or one whose undo failed
+        // in this run): its record names the backups that hold its files' earlier versions.
+        CommitRecord::Cut cut = CutCommit::settle(folder, earlier, CutCommit::Mode::Decide);
+        cut.inThisRun = true;
+        CommitRecord::noteCut(cut);
+        if (cut.outcome == CommitRecord::Cut::Outcome::PartlyUndone) {
+            removeStaged();
+            *why = QStringLiteral("an earlier save cut short could not be undone");
+            SaveFailure::note(SaveFailure::named(SaveFailure::Reason::PartlyMade, cut.held, cut.keptAs));
+            return false;
+        }
+        // This commit's files were read before that one was undone: written now, they would undo
+        // the undo. The user saves again, on what the files hold now.
+        QStringList touched;
+        for (const CommitRecord::Entry &entry : entries) {
+            const QString path = QFile::decodeName(folder.pathOf(entry.target));
+            if (cut.changed.contains(path) || cut.left.contains(path))
+                touched.append(path);
+        }
+        if (!touched.isEmpty()) {
+            removeStaged();
+            *why = QStringLiteral("an earlier save cut short was undone first");
+            SaveFailure::note(SaveFailure::named(SaveFailure::Reason::ChangedMeanwhile, touched));
+            return false;
+        }
+    }
+    // Anything at the record's name now (a folder, a file that may not be removed) stands in the way.
+    if (CommitRecord::isThere(folder)) {
+        const QByteArray record = folder.pathOf(CommitRecord::kName);
+        qCWarning(lcPlatform).noquote() << "something that is not a record of the program's stands at" << record
+                                        << "and cannot be removed; nothing is written";
+        removeStaged();
+        *why = QStringLiteral("%1 is in the way").arg(QFile::decodeName(record));
+        SaveFailure::note(SaveFailure::named(SaveFailure::Reason::InTheWay, {QFile::decodeName(record)}));
+        return false;
+    }
+    return true;
 }
 
 QList<ReplacedLinks::Look> ReplacedFiles::lookAtTargets() const

@@ -8,14 +8,28 @@
 // put back, so every target holds what it held before. A failure is noted for the user's notice
 // as ReplacedFile's are (SaveFailure).
 //
-// Before the first move, a record of what the commit replaces and with which backups is written
-// durably (CommitRecord); it goes once every file is in place, or back. A kill, a crash or a power
-// cut between two moves leaves the record: the next start puts every file back from its backup (or,
-// where every new file is in place, finishes the commit). A file that cannot be put back when a
-// commit fails keeps the record and its backup, and the failure says which file holds what
-// (SaveFailure::Reason::PartlyMade). The folders are synced after the moves and after the record
-// goes, so that a power cut keeps either all of a commit's moves or none that the start cannot undo.
+// Before the first move, a record of what the commit replaces, with which backups and the stamps
+// that tell each file the commit made (CommitRecord), is written durably; it goes once every file
+// is in place, or back. A commit holds the record folder's lock (CommitLock) throughout, so no other
+// copy of the program takes its record for one cut short. A kill, a crash or a power cut between
+// two moves leaves the record: the next start puts every file back from its backup (or, where every
+// new file is in place, finishes the commit), acting only on the files that are still the commit's
+// own (CutCommit). A file that cannot be put back when a commit fails keeps the record and its
+// backup, and the failure says which file holds what (SaveFailure::Reason::PartlyMade); the next
+// batch of the run settles it before it reads anything (CommitRecord::finishLeftInRun).
+//
+// The syncs, each for what a power cut must not undo:
+// - each staged file (and a copied backup): its bytes are on the disk before its name can be;
+// - the record's file: it reads whole wherever its name lasts;
+// - the record's folder and every file's folder, after the record is in place and before the first
+//   move: the record, the backups' and the staged files' names last before any move can. A failure
+//   fails the commit whole, nothing moved;
+// - every file's folder after the moves, before the record goes: a "done" lasts. A failure puts every
+//   file back and fails the commit whole.
+// The record's removal is not synced: a record that comes back after a power cut finds every file
+// the one the commit made, and the start finishes it.
 
+#include "CommitRecord.h"
 #include "FileStamp.h"
 #include "ReplacedFile.h"
 #include "ReplacedLinks.h"
@@ -23,6 +37,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
+class RecordFolder;
 
 class ReplacedFiles
 {
@@ -50,8 +66,11 @@ private:
     // Keeps what is at the target under a second name beside it; false (errno set) when it cannot.
     static bool keep(const QByteArray &target, Backup *backup);
     void removeStaged();
+    // Settles the record an earlier commit left in the folder, if any, before this one writes its
+    // own; false (why says why, the failure noted) when this commit may not go on.
+    bool settleEarlier(RecordFolder &folder, const QList<CommitRecord::Entry> &entries, QString *why);
     QList<ReplacedLinks::Look> lookAtTargets() const;
-    // Syncs the folder of every file, so that the moves in it last through a power cut.
+    // Syncs the folder of a file written alone, so that its move lasts through a power cut.
     void syncFolders() const;
     // Ends a commit whose files are all in place: names the links replaced, gives the stamps.
     bool done(const QList<ReplacedLinks::Look> &looks, QList<FileStamp> *stamps);

@@ -30,6 +30,10 @@ public:
         InUse,             // EBUSY, ETXTBSY: the system holds the file (a mount at its name, a running program)
         ChangedMeanwhile,  // another program changed the file since it was read (named only)
         PartlyMade,        // a save of several files left some new and some not (named only)
+        // Of a save of several files:
+        InTheWay,       // something stands at a name the program needs for a file of its own (named only)
+        OutsideFolder,  // a file lies outside the data folder, or behind a link in it (named, with the folder)
+        FolderBusy,     // another copy of the program kept the data folder busy past the wait
         // Any other system error: its number is added to this value (systemErrorOf gives it back).
         SystemError = 0x10000,
         // A failure that names its files (named()): the number of its record is added to this value.
@@ -38,7 +42,8 @@ public:
 
     // What a named failure says of its files: its kind (NotPermitted: the files may not be changed;
     // ChangedMeanwhile: another program changed them; PartlyMade: they hold the change, their
-    // earlier versions kept under the names in keptAs, an empty one where there was none).
+    // earlier versions kept under the names in keptAs, an empty one where there was none; InTheWay:
+    // what stands in the way, by its path; OutsideFolder: the file, and the folder in keptAs).
     struct Files {
         Reason kind = Reason::None;
         QStringList files;

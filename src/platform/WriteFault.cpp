@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -18,14 +19,23 @@ struct Fault {
     int error = 0;
 };
 
+constexpr int kSteps = int(WriteFault::Step::Mode) + 1;
+
 QMutex faultMutex;
-Fault faults[6];
+Fault faults[kSteps];
 WriteFault::Rule rule;
+WriteFault::Watch watch;
 
 // Whether this call of the step fails; errno is then set to the fault's error.
 bool fails(WriteFault::Step step)
 {
     QMutexLocker locker(&faultMutex);
+    const WriteFault::Watch told = watch;
+    if (told) {
+        locker.unlock();
+        told(step);
+        locker.relock();
+    }
     Fault &fault = faults[int(step)];
     if (fault.callsBefore > 0) {
         --fault.callsBefore;
@@ -57,6 +67,12 @@ void WriteFault::setRule(Rule newRule)
     rule = std::move(newRule);
 }
 
+void WriteFault::setWatch(Watch newWatch)
+{
+    QMutexLocker locker(&faultMutex);
+    watch = std::move(newWatch);
+}
+
 void WriteFault::clear()
 {
     QMutexLocker locker(&faultMutex);
@@ -79,6 +95,11 @@ int WriteFault::rename(const char *from, const char *to)
     return fails(Step::Rename) ? -1 : std::rename(from, to);
 }
 
+int WriteFault::renameAt(int fromFolder, const char *from, int toFolder, const char *to)
+{
+    return fails(Step::Rename) ? -1 : ::renameat(fromFolder, from, toFolder, to);
+}
+
 int WriteFault::link(const char *from, const char *to)
 {
     return fails(Step::Link) ? -1 : ::linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
@@ -89,9 +110,24 @@ int WriteFault::makeTemporary(char *pattern, int flags)
     return fails(Step::TemporaryName) ? -1 : ::mkostemp(pattern, flags);
 }
 
-int WriteFault::putBack(const char *from, const char *to)
+int WriteFault::putBack(int folder, const char *from, const char *to)
 {
     if (fails(Step::PutBack))
         return -1;
-    return from ? std::rename(from, to) : ::unlink(to);
+    return from ? ::renameat(folder, from, folder, to) : ::unlinkat(folder, to, 0);
+}
+
+int WriteFault::syncFolder(int fd)
+{
+    return fails(Step::FolderSync) ? -1 : ::fsync(fd);
+}
+
+int WriteFault::removeRecord(int folder, const char *name)
+{
+    return fails(Step::RecordRemoval) ? -1 : ::unlinkat(folder, name, 0);
+}
+
+int WriteFault::setMode(int fd, mode_t mode)
+{
+    return fails(Step::Mode) ? -1 : ::fchmod(fd, mode);
 }

@@ -3,6 +3,7 @@
 // before the commit, every file is written at it, and a commit that fails at any file's write or
 // move into place leaves every file as it was, with nothing left beside them.
 
+#include "CommitLock.h"
 #include "ImmutableFolder.h"
 #include "IsolatedName.h"
 #include "SaveFailure.h"
@@ -22,13 +23,17 @@ using namespace xmltest;
 
 namespace {
 
-// Every file of the folder with its bytes; hidden files (a leftover of a save) included.
+// Every file of the folder with its bytes; hidden files (a leftover of a save) included, but for the
+// lock of the commits of several files, the program's own, empty.
 QMap<QString, QByteArray> filesIn(const QTemporaryDir &dir)
 {
     QMap<QString, QByteArray> files;
     const QDir folder(dir.path());
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name == QLatin1String(CommitLock::kName))
+            continue;
         files.insert(name, readFile(QFile::encodeName(folder.filePath(name))));
+    }
     return files;
 }
 

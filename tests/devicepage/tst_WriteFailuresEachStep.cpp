@@ -18,7 +18,7 @@
 #include "DMacroPage.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
-#include "KilledBeforeEachMove.h"
+#include "KilledBeforeEachStep.h"
 #include "ProfileFiles.h"
 #include "profileListItem.h"
 #include "WriteFailureRoads.h"
@@ -107,7 +107,7 @@ private slots:
 
     void eachStep_data();
     void eachStep();
-    void macroEditKilledBeforeEachMove();
+    void macroEditKilledBeforeEachStep();
 };
 
 void tst_WriteFailuresEachStep::eachStep_data()
@@ -337,9 +337,10 @@ void tst_WriteFailuresEachStep::eachStep()
 }
 
 // A macro that key A plays, cleared on the macro page: the library and the profile's copy change in
-// one save. Killed before any of its moves, then started again: both hold the macro as it was, or
-// both as cleared; the key never plays an old copy of a macro the library changed.
-void tst_WriteFailuresEachStep::macroEditKilledBeforeEachMove()
+// one save. Killed before any step of it (the commit record's own included), then started again:
+// both hold the macro as it was, or both as cleared; the key never plays an old copy of a macro the
+// library changed.
+void tst_WriteFailuresEachStep::macroEditKilledBeforeEachStep()
 {
     QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));
     WriteFailureWindow w;
@@ -365,12 +366,13 @@ void tst_WriteFailuresEachStep::macroEditKilledBeforeEachMove()
     QVERIFY(QMetaObject::invokeMethod(page, "onMacroItemMouseClicked", Q_ARG(QString, QString::fromLatin1(macro)),
                                       Q_ARG(QString, QStringLiteral("Killed"))));
     QCOMPARE(page->currentMacroIndex(), QString::fromLatin1(macro));
-    int moves = 0;
-    const QString faults = writeroads::wholeWhenKilledBeforeEachMove(
+    int steps = 0;
+    const QString faults = writeroads::wholeWhenKilledBeforeEachStep(
         g_folders->root(), DDataManager::getInstance()->getUserConfigDir(),
-        [page] { page->findChild<QAbstractButton *>(QStringLiteral("pushButton_ClearMacroLst"))->click(); }, &moves);
+        [page] { page->findChild<QAbstractButton *>(QStringLiteral("pushButton_ClearMacroLst"))->click(); }, &steps);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
-    QVERIFY2(moves >= 3, qPrintable(QStringLiteral("%1 moves").arg(moves)));
+    // Each file's write, sync and move, the record's write, sync, move and removal, the folders' syncs.
+    QVERIFY2(steps >= 12, qPrintable(QStringLiteral("%1 steps").arg(steps)));
 }
 
 QTEST_MAIN(tst_WriteFailuresEachStep)

@@ -11,7 +11,7 @@
 #include "DevicePageOnboardConfigs.h"
 #include "DOnboardPage.h"
 #include "IsolatedName.h"
-#include "KilledBeforeEachMove.h"
+#include "KilledBeforeEachStep.h"
 #include "OnboardCommands.h"
 #include "OnboardDownload.h"
 #include "OnboardEditorShown.h"
@@ -148,8 +148,8 @@ private slots:
 
     void eachStepFailing_data();
     void eachStepFailing();
-    void killedBeforeEachMove_data();
-    void killedBeforeEachMove();
+    void killedBeforeEachStep_data();
+    void killedBeforeEachStep();
     void leftoverIsNoNewConfiguration();
     void twoCopiesOfAConfiguration_data();
     void twoCopiesOfAConfiguration();
@@ -289,16 +289,17 @@ void tst_WholeOnboardOperations::eachStepFailing()
     QVERIFY2(steps >= 4, qPrintable(QStringLiteral("%1 steps").arg(steps)));
 }
 
-void tst_WholeOnboardOperations::killedBeforeEachMove_data()
+void tst_WholeOnboardOperations::killedBeforeEachStep_data()
 {
     QTest::addColumn<QString>("action");
     for (const char *action : {"create new", "delete config", "import", "Fn key"})
         QTest::newRow(action) << QString::fromLatin1(action);
 }
 
-// Killed before any move of its save, then started again: the three files hold what they held
-// before or what the whole action leaves, never a layer of one and a list of the other.
-void tst_WholeOnboardOperations::killedBeforeEachMove()
+// Killed before any step of its save (the commit record's own included), then started again: the
+// three files hold what they held before or what the whole action leaves, never a layer of one and
+// a list of the other.
+void tst_WholeOnboardOperations::killedBeforeEachStep()
 {
     QFETCH(QString, action);
     QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));
@@ -324,12 +325,14 @@ void tst_WholeOnboardOperations::killedBeforeEachMove()
         ops->keyClicked(kKeyA, QStringLiteral("A"));
         act = [&w] { w.click("pushButton_Fn1Key"); };
     }
-    int moves = 0;
+    int steps = 0;
     const QString faults =
-        writeroads::wholeWhenKilledBeforeEachMove(g_folders->root(), UserSettings::folder(), act, &moves);
+        writeroads::wholeWhenKilledBeforeEachStep(g_folders->root(), UserSettings::folder(), act, &steps);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
     // Both layers at least, and the record of the commit.
-    QVERIFY2(moves >= 3, qPrintable(QStringLiteral("%1 moves").arg(moves)));
+    // Both layers at least: each file's write, sync and move, the record's write, sync, move and
+    // removal, and the folders' syncs.
+    QVERIFY2(steps >= 12, qPrintable(QStringLiteral("%1 steps").arg(steps)));
 }
 
 // A configuration that a layer kept after the list lost it (as an earlier version's failed delete

@@ -70,6 +70,7 @@ private slots:
     void unreadableProfileFile_isNamedOnce_data();
     void unreadableProfileFile_isNamedOnce();
     void saveCutShort_isUndoneAndSaid();
+    void saveCutShortInThisRun_isUndoneBeforeTheNextBatchAndSaid();
 
 private:
     std::unique_ptr<DMainWidget> makeWindow();
@@ -498,13 +499,65 @@ void tst_MainWindowFiles::saveCutShort_isUndoneAndSaid()
     window->show();
     auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
     QVERIFY(notice);
-    const QString said = QStringLiteral(
-        "A save was cut short when the program last ran; its files were put back as they were before it.");
+    // Each file named, as a notice names a file, so that the user knows which change to make again.
+    const QString said =
+        QStringLiteral(
+            "A save was cut short when the program last ran; its files were put back as they were before it: ")
+        + isolated(QStringLiteral("UserConfig/cut-first.xml")) + QStringLiteral(", ")
+        + isolated(QStringLiteral("UserConfig/cut-second.xml")) + QLatin1Char('.');
     QTRY_VERIFY_WITH_TIMEOUT(notice->text().contains(said), 15000);
     // Said once: the window took it, and no later window has it to say.
     QVERIFY(CommitRecord::takeCutsFound().isEmpty());
     QFile::remove(first);
     QFile::remove(second);
+}
+
+// The same save left half made while the window runs: the next batch of the store settles it before
+// it reads anything, and the window says so as a start does, naming the files.
+void tst_MainWindowFiles::saveCutShortInThisRun_isUndoneBeforeTheNextBatchAndSaid()
+{
+    const QString folder = DDataManager::getInstance()->getUserConfigDir();
+    const QString first = folder + QStringLiteral("/run-first.xml");
+    const QString second = folder + QStringLiteral("/run-second.xml");
+    const auto removeFiles = qScopeGuard([&] {
+        QFile::remove(first);
+        QFile::remove(second);
+    });
+    for (const QString &path : {first, second}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<before/>\n");
+    }
+    auto window = makeWindow();
+    window->show();
+    auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
+    QVERIFY(notice);
+    {
+        ReplacedFiles files;
+        QVERIFY(files.add(first, "<after/>\n") && files.add(second, "<after/>\n"));
+        WriteFault::set(WriteFault::Step::Rename, 3, EIO);  // the record's and the first file's go through
+        WriteFault::set(WriteFault::Step::PutBack, 1, EIO);
+        const bool committed = files.commit();
+        WriteFault::clear();
+        QVERIFY(!committed);
+    }
+    QCOMPARE(readAll(first), QByteArray("<after/>\n"));
+    xmlInterface xml;
+    {
+        // What the batch reads is what the files hold after the undo.
+        xmlInterface::Batch batch(&xml);
+        QCOMPARE(readAll(first), QByteArray("<before/>\n"));
+        QVERIFY(xml.setProfileIndex(QFile::encodeName(first).constData(), 4));
+        QVERIFY(batch.commit());
+    }
+    QVERIFY(readAll(first).contains("profileIndex=\"4\""));
+    QCOMPARE(readAll(second), QByteArray("<before/>\n"));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/.zelka-commit")));
+    const QString said = QStringLiteral("A save that could not be undone earlier in this run was undone now; its files "
+                                        "were put back as they were before it: ")
+                         + isolated(QStringLiteral("UserConfig/run-first.xml")) + QStringLiteral(", ")
+                         + isolated(QStringLiteral("UserConfig/run-second.xml")) + QLatin1Char('.');
+    QTRY_VERIFY2_WITH_TIMEOUT(notice->text().contains(said), qPrintable(notice->text()), 15000);
 }
 
 QTEST_MAIN(tst_MainWindowFiles)

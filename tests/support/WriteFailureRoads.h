@@ -92,13 +92,17 @@ inline QString failedNotice(const QString &failed, Road road)
 }
 
 // The name of the file that fills the disk, and of the folder of the program's log (written on
-// every road the log itself does not fail on): neither is the user's.
+// every road the log itself does not fail on): neither is the user's, nor is the commit lock.
 inline const QString kFiller = QStringLiteral("zz-filler");
 inline const QString kLogFolder = QStringLiteral("LogCollect");
 
+// The lock of the commits of several files, an empty file the program keeps in its data folder.
+inline const QString kCommitLock = QStringLiteral(".zelka-commit.lock");
+
 inline bool isOwnFile(const QString &relative)
 {
-    return relative == kFiller || relative.split(QLatin1Char('/')).contains(kLogFolder);
+    return relative == kFiller || relative.split(QLatin1Char('/')).contains(kLogFolder)
+           || QFileInfo(relative).fileName() == kCommitLock;
 }
 
 // The tmpfs the test mounts is seen by no other process and goes with it, however it ends.

@@ -312,6 +312,12 @@ DMainWidget::DMainWidget(const StartOptions &startOptions, QWidget *parent)
         if (window)
             QMetaObject::invokeMethod(window, &DMainWidget::nameReplacedLinks, Qt::QueuedConnection);
     });
+    // A save cut short earlier in this run (one whose undo failed) and undone by a later save is
+    // said as a start says one.
+    CommitRecord::setListener([window = QPointer<DMainWidget>(this)] {
+        if (window)
+            QMetaObject::invokeMethod(window, &DMainWidget::nameSavesCutShort, Qt::QueuedConnection);
+    });
     QTimer::singleShot(0, this, [this] {
         fileNoticesReady = true;
         const QString home = noHomeNotice(options.registerAutoStart);
@@ -479,24 +485,52 @@ void DMainWidget::nameSavesCutShort()
     if (!fileNoticesReady)
         return;
     for (const CommitRecord::Cut &cut : CommitRecord::takeCutsFound()) {
+        QStringList names;
+        for (const QString &file : cut.files)
+            names.append(shortFileName(file));
+        const QString files = names.join(QStringLiteral(", "));
+        QString text;
         switch (cut.outcome) {
         case CommitRecord::Cut::Outcome::Undone:
-            pendingFileNotices.append(tr("A save was cut short when the program last ran; its files were put back as "
-                                         "they were before it."));
+            if (files.isEmpty())
+                text = tr("A save was cut short when the program last ran.");
+            else if (cut.inThisRun)
+                //: %1 names the files ("UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml").
+                text = tr("A save that could not be undone earlier in this run was undone now; its files were put "
+                          "back as they were before it: %1.")
+                           .arg(files);
+            else
+                //: %1 names the files ("UserConfig/brivexMacro.xml, UserConfig/K100/brivexProFile.xml").
+                text = tr("A save was cut short when the program last ran; its files were put back as they were "
+                          "before it: %1.")
+                           .arg(files);
             break;
         case CommitRecord::Cut::Outcome::Finished:
-            pendingFileNotices.append(
-                tr("A save was cut short when the program last ran after all its files were written; it was "
-                   "completed."));
+            //: %1 names the files ("UserConfig/K100/OnboardDefaultProFile.xml, ...").
+            text = tr("A save was cut short when the program last ran after all its files were written; it was "
+                      "completed: %1.")
+                       .arg(files);
             break;
         case CommitRecord::Cut::Outcome::PartlyUndone:
             //: %1 says which file holds what.
-            pendingFileNotices.append(
-                tr("A save was cut short when the program last ran and could not be undone whole: %1. The program "
-                   "tries again at its next start.")
-                    .arg(SaveFailureText::partsHeld(cut.files, cut.keptAs)));
+            text = tr("A save was cut short when the program last ran and could not be undone whole: %1. The program "
+                      "tries again at its next start.")
+                       .arg(SaveFailureText::partsHeld(cut.held, cut.keptAs));
             break;
         }
+        // Files no longer as the save left them (changed after it) are the user's: each is named.
+        for (int i = 0; i < cut.left.size(); ++i) {
+            const QString kept = cut.leftKeptAs.value(i);
+            text += QLatin1Char(' ');
+            if (kept.isEmpty())
+                //: %1 is a file's name.
+                text += tr("%1 is left as it was found.").arg(shortFileName(cut.left.at(i)));
+            else
+                //: %1 is a file's name, %2 the name of the file beside it that holds its version from before the save.
+                text += tr("%1 is left as it was found; its version from before the save is kept as %2.")
+                            .arg(shortFileName(cut.left.at(i)), keptName(kept));
+        }
+        pendingFileNotices.append(text);
     }
     showNextFileNotice();
 }

@@ -210,7 +210,8 @@ private:
     void nameSetAsideSettingsFiles();
     // The links at saved names that a save replaced by a file of its own, each once.
     void nameReplacedLinks();
-    // A save of several files cut short in an earlier run, found at this start, said once.
+    // A save of several files cut short in an earlier run, found at this start, or left by a failed
+    // save of this run and undone by a later one, said once, naming its files.
     void nameSavesCutShort();
     void showNextFileNotice();
     // The file notices in the theme's popup colours and font.

@@ -258,15 +258,20 @@ int CbNotice::textsThatFit(qreal width, qreal height) const
     return qMin(int(m_lastingTexts.size()), qMax(1, count));
 }
 
-void CbNotice::placeLasting()
+QRect CbNotice::lastingArea() const
 {
     QRect area;
     if (const QWidget *parent = parentWidget())
         area = parent->rect();
     else if (const QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
-    area = area.marginsRemoved(m_inset).marginsRemoved(
+    return area.marginsRemoved(m_inset).marginsRemoved(
         QMargins(kLastingMargin, kLastingMargin, kLastingMargin, kLastingMargin));
+}
+
+void CbNotice::placeLasting()
+{
+    const QRect area = lastingArea();
     const int lineWidth = qMax(1, area.width() - 2 * kLastingPadX);
     m_shownTexts = textsThatFit(lineWidth, qMax(m_height, area.height()) - 2 * kLastingPadY);
     m_text = lastingTextShowing(m_shownTexts);

@@ -66,6 +66,9 @@ public:
     static constexpr int kMostReadingTimeMs = 60000;
     // Where the text shown last is laid out, in the notice's coordinates.
     QRect textRect() const;
+    // The area a lasting notice stands in, in its parent's coordinates: the parent less the inset
+    // and a margin. As tall as the notice grows, never past it.
+    QRect lastingArea() const;
     // The colours the text shown last is painted in.
     QColor paintedTextColor() const;
     QColor paintedBackgroundColor() const;

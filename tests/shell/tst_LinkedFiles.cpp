@@ -106,9 +106,22 @@ QString readsLeftToRight(const CbNotice *notice, int from, int count)
 }
 
 // Empty when the notice stands below the window's title bar, whole inside the window, off the title
-// bar's buttons, and lays its whole text out inside itself; otherwise what is wrong.
+// bar's buttons, and lays its whole text out inside itself, in an area that would keep it so however
+// tall it grew; otherwise what is wrong.
 QString belowTheTitleBar(const CbNotice *notice, DMainWidget *window)
 {
+    const QWidget *titleBar = window->findChild<QWidget *>(QStringLiteral("frame_Title"));
+    if (!titleBar)
+        return QStringLiteral("the window has no title bar");
+    const QRect title(titleBar->mapTo(window, QPoint()), titleBar->size());
+    const QRect area = notice->lastingArea();
+    if (area.intersects(title) || !window->rect().contains(area))
+        return QStringLiteral("the notice's area %1,%2 %3x%4 is not below the title bar (%5 px high)")
+            .arg(area.x())
+            .arg(area.y())
+            .arg(area.width())
+            .arg(area.height())
+            .arg(title.bottom() + 1);
     const QRect inWindow(notice->mapTo(window, QPoint()), notice->size());
     if (!window->rect().contains(inWindow))
         return QStringLiteral("the notice %1 x %2 at %3,%4 passes the window's edges")

@@ -14,6 +14,7 @@
 #include "DHomeDeviceListItem.h"
 #include "DMainWidget.h"
 #include "Emulator.h"
+#include "FileNoticeShowing.h"
 #include "HomeFolders.h"
 #include "IsolatedName.h"
 #include "KeyboardInMainWindow.h"
@@ -346,14 +347,16 @@ void tst_LastingNotices::startNotices()
     auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
     QVERIFY(notice);
     QTRY_VERIFY_WITH_TIMEOUT(!window->findChildren<DHomeDeviceListItem *>().isEmpty(), kLoadTimeoutMs);
-    if (noHome) {
-        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && !notice->text().isEmpty(), kLoadTimeoutMs);
-    } else {
-        // This run's file, after those the earlier windows of the test process set aside.
+    // This row's own notice: that nothing is saved, or this run's file, after those the earlier
+    // windows of the test process set aside.
+    QString own =
+        QCoreApplication::translate("DMainWidget", "No home folder was found: settings and profiles are not saved.");
+    if (!noHome) {
         QVERIFY(!UserSettings::setAsideFiles().isEmpty());
-        const QString kept = QFileInfo(UserSettings::setAsideFiles().last().asidePath).fileName();
-        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && notice->text().contains(kept), kLoadTimeoutMs);
+        own = QFileInfo(UserSettings::setAsideFiles().last().asidePath).fileName();
     }
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && !notice->lastingTexts().filter(own).isEmpty(), kLoadTimeoutMs);
+    QVERIFY2(fileNoticeShows(notice, {own}), qPrintable(notice->text()));
     holdStill(notice);
     // Off the device cards, the page buttons and the title bar's buttons.
     QList<QWidget *> keepClear;
@@ -386,15 +389,20 @@ void tst_LastingNotices::startNoticesTogether()
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
     QVERIFY(notice);
-    // This run's file, after those the earlier windows of the test process set aside.
+    // This run's file, after those the earlier windows of the test process set aside, given to the
+    // notice with the home's, each a notice of its own.
     QVERIFY(!UserSettings::setAsideFiles().isEmpty());
     const QString kept = QFileInfo(UserSettings::setAsideFiles().last().asidePath).fileName();
-    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && notice->text().contains(kept), kLoadTimeoutMs);
+    const QString home =
+        QCoreApplication::translate("DMainWidget", "No home folder was found: settings and profiles are not saved.");
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && !notice->lastingTexts().filter(kept).isEmpty(), kLoadTimeoutMs);
     holdStill(notice);
-    const QStringList lines = notice->text().split(QLatin1Char('\n'));
-    QVERIFY(lines.size() >= 2);
-    QCOMPARE(lines.filter(kept).size(), 1);
-    QVERIFY(lines.size() > lines.filter(QStringLiteral("BrivexConfig.ini")).size());
+    const QStringList texts = notice->lastingTexts();
+    QCOMPARE(texts.filter(kept).size(), 1);
+    QCOMPARE(texts.filter(home).size(), 1);
+    QVERIFY(texts.filter(kept).first() != texts.filter(home).first());
+    // The home's first: it shows, with as many of the files after it as the notice has room for.
+    QVERIFY2(notice->text().startsWith(home), qPrintable(notice->text()));
     checkReadable(window.get(), notice, {});
 }
 
@@ -426,8 +434,8 @@ void tst_LastingNotices::tooLargeSettingsFileNamed()
     const QString expected =
         QStringLiteral("The file %1 is too large for the new settings; it was kept as %2 and a new one was made.")
             .arg(isolated(QDir::toNativeSeparators(name)), isolated(kept));
-    QTRY_VERIFY2_WITH_TIMEOUT(notice->isVisible() && notice->text().split(QLatin1Char('\n')).contains(expected),
-                              qPrintable(notice->text()), kLoadTimeoutMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(notice->isVisible() && notice->lastingTexts().contains(expected),
+                              qPrintable(notice->lastingTexts().join(QLatin1Char('\n'))), kLoadTimeoutMs);
 }
 
 QTEST_MAIN(tst_LastingNotices)

@@ -159,7 +159,7 @@ private:
     // on-board mode entered: the entry sets the link aside and names it in the page's notice.
     void enterOnboardWithALink(KeyboardInMainWindow *k, char serial, CbNotice **notice);
     // Every check of the notice shown, with the controls it must leave clear. Ends with the
-    // notice's fade run to its end.
+    // notice's fade run to its end, and the notices it had left out shown.
     void checkReadable(DMainWidget *window, CbNotice *notice, const QList<QWidget *> &keepClear);
 
     std::unique_ptr<QtLinguist> linguist;
@@ -227,8 +227,13 @@ void tst_LastingNotices::checkReadable(DMainWidget *window, CbNotice *notice, co
                                 .arg(notice->text().size())
                                 .arg(opacityOf(notice))));
     }
+    // Then gone, or showing in its place the notices it had no room or time for.
+    const QStringList leftOut = notice->textsLeftOut();
     animation->setCurrentTime(animation->duration());
-    QVERIFY(notice->isHidden());
+    if (leftOut.isEmpty())
+        QVERIFY(notice->isHidden());
+    else
+        QCOMPARE(notice->lastingTexts(), leftOut);
 }
 
 void tst_LastingNotices::onboardLinkNotice_data()

@@ -504,7 +504,7 @@ void DMainWidget::nameSavesCutShort()
 // The notices waiting are shown together, below those still shown, each on lines of its own, at
 // the foot of the pages (below the device cards and the pages' controls), wrapped within the window;
 // the whole stays for as long as it takes to read. It never grows over the title bar: those it has
-// no room for are counted on its last line and shown once it has gone.
+// no room or time for are counted on its last line and shown once it has gone.
 void DMainWidget::showNextFileNotice()
 {
     // A window that is not on the screen (a start into the tray, or minimised) keeps them until it

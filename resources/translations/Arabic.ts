@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>CbNotice</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>The last line of a notice of files that has not the room, or the time to be read, for all the notices it was given: how many more notices there are (they show once this one has gone).</extracomment>
+        <translation>
+            <numerusform>ولا إشعارات أخرى</numerusform>
+            <numerusform>وإشعار واحد آخر</numerusform>
+            <numerusform>وإشعاران آخران</numerusform>
+            <numerusform>و%n إشعارات أخرى</numerusform>
+            <numerusform>و%n إشعارًا آخر</numerusform>
+            <numerusform>و%n إشعار آخر</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>

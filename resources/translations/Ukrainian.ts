@@ -2,6 +2,18 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="en">
 <context>
+    <name>CbNotice</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>The last line of a notice of files that has not the room, or the time to be read, for all the notices it was given: how many more notices there are (they show once this one has gone).</extracomment>
+        <translation>
+            <numerusform>і ще %n сповіщення</numerusform>
+            <numerusform>і ще %n сповіщення</numerusform>
+            <numerusform>і ще %n сповіщень</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>

@@ -20,8 +20,8 @@
 namespace {
 
 constexpr int kBriefHoldMs = 1300;
-// A lasting notice: its text this far in from its edges, the notice this far in from its parent's
-// sides and bottom, its corners this round.
+// A lasting notice: its text this far in from its edges, the notice this far in from the edges of
+// its area, its corners this round.
 constexpr int kLastingPadX = 18;
 constexpr int kLastingPadY = 10;
 constexpr int kLastingMargin = 12;
@@ -35,6 +35,15 @@ bool isEastAsian(uint c)
 {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF)
            || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// The time it takes to find and read a text, uncapped.
+int timeToRead(const QString &text)
+{
+    int weight = 0;
+    for (const uint c : text.toUcs4())
+        weight += isEastAsian(c) ? 3 : 1;
+    return kFindMs + kPerCharacterMs * weight;
 }
 
 }  // namespace
@@ -142,6 +151,8 @@ void CbNotice::showTextAt(QString text, QPoint centre)
     hide();
     m_text = text;
     m_lasting = false;
+    m_lastingTexts.clear();
+    m_shownTexts = 0;
     m_holdTime = kBriefHoldMs;
     setFixedSize(textWidth() + 36, m_height);
     const QPoint c = centre.isNull() ? m_centre : centre;
@@ -151,18 +162,34 @@ void CbNotice::showTextAt(QString text, QPoint centre)
 
 void CbNotice::showLastingText(const QString &text, const QMargins &inset)
 {
+    showLastingTexts(QStringList{text}, inset);
+}
+
+void CbNotice::showLastingTexts(const QStringList &texts, const QMargins &inset)
+{
     hide();
-    m_text = text;
     m_lasting = true;
+    m_lastingTexts = texts;
     m_inset = inset;
-    m_holdTime = readingTime(text);
     placeLasting();
+    // The time to read what it shows: what it has no room for is read when it comes.
+    m_holdTime = readingTime(m_text);
     startShowing();
 }
 
 bool CbNotice::isLasting() const
 {
     return m_lasting;
+}
+
+QStringList CbNotice::lastingTexts() const
+{
+    return m_lasting ? m_lastingTexts : QStringList();
+}
+
+QStringList CbNotice::textsLeftOut() const
+{
+    return m_lasting ? m_lastingTexts.mid(m_shownTexts) : QStringList();
 }
 
 int CbNotice::holdTime() const
@@ -172,21 +199,16 @@ int CbNotice::holdTime() const
 
 int CbNotice::readingTime(const QString &text)
 {
-    int weight = 0;
-    for (const uint c : text.toUcs4())
-        weight += isEastAsian(c) ? 3 : 1;
-    return qBound(kLeastReadingTimeMs, kFindMs + kPerCharacterMs * weight, kMostReadingTimeMs);
+    return qBound(kLeastReadingTimeMs, timeToRead(text), kMostReadingTimeMs);
 }
 
-qreal CbNotice::layOutLines(QTextLayout *layout, qreal width) const
+qreal CbNotice::layOutLines(QTextLayout *layout, const QString &text, qreal width) const
 {
     QTextOption option(Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setTextDirection(layoutDirection());
     // Each line of the text starts a line of its own.
-    QString text = m_text;
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    layout->setText(text);
+    layout->setText(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator));
     layout->setFont(font());
     layout->setTextOption(option);
     qreal height = 0;
@@ -200,16 +222,61 @@ qreal CbNotice::layOutLines(QTextLayout *layout, qreal width) const
     return height;
 }
 
-void CbNotice::placeLasting()
+QString CbNotice::lastingTextShowing(int count) const
+{
+    QStringList lines = m_lastingTexts.mid(0, count);
+    const int more = m_lastingTexts.size() - count;
+    if (more > 0)
+        //: The last line of a notice of files that has not the room, or the time to be read, for all the
+        //: notices it was given: how many more notices there are (they show once this one has gone).
+        lines.append(tr("and %n more", nullptr, more));
+    return lines.join(QLatin1Char('\n'));
+}
+
+int CbNotice::textsThatFit(qreal width, qreal height) const
+{
+    // No more than the notice stays long enough to read, nor than its room holds. Each text starts a
+    // line of its own, so the texts together are as tall as each laid out on its own, one above the
+    // other: the first ones that fit so, then fewer while they and the line that counts the others
+    // are too tall or too long together.
+    int count = 0;
+    qreal used = 0;
+    int time = kFindMs;
+    for (; count < m_lastingTexts.size(); ++count) {
+        QTextLayout layout;
+        used += layOutLines(&layout, m_lastingTexts.at(count), width);
+        time += timeToRead(m_lastingTexts.at(count)) - kFindMs;
+        if (used > height || time > kMostReadingTimeMs)
+            break;
+    }
+    for (; count > 1; --count) {
+        const QString text = lastingTextShowing(count);
+        QTextLayout layout;
+        if (layOutLines(&layout, text, width) <= height && timeToRead(text) <= kMostReadingTimeMs)
+            break;
+    }
+    return qMin(int(m_lastingTexts.size()), qMax(1, count));
+}
+
+QRect CbNotice::lastingArea() const
 {
     QRect area;
     if (const QWidget *parent = parentWidget())
         area = parent->rect();
     else if (const QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
-    area = area.marginsRemoved(m_inset).adjusted(kLastingMargin, 0, -kLastingMargin, -kLastingMargin);
+    return area.marginsRemoved(m_inset).marginsRemoved(
+        QMargins(kLastingMargin, kLastingMargin, kLastingMargin, kLastingMargin));
+}
+
+void CbNotice::placeLasting()
+{
+    const QRect area = lastingArea();
+    const int lineWidth = qMax(1, area.width() - 2 * kLastingPadX);
+    m_shownTexts = textsThatFit(lineWidth, qMax(m_height, area.height()) - 2 * kLastingPadY);
+    m_text = lastingTextShowing(m_shownTexts);
     QTextLayout layout;
-    const qreal textHeight = layOutLines(&layout, qMax(1, area.width() - 2 * kLastingPadX));
+    const qreal textHeight = layOutLines(&layout, m_text, lineWidth);
     qreal widest = 0;
     for (int i = 0; i < layout.lineCount(); ++i)
         widest = qMax(widest, layout.lineAt(i).naturalTextWidth());
@@ -292,7 +359,7 @@ void CbNotice::paintEvent(QPaintEvent *)
         painter.drawPath(path);
         const QRect room = textRect();
         QTextLayout layout;
-        const qreal height = layOutLines(&layout, room.width());
+        const qreal height = layOutLines(&layout, m_text, room.width());
         painter.setClipRect(room);
         layout.draw(&painter, QPointF(room.left(), room.top() + qMax(0.0, (room.height() - height) / 2)));
         return;

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QMargins>
+#include <QStringList>
 #include <QWidget>
 
 class QGraphicsOpacityEffect;
@@ -43,7 +44,18 @@ public:
     // text colour that reads on it, and stays fully visible for as long as the text takes to read (readingTime) before
     // it fades. A click hides it, as any notice.
     void showLastingText(const QString &text, const QMargins &inset = QMargins());
+    // Several such notices at once, each on lines of its own, in their order. Those that the area
+    // has no room for, or that would make it more than it stays long enough to be read
+    // (kMostReadingTimeMs), are not squeezed in: the notice shows the first ones whole, and a last
+    // line says how many more there are (textsLeftOut, for its owner to show once this one has
+    // gone). The first is shown even when it alone is taller than the area, as showLastingText
+    // shows it.
+    void showLastingTexts(const QStringList &texts, const QMargins &inset = QMargins());
     bool isLasting() const;
+    // Every text of the lasting notice shown last, those it had no room for included.
+    QStringList lastingTexts() const;
+    // The texts of the lasting notice shown last that it had no room for, in their order.
+    QStringList textsLeftOut() const;
     // How long the text shown last stays fully visible before it fades, in milliseconds.
     int holdTime() const;
     // The time a lasting notice of this text stays fully visible: the time to read it at an
@@ -54,6 +66,9 @@ public:
     static constexpr int kMostReadingTimeMs = 60000;
     // Where the text shown last is laid out, in the notice's coordinates.
     QRect textRect() const;
+    // The area a lasting notice stands in, in its parent's coordinates: the parent less the inset
+    // and a margin. As tall as the notice grows, never past it.
+    QRect lastingArea() const;
     // The colours the text shown last is painted in.
     QColor paintedTextColor() const;
     QColor paintedBackgroundColor() const;
@@ -74,7 +89,12 @@ private:
     int textWidth() const;
     void startShowing();
     // Lays a lasting notice's text out in lines of at most `width` pixels; its height in pixels.
-    qreal layOutLines(QTextLayout *layout, qreal width) const;
+    qreal layOutLines(QTextLayout *layout, const QString &text, qreal width) const;
+    // How many of the lasting texts, the first ones, a room `height` pixels high holds with the line
+    // that counts the others, and the notice's time lets be read; at least one.
+    int textsThatFit(qreal width, qreal height) const;
+    // What the notice says when it shows the first `count` lasting texts.
+    QString lastingTextShowing(int count) const;
     // Sizes and places a lasting notice inside its parent.
     void placeLasting();
 
@@ -86,6 +106,8 @@ private:
     QPoint m_centre;
     QString m_text;
     bool m_lasting = false;
+    QStringList m_lastingTexts;
+    int m_shownTexts = 0;  // of m_lastingTexts, the first ones
     QMargins m_inset;
     // The hold, then the fade: one animation whose time tests and callers can set.
     QSequentialAnimationGroup *m_animation = nullptr;

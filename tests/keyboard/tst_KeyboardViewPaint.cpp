@@ -36,6 +36,25 @@ const QByteArray kLayout = "{\"Keyboard\": {},\r\n\"EveryKeyInfo_Row01\": [" + k
                            + "],\r\n\"EveryKeyInfo_Row02\": [" + key(0, 40, "4") + "," + key(40, 40, "5") + ","
                            + key(80, 40, "6") + "]}";
 
+// Delivers the events asked for so far and those their handling asks for in turn: a frame's queued
+// update of the view, the update request that posts, and the paint it gives, each a round of the
+// event loop after the one before. When it returns, every paint that follows from what the test did
+// has come; one that has not will not. It waits for no span of time: a loaded machine makes it slower,
+// never shorter.
+void deliverPostedEvents()
+{
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+// What the window's backing store holds, as it goes to the screen.
+QImage onScreen(QWidget *window)
+{
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
 // Counts the paint events of the view and of its keys, and the view's painted region.
 class PaintCounter : public QObject
 {
@@ -85,16 +104,33 @@ struct Fixture {
         counter.view = &page;
         page.installEventFilter(&counter);
     }
+    // Shown, every key in the colour of its own: the count starts once the screen shows each key in
+    // it (the show's paint of the whole view is not the keys' own, which may come after it) and
+    // nothing of the show is left to paint.
     void showAndSettle()
     {
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         for (keyboardButCustom *button : keys)
-            button->setKeyColor(QColor(10, 20, 30));
-        QTRY_VERIFY(counter.viewPaints > 0);
-        QTest::qWait(20);  // a span for stray paints of the show to pass: none is awaited
+            button->setKeyColor(kSettled);
+        QTRY_VERIFY2(keysShown({}, QColor()).isEmpty(), qPrintable(keysShown({}, QColor())));
+        deliverPostedEvents();
         counter.reset();
     }
+    // Empty when the screen shows the keys of `changed` in `colour` and the others in kSettled; else
+    // the first key that it does not.
+    QString keysShown(const QList<int> &changed, const QColor &colour)
+    {
+        const QImage screen = onScreen(&page);
+        for (int i = 0; i < keys.size(); ++i) {
+            const QColor expected = changed.contains(i) ? colour : kSettled;
+            const QColor shown(screen.pixel(keys.at(i)->geometry().center()));
+            if (shown != expected)
+                return QStringLiteral("key %1 shows %2, not %3").arg(i).arg(shown.name(), expected.name());
+        }
+        return {};
+    }
+    static inline const QColor kSettled{10, 20, 30};
 };
 
 // The view as the device page holds it: over a page with a background of its own and the
@@ -130,7 +166,8 @@ struct StackedView {
         window.setStyleSheet(QStringLiteral("QWidget#window{background: %1;}").arg(window_.name()));
         picture->setStyleSheet(QStringLiteral("QFrame#picture{background: %1;}").arg(picture_.name()));
     }
-    // One light frame: every key a new colour; returns when the view has painted it.
+    // One light frame: every key a new colour; returns when the view has painted it, and all that
+    // was still to be painted before it.
     void frame(const QColor &colour)
     {
         PaintCounter viewPaints;
@@ -139,10 +176,10 @@ struct StackedView {
         for (keyboardButCustom *button : keys)
             button->setKeyColor(colour);
         QTRY_VERIFY(viewPaints.viewPaints > 0);
+        deliverPostedEvents();
         page->removeEventFilter(&viewPaints);
     }
-    // What the window's backing store holds, as it goes to the screen.
-    QImage screen() const { return window.screen()->grabWindow(window.winId()).toImage(); }
+    QImage screen() { return onScreen(&window); }
     // Between the first two keys (over the picture) and between the last two of the first row
     // (over the page).
     QPoint gapOverPicture() const { return {keys.at(0)->geometry().right() + 5, keys.at(0)->geometry().center().y()}; }
@@ -224,9 +261,10 @@ private slots:
         // One frame: every key gets a colour, three of them a new one.
         const QList<int> changed{1, 3, 6};
         for (int i = 0; i < f.keys.size(); ++i)
-            f.keys.at(i)->setKeyColor(changed.contains(i) ? QColor(200, 0, 0) : QColor(10, 20, 30));
-        QTRY_VERIFY(f.counter.viewPaints > 0);
-        QTest::qWait(30);  // a span: a second paint, which must not come, has its chance
+            f.keys.at(i)->setKeyColor(changed.contains(i) ? QColor(200, 0, 0) : Fixture::kSettled);
+        QTRY_VERIFY2(f.keysShown(changed, QColor(200, 0, 0)).isEmpty(),
+                     qPrintable(f.keysShown(changed, QColor(200, 0, 0))));
+        deliverPostedEvents();  // a second paint, which must not come, would have come
         QCOMPARE(f.counter.viewPaints, 1);
         QCOMPARE(f.counter.keyPaints, 0);
         QRegion expected;
@@ -237,13 +275,13 @@ private slots:
         // The view shows the new colour at a changed key and the old one at the others.
         const QImage shot = f.page.grab().toImage();
         QCOMPARE(QColor(shot.pixel(f.keys.at(1)->geometry().center())), QColor(200, 0, 0));
-        QCOMPARE(QColor(shot.pixel(f.keys.at(2)->geometry().center())), QColor(10, 20, 30));
+        QCOMPARE(QColor(shot.pixel(f.keys.at(2)->geometry().center())), Fixture::kSettled);
 
         // A frame that changes nothing paints nothing.
         f.counter.reset();
         for (keyboardButCustom *button : f.keys)
             button->setKeyColor(button->getKeyColor());
-        QTest::qWait(50);  // a span: a paint, which must not come, has its chance
+        deliverPostedEvents();  // a paint, which must not come, would have come
         QCOMPARE(f.counter.viewPaints, 0);
         QCOMPARE(f.counter.keyPaints, 0);
     }
@@ -274,12 +312,12 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QTRY_VERIFY(counter.viewPaints > 0);
-        QTest::qWait(20);  // a span for stray paints of the show to pass: none is awaited
+        deliverPostedEvents();  // what the show has still to paint
         counter.reset();
 
         leds.at(1)->setColor(QColor(0, 0, 255));
         QTRY_VERIFY(counter.viewPaints > 0);
-        QTest::qWait(30);  // a span: a second paint, which must not come, has its chance
+        deliverPostedEvents();  // a second paint, which must not come, would have come
         QCOMPARE(counter.viewPaints, 1);
         QCOMPARE(counter.keyPaints, 0);  // the LEDs' own paints
         QCOMPARE(counter.viewRegion, QRegion(leds.at(1)->geometry()));
@@ -291,7 +329,7 @@ private slots:
 
         // Hiding and showing the strip repaints the view where the LEDs are.
         for (bool on : {false, true}) {
-            QTest::qWait(20);  // a span for stray paints to pass before the count: none is awaited
+            deliverPostedEvents();  // what is still to be painted before the count
             counter.reset();
             page.showSideLights(on);
             QTRY_VERIFY(counter.viewRegion.contains(area));
@@ -306,7 +344,7 @@ private slots:
         // Light editing: a selected key paints its outline itself.
         f.page.setCustomLightMode(true);
         QVERIFY(!f.keys.at(2)->isLightPaintedByView());
-        QTest::qWait(30);  // a span for stray paints to pass before the count: none is awaited
+        deliverPostedEvents();  // what the change of look has still to paint, before the count
         f.counter.reset();
         f.keys.at(2)->setSelected(true, true);
         QTRY_VERIFY(f.counter.keyPaints > 0);
@@ -315,7 +353,7 @@ private slots:
         // The assignment look: hover and selection are the key's own again.
         f.page.setKeyCustomView(false, true);
         QVERIFY(!f.keys.at(2)->isLightPaintedByView());
-        QTest::qWait(30);  // a span for stray paints to pass before the count: none is awaited
+        deliverPostedEvents();  // what the change of look has still to paint, before the count
         f.counter.reset();
         f.keys.at(4)->setSelected(true, true);
         QTRY_VERIFY(f.counter.keyPaints > 0);
@@ -329,12 +367,12 @@ private slots:
         v.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v.window));
         v.frame(QColor(200, 0, 0));
-        QTest::qWait(20);  // a span for stray paints to pass before the count: none is awaited
         v.belowPaints.reset();
         // Translucent lights, as the effects give them: each frame's light lies over what is
         // below the key, not over the frame before.
         for (int step = 1; step <= 5; ++step)
             v.frame(QColor(200, step * 40, 0, 128));
+        deliverPostedEvents();  // a paint below, which must not come, would have come
         QCOMPARE(v.belowPaints.viewPaints, 0);
 
         const auto over = [](const QColor &below, const QColor &light) {
@@ -370,7 +408,6 @@ private slots:
         v.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v.window));
         v.frame(QColor(200, 0, 0));
-        QTest::qWait(20);  // a span for the first frame's paints to pass: none is awaited
 
         v.setColours(page, picture);
         for (int step = 1; step <= 3; ++step)
@@ -389,7 +426,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&v.window));
         v.frame(QColor(200, 0, 0));
         v.page->setKeyCustomView(false, true);
-        QTest::qWait(20);  // a span for the look's paints to pass before the change: none is awaited
+        deliverPostedEvents();  // what the change of look has still to paint, before the change below
         v.setColours(QColor(200, 200, 0), QColor(200, 0, 200));
         QTRY_COMPARE(QColor(v.screen().pixel(v.gapOverPicture())), QColor(200, 0, 200));
         QCOMPARE(QColor(v.screen().pixel(v.gapOverPage())), QColor(200, 200, 0));

@@ -14,6 +14,7 @@
 #include "DHomeDeviceListItem.h"
 #include "DMainWidget.h"
 #include "Emulator.h"
+#include "FileNoticeShowing.h"
 #include "HomeFolders.h"
 #include "IsolatedName.h"
 #include "KeyboardInMainWindow.h"
@@ -158,7 +159,7 @@ private:
     // on-board mode entered: the entry sets the link aside and names it in the page's notice.
     void enterOnboardWithALink(KeyboardInMainWindow *k, char serial, CbNotice **notice);
     // Every check of the notice shown, with the controls it must leave clear. Ends with the
-    // notice's fade run to its end.
+    // notice's fade run to its end, and the notices it had left out shown.
     void checkReadable(DMainWidget *window, CbNotice *notice, const QList<QWidget *> &keepClear);
 
     std::unique_ptr<QtLinguist> linguist;
@@ -226,8 +227,13 @@ void tst_LastingNotices::checkReadable(DMainWidget *window, CbNotice *notice, co
                                 .arg(notice->text().size())
                                 .arg(opacityOf(notice))));
     }
+    // Then gone, or showing in its place the notices it had no room or time for.
+    const QStringList leftOut = notice->textsLeftOut();
     animation->setCurrentTime(animation->duration());
-    QVERIFY(notice->isHidden());
+    if (leftOut.isEmpty())
+        QVERIFY(notice->isHidden());
+    else
+        QCOMPARE(notice->lastingTexts(), leftOut);
 }
 
 void tst_LastingNotices::onboardLinkNotice_data()
@@ -346,14 +352,16 @@ void tst_LastingNotices::startNotices()
     auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
     QVERIFY(notice);
     QTRY_VERIFY_WITH_TIMEOUT(!window->findChildren<DHomeDeviceListItem *>().isEmpty(), kLoadTimeoutMs);
-    if (noHome) {
-        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && !notice->text().isEmpty(), kLoadTimeoutMs);
-    } else {
-        // This run's file, after those the earlier windows of the test process set aside.
+    // This row's own notice: that nothing is saved, or this run's file, after those the earlier
+    // windows of the test process set aside.
+    QString own =
+        QCoreApplication::translate("DMainWidget", "No home folder was found: settings and profiles are not saved.");
+    if (!noHome) {
         QVERIFY(!UserSettings::setAsideFiles().isEmpty());
-        const QString kept = QFileInfo(UserSettings::setAsideFiles().last().asidePath).fileName();
-        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && notice->text().contains(kept), kLoadTimeoutMs);
+        own = QFileInfo(UserSettings::setAsideFiles().last().asidePath).fileName();
     }
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && !notice->lastingTexts().filter(own).isEmpty(), kLoadTimeoutMs);
+    QVERIFY2(fileNoticeShows(notice, {own}), qPrintable(notice->text()));
     holdStill(notice);
     // Off the device cards, the page buttons and the title bar's buttons.
     QList<QWidget *> keepClear;
@@ -386,15 +394,20 @@ void tst_LastingNotices::startNoticesTogether()
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
     QVERIFY(notice);
-    // This run's file, after those the earlier windows of the test process set aside.
+    // This run's file, after those the earlier windows of the test process set aside, given to the
+    // notice with the home's, each a notice of its own.
     QVERIFY(!UserSettings::setAsideFiles().isEmpty());
     const QString kept = QFileInfo(UserSettings::setAsideFiles().last().asidePath).fileName();
-    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && notice->text().contains(kept), kLoadTimeoutMs);
+    const QString home =
+        QCoreApplication::translate("DMainWidget", "No home folder was found: settings and profiles are not saved.");
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && !notice->lastingTexts().filter(kept).isEmpty(), kLoadTimeoutMs);
     holdStill(notice);
-    const QStringList lines = notice->text().split(QLatin1Char('\n'));
-    QVERIFY(lines.size() >= 2);
-    QCOMPARE(lines.filter(kept).size(), 1);
-    QVERIFY(lines.size() > lines.filter(QStringLiteral("BrivexConfig.ini")).size());
+    const QStringList texts = notice->lastingTexts();
+    QCOMPARE(texts.filter(kept).size(), 1);
+    QCOMPARE(texts.filter(home).size(), 1);
+    QVERIFY(texts.filter(kept).first() != texts.filter(home).first());
+    // The home's first: it shows, with as many of the files after it as the notice has room for.
+    QVERIFY2(notice->text().startsWith(home), qPrintable(notice->text()));
     checkReadable(window.get(), notice, {});
 }
 
@@ -426,8 +439,8 @@ void tst_LastingNotices::tooLargeSettingsFileNamed()
     const QString expected =
         QStringLiteral("The file %1 is too large for the new settings; it was kept as %2 and a new one was made.")
             .arg(isolated(QDir::toNativeSeparators(name)), isolated(kept));
-    QTRY_VERIFY2_WITH_TIMEOUT(notice->isVisible() && notice->text().split(QLatin1Char('\n')).contains(expected),
-                              qPrintable(notice->text()), kLoadTimeoutMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(notice->isVisible() && notice->lastingTexts().contains(expected),
+                              qPrintable(notice->lastingTexts().join(QLatin1Char('\n'))), kLoadTimeoutMs);
 }
 
 QTEST_MAIN(tst_LastingNotices)

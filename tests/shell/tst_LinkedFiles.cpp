@@ -5,9 +5,12 @@
 // window says so once, naming the file and where the link led. Where the link led is the user's
 // text inside the program's sentence: a name that holds a right-to-left override reads as it is
 // written and leaves the sentence's own words as they are, a name of 3,900 bytes is cut so that the
-// notice stays whole inside the window, and in Arabic the path reads whole from left to right.
+// notice stays whole inside the window, and in Arabic the path reads whole from left to right. Many
+// links replaced in one run are named below the title bar, as many as there is room for, with the
+// count of the others, which follow.
 
 #include "AutoStartEntry.h"
+#include "CbNotice.h"
 #include "DDataManager.h"
 #include "FileBytes.h"
 #include "ImmutableFolder.h"
@@ -22,6 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSequentialAnimationGroup>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -101,6 +105,53 @@ QString readsLeftToRight(const CbNotice *notice, int from, int count)
     return {};
 }
 
+// Empty when the notice stands below the window's title bar, whole inside the window, off the title
+// bar's buttons, and lays its whole text out inside itself, in an area that would keep it so however
+// tall it grew; otherwise what is wrong.
+QString belowTheTitleBar(const CbNotice *notice, DMainWidget *window)
+{
+    const QWidget *titleBar = window->findChild<QWidget *>(QStringLiteral("frame_Title"));
+    if (!titleBar)
+        return QStringLiteral("the window has no title bar");
+    const QRect title(titleBar->mapTo(window, QPoint()), titleBar->size());
+    const QRect area = notice->lastingArea();
+    if (area.intersects(title) || !window->rect().contains(area))
+        return QStringLiteral("the notice's area %1,%2 %3x%4 is not below the title bar (%5 px high)")
+            .arg(area.x())
+            .arg(area.y())
+            .arg(area.width())
+            .arg(area.height())
+            .arg(title.bottom() + 1);
+    const QRect inWindow(notice->mapTo(window, QPoint()), notice->size());
+    if (!window->rect().contains(inWindow))
+        return QStringLiteral("the notice %1 x %2 at %3,%4 passes the window's edges")
+            .arg(inWindow.width())
+            .arg(inWindow.height())
+            .arg(inWindow.x())
+            .arg(inWindow.y());
+    for (const char *name :
+         {"frame_Title", "pushButton_Setting", "pushButton_Min", "pushButton_Max", "pushButton_Close"}) {
+        const QWidget *control = window->findChild<QWidget *>(QLatin1String(name));
+        if (!control)
+            return QStringLiteral("the window has no %1").arg(QLatin1String(name));
+        if (inWindow.intersects(QRect(control->mapTo(window, QPoint()), control->size())))
+            return QStringLiteral("the notice %1 x %2 at %3,%4 lies over %5")
+                .arg(inWindow.width())
+                .arg(inWindow.height())
+                .arg(inWindow.x())
+                .arg(inWindow.y())
+                .arg(QLatin1String(name));
+    }
+    if (!notice->rect().contains(notice->textRect()))
+        return QStringLiteral("the text's room passes the notice's edges");
+    const qreal height = drawn(notice).height;
+    if (height > notice->textRect().height())
+        return QStringLiteral("the notice leaves lines of its text out: %1 px of lines in %2")
+            .arg(height)
+            .arg(notice->textRect().height());
+    return {};
+}
+
 // The save of one of the program's files ("settings", "profile", "macro library" or "auto-start
 // entry") in the window; no run when it could not be prepared.
 Save saveOf(const QString &file, WriteFailureWindow &w, xmlInterface &xml)
@@ -162,6 +213,34 @@ bool movedAndLinkedBack(const QString &name, const QString &target)
     return QDir().mkpath(QFileInfo(target).absolutePath()) && QFile::rename(name, target) && QFile::link(target, name);
 }
 
+// The notice's time, passed by hand to its end: it goes, and what it had no room for follows.
+void runOut(CbNotice *notice)
+{
+    auto *animation = notice->findChild<QSequentialAnimationGroup *>();
+    animation->pause();
+    animation->setCurrentTime(animation->duration());
+}
+
+// The notice's clock stopped where it is, so that it stands while the row looks at it.
+void holdStill(CbNotice *notice)
+{
+    notice->findChild<QSequentialAnimationGroup *>()->pause();
+}
+
+// The window's notice of files, with nothing on it yet. A window names, once it is up, every link
+// replaced so far in the process (one process is one run of the program), so in a test it names the
+// links of the rows before: those run their course here, so that what the row reads is of its own
+// links alone, however many came before it.
+CbNotice *noticeOfItsOwn(DMainWidget *window)
+{
+    auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
+    if (!notice)
+        return nullptr;
+    for (int shown = 0; !notice->isHidden() && shown < 1000; ++shown)
+        runOut(notice);
+    return notice->isHidden() ? notice : nullptr;
+}
+
 // What the window's lasting notice says of a link replaced at a file named `kept`.
 QString linkNamed(const QString &kept, const QString &target)
 {
@@ -188,6 +267,8 @@ private slots:
     void twoLinksReplacedInOneRun();
     void whereALinkLedReadsAsWritten_data();
     void whereALinkLedReadsAsWritten();
+    void manyLinksNamedBelowTheTitleBar_data();
+    void manyLinksNamedBelowTheTitleBar();
 };
 
 void tst_LinkedFiles::initTestCase()
@@ -224,6 +305,8 @@ void tst_LinkedFiles::linkAtSavedName()
     const Save save = saveOf(file, w, xml);
     QVERIFY(save.run);
     QVERIFY(QFileInfo(save.name).isFile() && !QFileInfo(save.name).isSymLink());
+    CbNotice *notice = noticeOfItsOwn(w.window.get());
+    QVERIFY2(notice, "the notices of the rows before did not go");
 
     // The file moved to where the user keeps it, as it was, and linked back; a folder of its own
     // for each row, so that each link is one the user makes anew.
@@ -252,11 +335,10 @@ void tst_LinkedFiles::linkAtSavedName()
     QCOMPARE(readAll(target), targetBefore);
 
     // Named on the window's lasting notice, once, however often the file is saved again.
-    auto *notice = w.window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
-    QVERIFY(notice);
     const QString said = linkNamed(kept, target);
     const auto timesSaid = [notice, &said] { return notice->isVisible() ? notice->text().count(said) : 0; };
     QTRY_COMPARE_WITH_TIMEOUT(timesSaid(), 1, w.kTimeoutMs);
+    QCOMPARE(notice->lastingTexts().size(), 1);
     QVERIFY(save.run());
     QCoreApplication::processEvents();
     QCOMPARE(timesSaid(), 1);
@@ -284,8 +366,8 @@ void tst_LinkedFiles::twoLinksReplacedInOneRun()
     const QString firstSaid = linkNamed(QFileInfo(first.name).fileName(), firstTarget);
     const QString secondSaid = linkNamed(QFileInfo(second.name).fileName(), secondTarget);
 
-    auto *notice = w.window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
-    QVERIFY(notice);
+    CbNotice *notice = noticeOfItsOwn(w.window.get());
+    QVERIFY2(notice, "the notices of the rows before did not go");
     const auto timesSaid = [notice](const QString &said) {
         return notice->isVisible() ? notice->text().count(said) : 0;
     };
@@ -301,6 +383,7 @@ void tst_LinkedFiles::twoLinksReplacedInOneRun()
     QCoreApplication::processEvents();
     QCOMPARE(timesSaid(secondSaid), 1);
     QCOMPARE(timesSaid(firstSaid), ranOut.isEmpty() ? 1 : 0);
+    QCOMPARE(notice->lastingTexts().size(), ranOut.isEmpty() ? 2 : 1);
 }
 
 void tst_LinkedFiles::whereALinkLedReadsAsWritten_data()
@@ -327,8 +410,7 @@ void tst_LinkedFiles::whereALinkLedReadsAsWritten()
     QVERIFY2(opened.isEmpty(), qPrintable(opened));
     QVERIFY(w.show(w.keyboard));
 
-    // The folder's name ends in a mark of the row's own: the notice names the links of the rows before
-    // too (each window names every link replaced in the run).
+    // Where the link leads ends in a mark of the row's own, a place no link led to before.
     static int rows = 0;
     const QString rowEnd = QStringLiteral("-row%1/BrivexConfig.ini").arg(rows++);
     QString where = g_folders->folder(QStringLiteral("home/named"));
@@ -346,6 +428,8 @@ void tst_LinkedFiles::whereALinkLedReadsAsWritten()
     if (folder.isEmpty())
         QCOMPARE(target.toUtf8().size(), 3900);
     QVERIFY(QDir().mkpath(where));
+    CbNotice *notice = noticeOfItsOwn(w.window.get());
+    QVERIFY2(notice, "the notices of the rows before did not go");
     QVERIFY(QFile::rename(name, target));
     QVERIFY(QFile::link(target, name));
     {
@@ -354,9 +438,10 @@ void tst_LinkedFiles::whereALinkLedReadsAsWritten()
         QVERIFY(settings.sync());
     }
 
-    auto *notice = w.window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
-    QVERIFY(notice);
+    // The notice of this link alone.
     QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && notice->text().contains(rowEnd + kPop), w.kTimeoutMs);
+    holdStill(notice);
+    QCOMPARE(notice->lastingTexts().size(), 1);
     const QString text = notice->text();
     const int to = text.indexOf(rowEnd + kPop) + rowEnd.size();
     const int from = text.lastIndexOf(kIsolate, to) + 1;
@@ -365,20 +450,9 @@ void tst_LinkedFiles::whereALinkLedReadsAsWritten()
     // The start of where the link led is always shown.
     QVERIFY2(shown.startsWith(target.left(20)), qPrintable(shown));
 
-    // Whole inside the window, off the title bar's buttons, its text whole inside it.
-    const QRect inWindow(notice->mapTo(w.window.get(), QPoint()), notice->size());
-    QVERIFY2(w.window->rect().contains(inWindow),
-             qPrintable(QStringLiteral("the notice %1 x %2 at %3,%4 passes the window's edges")
-                            .arg(inWindow.width())
-                            .arg(inWindow.height())
-                            .arg(inWindow.x())
-                            .arg(inWindow.y())));
-    for (const char *button : {"pushButton_Min", "pushButton_Max", "pushButton_Close"}) {
-        auto *control = w.window->findChild<QWidget *>(QLatin1String(button));
-        QVERIFY(control);
-        QVERIFY2(!inWindow.intersects(QRect(control->mapTo(w.window.get(), QPoint()), control->size())), button);
-    }
-    QVERIFY2(drawn(notice).height <= notice->textRect().height(), "the notice leaves lines of its text out");
+    // Whole inside the window, below the title bar and off its buttons, its text whole inside it.
+    const QString placed = belowTheTitleBar(notice, w.window.get());
+    QVERIFY2(placed.isEmpty(), qPrintable(placed));
 
     // Where the link led reads as written, from left to right: before and after a control it holds.
     const QString read = readsLeftToRight(notice, from, shown.size());
@@ -391,6 +465,91 @@ void tst_LinkedFiles::whereALinkLedReadsAsWritten()
         const QString wordsRead = readsLeftToRight(notice, to + 1, words.size());
         QVERIFY2(wordsRead.isEmpty(), qPrintable(wordsRead));
     }
+}
+
+void tst_LinkedFiles::manyLinksNamedBelowTheTitleBar_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(QtLinguist::English);
+    QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+}
+
+// A user with many linked dotfiles, each leading somewhere longer than a notice names whole: every link
+// replaced is named on a notice that stays below the title bar and off its buttons, however many and
+// long the names, in the window at its smallest. It shows whole the first ones it has room for, and
+// time to read, says how many more there are, and once it has gone shows those, until each link was
+// named once.
+void tst_LinkedFiles::manyLinksNamedBelowTheTitleBar()
+{
+    QFETCH(int, language);
+    QVERIFY2(g_folders->failure().isEmpty(), qPrintable(g_folders->failure()));
+    QtLinguist linguist(QStringLiteral(ZELKA_TRANSLATION_DIR));
+    QVERIFY(linguist.loadLanguage(QtLinguist::Language(language)));
+    const auto english = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+    WriteFailureWindow w;
+    const QString opened = w.open();
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    CbNotice *notice = noticeOfItsOwn(w.window.get());
+    QVERIFY2(notice, "the notices of the rows before did not go");
+
+    // Far more than the window has room for, in any font: each notice takes three lines or more.
+    constexpr int kLinks = 40;
+    static int rows = 0;
+    const QString rowFolder = g_folders->folder(QStringLiteral("home/many-%1/").arg(rows++))
+                              + QString(NoticeFileName::kMostCharacters, QLatin1Char('d'));
+    const QString name = UserSettings::filePath();
+    QStringList targets;
+    for (int i = 0; i < kLinks; ++i) {
+        // Each leads to a place of its own, told apart by the end of its path, which the notice shows.
+        const QString target = rowFolder + QStringLiteral("/link-%1/BrivexConfig.ini").arg(i, 2, 10, QLatin1Char('0'));
+        QVERIFY(movedAndLinkedBack(name, target));
+        {
+            UserSettings settings;
+            settings.setValue(UserSettingsKey::MinimizeToTray, !settings.minimizeToTray());
+            QVERIFY(settings.sync());
+        }
+        targets << target;
+        // Named as it comes, the notice's clock stopped meanwhile so that it stands for them all.
+        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible()
+                                     && notice->lastingTexts().join(QLatin1Char('\n')).contains(shownTarget(target)),
+                                 w.kTimeoutMs);
+        holdStill(notice);
+    }
+
+    // Each showing: below the title bar, whole; the first of those not yet named, as many as it has room
+    // for, then a line that counts the others.
+    QStringList named;
+    for (int shown = 0; shown < kLinks && !notice->isHidden(); ++shown) {
+        holdStill(notice);
+        const QString at = QStringLiteral("after %1 named: ").arg(named.size());
+        const QString placed = belowTheTitleBar(notice, w.window.get());
+        QVERIFY2(placed.isEmpty(), qPrintable(at + placed));
+        const QStringList texts = notice->lastingTexts();
+        const QStringList leftOut = notice->textsLeftOut();
+        QVERIFY2(texts.size() == kLinks - named.size(), qPrintable(at + QString::number(texts.size())));
+        const QStringList onIt = texts.mid(0, texts.size() - leftOut.size());
+        QVERIFY2(!onIt.isEmpty(), qPrintable(at));
+        QStringList lines = onIt;
+        if (!leftOut.isEmpty())
+            lines << QCoreApplication::translate("CbNotice", "and %n more", nullptr, leftOut.size());
+        QCOMPARE(notice->text(), lines.join(QLatin1Char('\n')));
+        // Read at 20 characters a second or slower.
+        QVERIFY2(
+            notice->holdTime() >= 50 * notice->text().size(),
+            qPrintable(at
+                       + QStringLiteral("%1 ms for %2 characters").arg(notice->holdTime()).arg(notice->text().size())));
+        if (shown == 0) {
+            QVERIFY2(!leftOut.isEmpty(), "the window had room for every notice: nothing is counted");
+            if (language == QtLinguist::Arabic)
+                QVERIFY2(!lines.last().contains(QLatin1String("more")), qPrintable(lines.last()));
+        }
+        named += onIt;
+        runOut(notice);
+    }
+    QVERIFY(notice->isHidden());
+    QCOMPARE(named.size(), kLinks);
+    for (const QString &target : qAsConst(targets))
+        QVERIFY2(named.filter(shownTarget(target)).size() == 1, qPrintable(target.right(40)));
 }
 
 QTEST_MAIN(tst_LinkedFiles)

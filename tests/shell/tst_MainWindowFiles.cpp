@@ -12,6 +12,7 @@
 #include "EmulatedStartOptions.h"
 #include "Emulator.h"
 #include "FileBytes.h"
+#include "FileNoticeShowing.h"
 #include "FirstEnumeration.h"
 #include "HomeFolders.h"
 #include "InstanceLock.h"
@@ -177,7 +178,7 @@ void tst_MainWindowFiles::refusedMacroLibrary_isNamedAndLeftAsItIs()
     window->show();
     auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
     QVERIFY(notice);
-    QTRY_VERIFY(notice->text().contains(QStringLiteral("brivexMacro.xml")));
+    QTRY_VERIFY(fileNoticeShows(notice, {QStringLiteral("brivexMacro.xml")}));
     QVERIFY(notice->isVisible());
     QCOMPARE(readAll(macroPath()), deep);
 
@@ -256,9 +257,8 @@ void tst_MainWindowFiles::unreadableSettingsFile_isSetAsideAndNamed()
         else
             window->showNormal();
     }
-    QTRY_VERIFY_WITH_TIMEOUT(notice->text().contains(QStringLiteral("BrivexConfig.ini"))
-                                 && notice->text().contains(QFileInfo(kept.asidePath).fileName()),
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        fileNoticeShows(notice, {QStringLiteral("BrivexConfig.ini"), QFileInfo(kept.asidePath).fileName()}), 15000);
     QCOMPARE(pages->currentWidget()->objectName(), page);
     QCOMPARE(readAll(kept.asidePath), hostile);
     QVERIFY(!readAll(settings).contains("Old"));
@@ -322,9 +322,8 @@ void tst_MainWindowFiles::settingsFileNearItsBound_setAsideAndNamed()
     QCOMPARE(readAll(kept.asidePath), full);
     auto *notice = window->findChild<CbNotice *>(QStringLiteral("fileNotice"));
     QVERIFY(notice);
-    QTRY_VERIFY_WITH_TIMEOUT(notice->text().contains(QStringLiteral("BrivexConfig.ini"))
-                                 && notice->text().contains(QFileInfo(kept.asidePath).fileName()),
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        fileNoticeShows(notice, {QStringLiteral("BrivexConfig.ini"), QFileInfo(kept.asidePath).fileName()}), 15000);
     const QByteArray written = readAll(settings);
     QVERIFY(!written.contains("[" + group + "]"));
     QVERIFY(written.contains("[Theme]\nselectThemeIndex=2\n"));
@@ -401,8 +400,7 @@ void tst_MainWindowFiles::lockPlaceSetAside_isNamed()
         return QString();
     };
     QTRY_VERIFY_WITH_TIMEOUT(!asideName().isEmpty(), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        notice->text().contains(QFileInfo(place).fileName()) && notice->text().contains(asideName()), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(fileNoticeShows(notice, {QFileInfo(place).fileName(), asideName()}), 15000);
     // Named once, as kept: nothing new stays at a lock's name.
     const QStringList named = notice->text().split(QLatin1Char('\n')).filter(asideName());
     QCOMPARE(named.size(), 1);
@@ -455,7 +453,9 @@ void tst_MainWindowFiles::unreadableProfileFile_isNamedOnce()
     const auto naming = [&] {
         QStringList shown;
         for (const CbNotice *notice : window->findChildren<CbNotice *>()) {
-            if (notice->isVisible() && notice->text().contains(aside))
+            // On it, or counted on it to come.
+            if (notice->isVisible()
+                && (notice->text().contains(aside) || !notice->textsLeftOut().filter(aside).isEmpty()))
                 shown << notice->parentWidget()->objectName();
         }
         return shown;
@@ -505,7 +505,7 @@ void tst_MainWindowFiles::saveCutShort_isUndoneAndSaid()
             "A save was cut short when the program last ran; its files were put back as they were before it: ")
         + isolated(QStringLiteral("UserConfig/cut-first.xml")) + QStringLiteral(", ")
         + isolated(QStringLiteral("UserConfig/cut-second.xml")) + QLatin1Char('.');
-    QTRY_VERIFY_WITH_TIMEOUT(notice->text().contains(said), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(fileNoticeShows(notice, {said}), 15000);
     // Said once: the window took it, and no later window has it to say.
     QVERIFY(CommitRecord::takeCutsFound().isEmpty());
     QFile::remove(first);

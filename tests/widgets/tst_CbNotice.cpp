@@ -119,6 +119,8 @@ private slots:
     void lastingWrapsWithinItsParent_data();
     void lastingWrapsWithinItsParent();
     void lastingNeverPassesItsParent();
+    void lastingTextsCountWhatHasNoRoom_data();
+    void lastingTextsCountWhatHasNoRoom();
     void lastingStaysAsLongAsItsTextTakesToRead();
     void lastingReadsOnItsBackground_data();
     void lastingReadsOnItsBackground();
@@ -245,8 +247,10 @@ void TestCbNotice::hidesByItself()
     QSignalSpy finished(&notice, &CbNotice::sigFinished);
     notice.showText(QStringLiteral("Saved"));
 
-    QTest::qWait(100);  // a span: the notice must not be gone at once
+    // Not gone at once: its start has run and it stands, its clock running.
+    settleAnimations();
     QVERIFY(notice.isVisible());
+    QCOMPARE(animationOf(notice)->state(), QAbstractAnimation::Running);
     QTRY_VERIFY_WITH_TIMEOUT(notice.isHidden(), 10000);
     QCOMPARE(finished.count(), 1);
 }
@@ -399,6 +403,93 @@ void TestCbNotice::lastingNeverPassesItsParent()
                                                                          .arg(notice.height())));
         QVERIFY(notice.rect().contains(notice.textRect()));
     }
+}
+
+void TestCbNotice::lastingTextsCountWhatHasNoRoom_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<int>("titleBar");  // the inset at the parent's top
+    QTest::addColumn<int>("height");    // the parent's, then 5/8 and 7/4 of it
+    QTest::addColumn<bool>("allShown");
+    const auto row = [](const char *name, int count, bool rightToLeft, int titleBar, int height, bool allShown) {
+        QTest::newRow(name) << count << rightToLeft << titleBar << height << allShown;
+    };
+    row("three, room for all", 3, false, 60, 400, true);
+    row("one", 1, false, 60, 400, true);
+    row("thirty, below a title bar", 30, false, 60, 400, false);
+    row("thirty, right to left, below a title bar", 30, true, 60, 400, false);
+    row("thirty, no title bar", 30, false, 0, 400, false);
+    // Room for all, but more than a notice stays to be read.
+    row("thirty, room for all", 30, false, 60, 4000, false);
+}
+
+// Several notices at once: as many whole ones as the area below the inset holds, the first ones, and
+// a last line that counts the others, which are left for the next showing; a parent made larger or
+// smaller while they show shows more or fewer of them, never past its area.
+void TestCbNotice::lastingTextsCountWhatHasNoRoom()
+{
+    QFETCH(int, count);
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, titleBar);
+    QFETCH(int, height);
+    QFETCH(bool, allShown);
+    QStringList texts;
+    const QString sentence = rightToLeft ? QStringLiteral("لم يمكن قراءة الملف %1؛ تُرك كما هو.")
+                                         : QStringLiteral("The file %1 could not be read; it was left as it is.");
+    for (int i = 0; i < count; ++i)
+        texts << sentence.arg(QStringLiteral("UserConfig/ZK87A_%1/brivexProFile.xml").arg(i, 3, 10, QLatin1Char('0')));
+    Page page;
+    page.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    page.resize(600, height);
+    page.show();
+    CbNotice notice(&page);
+    notice.setTextPixelSize(16);
+    const QMargins inset(0, titleBar, 0, 0);
+    notice.showLastingTexts(texts, inset);
+    QVERIFY(notice.isLasting());
+    QCOMPARE(notice.lastingTexts(), texts);
+    // It stands for as long as what it shows takes to read, at 20 characters a second or slower.
+    QCOMPARE(notice.holdTime(), CbNotice::readingTime(notice.text()));
+    QVERIFY2(notice.holdTime() >= 50 * notice.text().size(),
+             qPrintable(QStringLiteral("%1 ms for %2 characters").arg(notice.holdTime()).arg(notice.text().size())));
+    int shownBefore = 0;
+    for (const int parent : {height, height * 5 / 8, height * 7 / 4}) {
+        page.resize(600, parent);
+        const QString at = QStringLiteral("%1 px high: ").arg(parent);
+        const QRect area = page.rect().marginsRemoved(inset);
+        QVERIFY2(area.contains(notice.geometry()), qPrintable(at
+                                                              + QStringLiteral("%1,%2 %3x%4")
+                                                                    .arg(notice.x())
+                                                                    .arg(notice.y())
+                                                                    .arg(notice.width())
+                                                                    .arg(notice.height())));
+        const QString faults = linesThatDoNotFit(notice);
+        QVERIFY2(faults.isEmpty(), qPrintable(at + faults));
+        const QStringList leftOut = notice.textsLeftOut();
+        const int shown = count - leftOut.size();
+        QVERIFY2(shown >= 1, qPrintable(at));
+        QCOMPARE(leftOut, texts.mid(shown));
+        QStringList lines = texts.mid(0, shown);
+        if (!leftOut.isEmpty())
+            lines << QStringLiteral("and %1 more").arg(leftOut.size());
+        QCOMPARE(notice.text(), lines.join(QLatin1Char('\n')));
+        if (!allShown)
+            QVERIFY2(!leftOut.isEmpty(), qPrintable(at));
+        else if (parent >= height)
+            QVERIFY2(leftOut.isEmpty(), qPrintable(at));
+        QVERIFY2(CbNotice::readingTime(notice.text()) >= 50 * notice.text().size(), qPrintable(at));
+        // A taller parent holds more of them, a shorter fewer.
+        if (parent < height)
+            QVERIFY2(shown <= shownBefore, qPrintable(at));
+        else if (parent > height)
+            QVERIFY2(shown >= shownBefore, qPrintable(at));
+        shownBefore = shown;
+    }
+    // A short notice after it has nothing left out.
+    notice.showTextAt(QStringLiteral("Saved"), QPoint(100, 100));
+    QVERIFY(notice.textsLeftOut().isEmpty());
+    QVERIFY(notice.lastingTexts().isEmpty());
 }
 
 void TestCbNotice::lastingStaysAsLongAsItsTextTakesToRead()

@@ -536,19 +536,23 @@ void DMainWidget::nameSavesCutShort()
 }
 
 // The notices waiting are shown together, below those still shown, each on lines of its own, at
-// the window's foot (below the device cards and the pages' controls), wrapped within the window;
-// the whole stays for as long as it takes to read.
+// the foot of the pages (below the device cards and the pages' controls), wrapped within the window;
+// the whole stays for as long as it takes to read. It never grows over the title bar: those it has
+// no room or time for are counted on its last line and shown once it has gone.
 void DMainWidget::showNextFileNotice()
 {
     // A window that is not on the screen (a start into the tray, or minimised) keeps them until it
     // shows: a notice would count its reading time down unseen.
-    if (pendingFileNotices.isEmpty() || !fileNotice || !isVisible() || isMinimized())
+    if (!fileNotice || !isVisible() || isMinimized())
         return;
-    QStringList texts;
-    texts.swap(pendingFileNotices);
-    if (!fileNotice->isHidden())
-        texts.prepend(fileNotice->text());
-    fileNotice->showLastingText(texts.join(QLatin1Char('\n')));
+    QStringList texts = fileNotice->isHidden() ? fileNotice->textsLeftOut() : fileNotice->lastingTexts();
+    if (pendingFileNotices.isEmpty() && (texts.isEmpty() || !fileNotice->isHidden()))
+        return;
+    texts += pendingFileNotices;
+    pendingFileNotices.clear();
+    // The area of the pages, below the title bar and its buttons.
+    const int titleBarFoot = ui->frame_Main->mapTo(this, QPoint()).y();
+    fileNotice->showLastingTexts(texts, QMargins(0, titleBarFoot, 0, 0));
 }
 
 void DMainWidget::applyFileNoticeTheme()

@@ -321,6 +321,10 @@ void DevicePageOnboardConfigs::keyClicked(int keyDec, const QString &keyCharacte
     page->setInterfaces(p->m_curHidInterface, p->m_xml);
     page->setCurrentKey(qMakePair(keyDec, caption));
     page->setFilePaths(p->m_macroXmlPath.constData(), layerPath.constData());
+    // The page shows what the clicked key holds in the layer, as a click in PC mode does; what the
+    // page showed for the key clicked before is not this key's. The Default page shows no function.
+    if (p->m_curKeyPageType != 10)
+        page->loadCustomKeyInfo();
 }
 
 void DevicePageOnboardConfigs::keyRightClicked(int keyDec, const QString &keyCharacter)

@@ -226,6 +226,8 @@ private slots:
     void saveStoresTheEditedRow();
     void promptDimsTheKeyView_data();
     void promptDimsTheKeyView();
+    void arrivalOfTheOtherDevice_data();
+    void arrivalOfTheOtherDevice();
 };
 
 void tst_UnsavedLighting::everyWayOutAsks_data()
@@ -601,6 +603,85 @@ void tst_UnsavedLighting::promptDimsTheKeyView()
         }
         QVERIFY(plate > area.width() * 10);
     }
+}
+
+void tst_UnsavedLighting::arrivalOfTheOtherDevice_data()
+{
+    QTest::addColumn<bool>("unsaved");
+    QTest::newRow("lighting not saved") << true;
+    QTest::newRow("nothing unsaved") << false;
+}
+
+// The mouse leaves and comes back (a wireless mouse waking, a hub resetting) while the keyboard's
+// lighting is shown. With nothing unsaved the mouse becomes current, as a device of the other kind
+// that comes does; with paint not saved the page stays as it is, paint and all, asks nothing until
+// the user leaves it (here by the mouse's row), and its Save then stores the paint.
+void tst_UnsavedLighting::arrivalOfTheOtherDevice()
+{
+    QFETCH(bool, unsaved);
+    LightingWindow w;
+    QVERIFY(w.open());
+    const QByteArray file = w.path();
+    const QByteArray before = readFile(file);
+    const QColor green(0, 255, 0);
+    if (unsaved) {
+        w.paint(3, {kKeyW, kKeyA}, green);
+        QVERIFY(w.page->isLightChanged());
+    }
+    SavePromptAnswers answers(w.window.get());
+
+    const emu::DeviceSpec mouseSpec = emu::spec(w.mouse);
+    const QString leftPath = emu::configurationPath(w.mouse);
+    emu::unplug(w.mouse);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.page->linkedHidPaths().contains(leftPath) && !w.window->isEnumerationBusy(),
+                             kLoadTimeoutMs);
+    QVERIFY(w.onLightingPanel());
+    const emu::DeviceId back = emu::plug(mouseSpec);
+    const QString backPath = emu::configurationPath(back);
+    // The arrival is taken: the mouse has its row and its link, and no enumeration is left to run.
+    QTRY_VERIFY_WITH_TIMEOUT(w.page->deviceLink(backPath) && w.page->deviceLink(backPath)->isInquiryFinished()
+                                 && !w.window->isEnumerationBusy(),
+                             kLoadTimeoutMs);
+    if (!unsaved) {
+        QTRY_COMPARE_WITH_TIMEOUT(w.page->currentHidPath(), backPath, kLoadTimeoutMs);
+        QCOMPARE(answers.shown, 0);
+        return;
+    }
+    // What the arrival leaves to the event loop's next turn (the switch to a device that came) has
+    // had its turn.
+    bool turned = false;
+    QTimer::singleShot(0, w.page, [&turned] { turned = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(turned, kLoadTimeoutMs);
+    QCOMPARE(answers.shown, 0);
+    QVERIFY(w.onLightingPanel());
+    QVERIFY(w.rows().at(3)->isSelected());
+    QVERIFY(w.painted(kKeyW, green) && w.painted(kKeyA, green));
+    QVERIFY(w.page->isLightChanged());
+    QCOMPARE(readFile(file), before);
+
+    // The mouse's row asks first, as it did before the mouse left; Save stores the paint into the
+    // custom light painted and keeps the page; the row then shows the mouse.
+    DDeviceListItem *mouseRow = nullptr;
+    for (DDeviceListItem *row : w.page->findChildren<DDeviceListItem *>()) {
+        if (row->getHidPath() == backPath)
+            mouseRow = row;
+    }
+    QVERIFY(mouseRow);
+    answers.button = QStringLiteral("pushButton_SaveChanged");
+    QTest::mouseClick(mouseRow, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(answers.shown, 1);
+    QVERIFY(w.onLightingPanel());
+    QVERIFY(!w.page->isLightChanged());
+    int greenKeys = 0;
+    for (const CustomLedItemInfo &item : w.storedKeys(3)) {
+        const int code = QByteArray(item.keyCode).toInt();
+        if ((code == kKeyW || code == kKeyA) && item.colorR == 0 && item.colorG == 255 && item.colorB == 0)
+            ++greenKeys;
+    }
+    QCOMPARE(greenKeys, 2);
+    QTest::mouseClick(mouseRow, Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_COMPARE_WITH_TIMEOUT(w.page->currentHidPath(), backPath, kLoadTimeoutMs);
+    QCOMPARE(answers.shown, 1);
 }
 
 QTEST_MAIN(tst_UnsavedLighting)

@@ -380,7 +380,8 @@ void DevicePageCustomLights::onUpdateCustomLight()
 
 int DevicePageCustomLights::showTipInfoDia()
 {
-    // One question at a time: a way out that comes while it is open (a switch key) stays.
+    // One question at a time: a way out that comes while it is open (a switch key, the tray's Quit, a
+    // close of the window) stays, and begins no second question over the first.
     if (p->m_tipInfoDia->isVisible())
         return 0;
     QWidget *window = p->m_mainWindow ? p->m_mainWindow.data() : p->window();

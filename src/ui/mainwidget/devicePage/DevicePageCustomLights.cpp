@@ -211,7 +211,7 @@ bool DevicePageCustomLights::setRowsUsing(const QList<RowUse> &uses)
             qCWarning(lcUi) << "custom lights could not be stored as in use or not";
             // The list shows what the profile holds.
             reloadCustomLightList();
-            p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+            p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
             return false;
         }
     }
@@ -359,7 +359,7 @@ void DevicePageCustomLights::saveCustomLight()
 {
     const SaveFailure::Watch watch;
     if (!storeCustomLight()) {
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
         return;
     }
     sendStoredCustomLight();

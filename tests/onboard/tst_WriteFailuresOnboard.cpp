@@ -23,11 +23,9 @@
 #include "xmlInterface.h"
 
 #include <QComboBox>
-#include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSequentialAnimationGroup>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -51,36 +49,6 @@ QString editorShown(const WriteFailureWindow &w)
     return onboardEditorShown(w, {kKeyA, kKeyB}) + QStringLiteral(" remap ")
            + w.child<QLineEdit>("lineEdit_changForKey")->text() + QStringLiteral(" name ")
            + w.child<QLineEdit>("lineEdit_OnboardModifyProfileName")->text();
-}
-
-// A short notice is gone 2300 ms after it shows (1300 ms fully visible, then a 1000 ms fade).
-constexpr int kShortNoticeMs = 2300;
-
-// A failure that says a change was not stored stands as the lasting notices do: at the page's foot,
-// off the work-mode buttons a passing toast lay over, and fully visible past a short notice's time
-// on its own clock, moved here by hand. Empty when it does; otherwise how it does not.
-QString failureStands(const WriteFailureWindow &w)
-{
-    auto *notice = w.page->findChild<CbNotice *>();
-    if (!notice || notice->isHidden())
-        return QStringLiteral("no notice is shown");
-    if (!notice->isLasting())
-        return QStringLiteral("\"%1\" is a passing toast").arg(notice->text());
-    for (const char *name : {"pushButton_AppMode", "pushButton_OnboardMode"}) {
-        const QWidget *button = w.child<QWidget>(name);
-        if (button && button->isVisible()
-            && notice->geometry().intersects(QRect(button->mapTo(w.page, QPoint()), button->size())))
-            return QStringLiteral("the notice lies over %1").arg(QLatin1String(name));
-    }
-    auto *animation = notice->findChild<QSequentialAnimationGroup *>();
-    auto *opacity = qobject_cast<QGraphicsOpacityEffect *>(notice->graphicsEffect());
-    if (!animation || !opacity)
-        return QStringLiteral("the notice has no fade");
-    animation->pause();
-    animation->setCurrentTime(kShortNoticeMs + 100);
-    if (notice->isHidden() || opacity->opacity() < 0.999)
-        return QStringLiteral("the notice is fading or gone %1 ms after it showed").arg(kShortNoticeMs + 100);
-    return {};
 }
 
 }  // namespace
@@ -210,7 +178,7 @@ void tst_WriteFailuresOnboard::edits()
     WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
     if (QTest::currentTestFailed())
         return;
-    const QString stands = failureStands(w);
+    const QString stands = w.failureStands();
     QVERIFY2(stands.isEmpty(), qPrintable(stands));
 
     // A download now sends what the files hold, whatever the page was shown meanwhile.
@@ -268,7 +236,7 @@ void tst_WriteFailuresOnboard::entry()
     WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
     if (QTest::currentTestFailed())
         return;
-    const QString stands = failureStands(w);
+    const QString stands = w.failureStands();
     QVERIFY2(stands.isEmpty(), qPrintable(stands));
 }
 
@@ -354,7 +322,7 @@ void tst_WriteFailuresOnboard::refusedKeyPages()
                               w.kTimeoutMs);
     QCOMPARE(readAll(def), defBefore);
     QCOMPARE(fieldsShown(shownPage), fieldsBefore);
-    const QString stands = failureStands(w);
+    const QString stands = w.failureStands();
     QVERIFY2(stands.isEmpty(), qPrintable(stands));
     QVERIFY(QFile::remove(list));
 }

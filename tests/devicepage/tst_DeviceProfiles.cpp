@@ -445,7 +445,9 @@ void tst_DeviceProfiles::exports()
         QVERIFY(limit.isActive());
         emit f.row("1")->sigExportProfileChildList("1", "Refused");
     }
-    QCOMPARE(f.notice(), QStringLiteral("Export profile failed: the file would be larger than the system allows."));
+    // Told below the failure before it, which still stands to be read.
+    QCOMPARE(f.notice().split(QLatin1Char('\n')).constLast(),
+             QStringLiteral("Export profile failed: the file would be larger than the system allows."));
     QVERIFY(!QFile::exists(folder + "/Refused.xml"));
 }
 

@@ -2,7 +2,8 @@
 // Every key page's save, the keyboard switches and every action of the macro page that writes a
 // file, driven through the main window with its write failing three ways (a file size limit, a
 // full disk, the files made unwritable): each leaves the files as they were, says it failed and
-// why, and the page shows what the files hold, in its fields too.
+// why (the device page in a notice that stands until it is read), and the page shows what the files
+// hold, in its fields too.
 
 #include "ColorWheelTool.h"
 #include "DCatchKeyAndMouseItem.h"
@@ -148,6 +149,8 @@ void tst_WriteFailuresKeys::keyPages()
         a.act = [switches] { named<QCheckBox>(switches, "checkBox_disableALT_TAB")->click(); };
         w.clearNotice();
         WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
+        const QString stands = w.failureStands();
+        QVERIFY2(stands.isEmpty(), qPrintable(stands));
         return;
     }
     QVERIFY(w.click(kinds.value(action)));
@@ -198,6 +201,8 @@ void tst_WriteFailuresKeys::keyPages()
     };
     w.clearNotice();
     WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
+    const QString stands = w.failureStands();
+    QVERIFY2(stands.isEmpty(), qPrintable(stands));
 }
 
 void tst_WriteFailuresKeys::macroPage_data()
@@ -364,6 +369,8 @@ void tst_WriteFailuresKeys::lightingAndMouse()
     }
     w.clearNotice();
     WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
+    const QString stands = w.failureStands();
+    QVERIFY2(stands.isEmpty(), qPrintable(stands));
 }
 
 QTEST_MAIN(tst_WriteFailuresKeys)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lighting and mouse actions that write the profile file, driven through the main window with
 // the write failing three ways (a file size limit, a full disk, the files made unwritable): each
-// leaves the files as they were, says it failed and why, and the page shows what the file holds.
+// leaves the files as they were, says it failed and why in a notice that stands until it is read,
+// and the page shows what the file holds.
 
 #include "BasicColorArea.h"
 #include "ColorWheelTool.h"
@@ -378,6 +379,8 @@ void tst_WriteFailuresLighting::lighting()
     }
     const QString faults = writeroads::failsWhole(Road(road), g_folders->root(), a);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    const QString stands = w.failureStands();
+    QVERIFY2(stands.isEmpty(), qPrintable(stands));
     if (keyboardQuiet) {
         // Nothing the file does not hold reaches the keyboard.
         QVERIFY(drain::commandsWritten(link, w.keyboard));

@@ -220,6 +220,20 @@ public:
         notice->installEventFilter(this);
     }
     QStringList texts;
+    // Every line the notices told, once each and sorted: what was said, whether a notice said it
+    // alone or together with others that stand with it.
+    QStringList lines() const
+    {
+        QStringList all;
+        for (const QString &text : texts) {
+            for (const QString &line : text.split(QLatin1Char('\n'))) {
+                if (!all.contains(line))
+                    all << line;
+            }
+        }
+        all.sort();
+        return all;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

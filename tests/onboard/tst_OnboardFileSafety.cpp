@@ -207,7 +207,10 @@ void tst_OnboardFileSafety::downloadRefusesALayerItCannotRead()
     }
     o.f.child<QToolButton>("toolButton_OnboardDownload")->click();
     QVERIFY(!o.onboard()->isDownloading());
-    QCOMPARE(o.notice(), notice);
+    // The refusal is told last; a link set aside is named above it, in the same notice.
+    QCOMPARE(o.notice().split(QLatin1Char('\n')).constLast(), notice);
+    if (damage != QLatin1String("link to the list"))
+        QCOMPARE(o.notice(), notice);
     QTest::qWait(100);  // a span: a report, which must not come, has its chance
     QCOMPARE(emu::writtenCommand(o.kb, 0x18).size(), 0);
     QCOMPARE(emu::writtenCommand(o.kb, 0x19).size(), 0);
@@ -353,7 +356,8 @@ void tst_OnboardFileSafety::placeTakenAfterSetAside()
     const QStringList aside =
         layer.dir().entryList({layer.fileName() + QStringLiteral(".unreadable-*")}, QDir::System | QDir::Files);
     QCOMPARE(aside.size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(o.notice() == notice.arg(isolated(aside.first())), 10000);
+    // Named beside the entry's failure, which stands with it.
+    QTRY_VERIFY_WITH_TIMEOUT(o.notice().split(QLatin1Char('\n')).contains(notice.arg(isolated(aside.first()))), 10000);
 }
 
 // A configuration after the first ten that an entry left without its layers is made whole when it
@@ -638,13 +642,10 @@ void tst_OnboardFileSafety::linkPlantedInOnboardMode()
                              .arg(isolated(link), isolated(aside.first()))};
     if (!refusal.isEmpty())
         expected << refusal;
-    // A short notice still on the screen (of the step before) lets the link's notice wait until the
-    // refusal has gone: both are shown, in either order.
-    const auto sorted = [](QStringList texts) {
-        texts.sort();
-        return texts;
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(sorted(notices.texts), sorted(expected), 15000);
+    // Both are told, together or one after the other (a short notice still on the screen, of the
+    // step before, lets the link's notice wait), in either order.
+    expected.sort();
+    QTRY_COMPARE_WITH_TIMEOUT(notices.lines(), expected, 15000);
     // Nothing was written through the link, nor into the list; nothing went to the keyboard.
     QCOMPARE(readAll(targetPath), targetBefore);
     if (link != QLatin1String("brivexOnboardProFile.xml"))

@@ -5,6 +5,11 @@
 // explanation popup lives only while the pointer rests on its button.
 #include "OnboardPageFixture.h"
 
+#include "DChangeKeyPage.h"
+#include "DKeyCombinationPage.h"
+
+#include <QAbstractButton>
+
 class tst_OnboardOnDevicePage : public QObject
 {
     Q_OBJECT
@@ -47,6 +52,8 @@ private slots:
     void downloadRefusesARecordForNoKey();
     void emptiedLayerDownloadsAndImports_data();
     void emptiedLayerDownloadsAndImports();
+    void aClickShowsTheKeysFunction_data();
+    void aClickShowsTheKeysFunction();
 };
 
 void tst_OnboardOnDevicePage::firstEntry_data()
@@ -927,6 +934,64 @@ void tst_OnboardOnDevicePage::downloadRefusesARecordForNoKey()
     QCOMPARE(emu::writtenCommand(o.kb, 0x18).size(), 0);
     QCOMPARE(emu::writtenCommand(o.kb, 0x19).size(), 0);
     QCOMPARE(o.files(), before);
+}
+
+void tst_OnboardOnDevicePage::aClickShowsTheKeysFunction_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("field");
+    // Each entry: a key, then the keys entered for it on the page.
+    QTest::addColumn<QList<QList<int>>>("entries");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QStringList>("shown");
+    // Q made Caps Lock, W made B; then Q, E (E, as the QWERTY template made it), W, Q clicked.
+    QTest::newRow("remap key") << QStringLiteral("toolButton_RemapKey") << QStringLiteral("lineEdit_changForKey")
+                               << QList<QList<int>>{{20, 57}, {26, 5}} << QList<int>{20, 8, 26, 20}
+                               << QStringList{"Caps Lock", "E", "B", "Caps Lock"};
+    // R made L_CTRL+L_SHIFT+Tab; then T (no combination), R, T, R clicked.
+    QTest::newRow("key combination") << QStringLiteral("toolButton_CombinationKey")
+                                     << QStringLiteral("lineEdit_keyCombination")
+                                     << QList<QList<int>>{{21, 224, 225, 43}} << QList<int>{23, 21, 23, 21}
+                                     << QStringList{"", "L_CTRL+L_SHIFT+Tab", "", "L_CTRL+L_SHIFT+Tab"};
+}
+
+// A click on a key of the on-board view shows in the key page that is open what that key holds in
+// the layer, as a click in PC mode does, never what the page showed for the key clicked before.
+void tst_OnboardOnDevicePage::aClickShowsTheKeysFunction()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, field);
+    QFETCH(QList<QList<int>>, entries);
+    QFETCH(QList<int>, clicks);
+    QFETCH(QStringList, shown);
+    Onboard o(QStringLiteral("ZK87A"));
+    DOnboardPage *view = o.f.page.onboardPage();
+    QVERIFY(view);
+    const auto click = [view](int code) {
+        SoftKeyboardButCustom *key = view->getKeyButtonMap().value(code);
+        QVERIFY2(key, qPrintable(QStringLiteral("no key %1").arg(code)));
+        key->click();
+    };
+    auto *toolButton = o.f.child<QAbstractButton>(tool.toLatin1().constData());
+    auto *line = o.f.child<QLineEdit>(field.toLatin1().constData());
+    QVERIFY(toolButton && line);
+    for (const QList<int> &entry : qAsConst(entries)) {
+        click(entry.first());
+        toolButton->click();
+        // In on-board mode a key page stores what is entered as it is entered.
+        for (int code : entry.mid(1)) {
+            if (tool == QLatin1String("toolButton_RemapKey"))
+                o.f.page.findChild<DChangeKeyPage *>()->inputKeyDec(code);
+            else
+                o.f.page.findChild<DKeyCombinationPage *>()->inputKeyDec(code);
+        }
+        QVERIFY(o.f.xml.hasKeyMapItem(o.def.constData(), "1", QByteArray::number(entry.first()).constData()));
+    }
+    for (int i = 0; i < clicks.size(); ++i) {
+        click(clicks.at(i));
+        QVERIFY(line->isVisibleTo(&o.f.page));
+        QCOMPARE(line->text(), shown.at(i));
+    }
 }
 
 QTEST_MAIN(tst_OnboardOnDevicePage)

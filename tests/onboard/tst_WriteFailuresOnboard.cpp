@@ -2,8 +2,8 @@
 // Every on-board action that writes a file (each edit of a key or a configuration, the entry, the
 // import and the export), driven through the main window with its write failing three ways (a
 // file size limit, a full disk, the files made unwritable): each leaves the files as they were,
-// says it failed and why, and the editor shows what the files hold, its fields too; a download
-// after a failed edit sends what the files hold.
+// says it failed and why in a notice that stands until it is read, and the editor shows what the
+// files hold, its fields too; a download after a failed edit sends what the files hold.
 
 #include "DChangeKeyPage.h"
 #include "DDataManager.h"
@@ -178,6 +178,8 @@ void tst_WriteFailuresOnboard::edits()
     WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
     if (QTest::currentTestFailed())
         return;
+    const QString stands = w.failureStands();
+    QVERIFY2(stands.isEmpty(), qPrintable(stands));
 
     // A download now sends what the files hold, whatever the page was shown meanwhile.
     emu::clearWritten(w.keyboard);
@@ -232,6 +234,10 @@ void tst_WriteFailuresOnboard::entry()
     }
     w.clearNotice();
     WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
+    if (QTest::currentTestFailed())
+        return;
+    const QString stands = w.failureStands();
+    QVERIFY2(stands.isEmpty(), qPrintable(stands));
 }
 
 void tst_WriteFailuresOnboard::refusedKeyPages_data()
@@ -316,6 +322,8 @@ void tst_WriteFailuresOnboard::refusedKeyPages()
                               w.kTimeoutMs);
     QCOMPARE(readAll(def), defBefore);
     QCOMPARE(fieldsShown(shownPage), fieldsBefore);
+    const QString stands = w.failureStands();
+    QVERIFY2(stands.isEmpty(), qPrintable(stands));
     QVERIFY(QFile::remove(list));
 }
 

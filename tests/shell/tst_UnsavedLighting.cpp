@@ -226,6 +226,10 @@ private slots:
     void saveStoresTheEditedRow();
     void promptDimsTheKeyView_data();
     void promptDimsTheKeyView();
+    void arrivalOfTheOtherDevice_data();
+    void arrivalOfTheOtherDevice();
+    void secondCloseWhileAsked_data();
+    void secondCloseWhileAsked();
 };
 
 void tst_UnsavedLighting::everyWayOutAsks_data()
@@ -601,6 +605,180 @@ void tst_UnsavedLighting::promptDimsTheKeyView()
         }
         QVERIFY(plate > area.width() * 10);
     }
+}
+
+void tst_UnsavedLighting::arrivalOfTheOtherDevice_data()
+{
+    QTest::addColumn<bool>("unsaved");
+    QTest::newRow("lighting not saved") << true;
+    QTest::newRow("nothing unsaved") << false;
+}
+
+// The mouse leaves and comes back (a wireless mouse waking, a hub resetting) while the keyboard's
+// lighting is shown. With nothing unsaved the mouse becomes current, as a device of the other kind
+// that comes does; with paint not saved the page stays as it is, paint and all, asks nothing until
+// the user leaves it (here by the mouse's row), and its Save then stores the paint.
+void tst_UnsavedLighting::arrivalOfTheOtherDevice()
+{
+    QFETCH(bool, unsaved);
+    LightingWindow w;
+    QVERIFY(w.open());
+    const QByteArray file = w.path();
+    const QByteArray before = readFile(file);
+    const QColor green(0, 255, 0);
+    if (unsaved) {
+        w.paint(3, {kKeyW, kKeyA}, green);
+        QVERIFY(w.page->isLightChanged());
+    }
+    SavePromptAnswers answers(w.window.get());
+
+    const emu::DeviceSpec mouseSpec = emu::spec(w.mouse);
+    const QString leftPath = emu::configurationPath(w.mouse);
+    emu::unplug(w.mouse);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.page->linkedHidPaths().contains(leftPath) && !w.window->isEnumerationBusy(),
+                             kLoadTimeoutMs);
+    QVERIFY(w.onLightingPanel());
+    const emu::DeviceId back = emu::plug(mouseSpec);
+    const QString backPath = emu::configurationPath(back);
+    // The arrival is taken: the mouse has its row and its link, and no enumeration is left to run.
+    QTRY_VERIFY_WITH_TIMEOUT(w.page->deviceLink(backPath) && w.page->deviceLink(backPath)->isInquiryFinished()
+                                 && !w.window->isEnumerationBusy(),
+                             kLoadTimeoutMs);
+    if (!unsaved) {
+        QTRY_COMPARE_WITH_TIMEOUT(w.page->currentHidPath(), backPath, kLoadTimeoutMs);
+        QCOMPARE(answers.shown, 0);
+        return;
+    }
+    // What the arrival leaves to the event loop's next turn (the switch to a device that came) has
+    // had its turn.
+    bool turned = false;
+    QTimer::singleShot(0, w.page, [&turned] { turned = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(turned, kLoadTimeoutMs);
+    QCOMPARE(answers.shown, 0);
+    QVERIFY(w.onLightingPanel());
+    QVERIFY(w.rows().at(3)->isSelected());
+    QVERIFY(w.painted(kKeyW, green) && w.painted(kKeyA, green));
+    QVERIFY(w.page->isLightChanged());
+    QCOMPARE(readFile(file), before);
+
+    // The mouse's row asks first, as it did before the mouse left; Save stores the paint into the
+    // custom light painted and keeps the page; the row then shows the mouse.
+    DDeviceListItem *mouseRow = nullptr;
+    for (DDeviceListItem *row : w.page->findChildren<DDeviceListItem *>()) {
+        if (row->getHidPath() == backPath)
+            mouseRow = row;
+    }
+    QVERIFY(mouseRow);
+    answers.button = QStringLiteral("pushButton_SaveChanged");
+    QTest::mouseClick(mouseRow, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(answers.shown, 1);
+    QVERIFY(w.onLightingPanel());
+    QVERIFY(!w.page->isLightChanged());
+    int greenKeys = 0;
+    for (const CustomLedItemInfo &item : w.storedKeys(3)) {
+        const int code = QByteArray(item.keyCode).toInt();
+        if ((code == kKeyW || code == kKeyA) && item.colorR == 0 && item.colorG == 255 && item.colorB == 0)
+            ++greenKeys;
+    }
+    QCOMPARE(greenKeys, 2);
+    QTest::mouseClick(mouseRow, Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_COMPARE_WITH_TIMEOUT(w.page->currentHidPath(), backPath, kLoadTimeoutMs);
+    QCOMPARE(answers.shown, 1);
+}
+
+void tst_UnsavedLighting::secondCloseWhileAsked_data()
+{
+    QTest::addColumn<QString>("way");
+    // As the program or the session closes every window (the window manager's own close does not
+    // reach a window a question blocks).
+    QTest::newRow("the window's close") << QStringLiteral("close");
+    QTest::newRow("Quit from the tray") << QStringLiteral("tray quit");
+    // A close event that reaches the window itself, past the turn the window takes for a close.
+    QTest::newRow("close event to the window") << QStringLiteral("close event");
+}
+
+// The window manager's close asks about the unsaved paint; while the question is open another way
+// to end the program comes: it ends nothing and begins no second question over the first (the first
+// one's mask stays); the first question is answered as usual, and the window, the devices and the
+// paint stay.
+void tst_UnsavedLighting::secondCloseWhileAsked()
+{
+    QFETCH(QString, way);
+    LightingWindow w;
+    QVERIFY(w.open());
+    {
+        QSettings settings(userIniPath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("CloseToTray/isCloseToTray"), false);
+    }
+    const QByteArray before = readFile(w.path());
+    const QColor green(0, 255, 0);
+    w.paint(3, {kKeyW, kKeyA}, green);
+    const auto closeFromOutside = [&w] {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(w.window->windowHandle(), &close);
+    };
+    // The mask the question lies on, over the window.
+    const auto shownMask = [&w]() -> QWidget * {
+        for (QWidget *mask : w.window->findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly)) {
+            if (mask->isVisible())
+                return mask;
+        }
+        return nullptr;
+    };
+    const auto again = [&] {
+        if (way == QLatin1String("close")) {
+            w.window->close();
+        } else if (way == QLatin1String("tray quit")) {
+            for (QAction *action : w.window->findChildren<QAction *>()) {
+                if (action->text() == DMainWidget::tr("Quit(&Q)"))
+                    action->trigger();
+            }
+        } else {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(w.window.get(), &close);
+            QVERIFY(!close.isAccepted());
+        }
+    };
+
+    // While the first question is up: the second way out, then Close on the question.
+    QPointer<DTipInfoDia> asked;
+    bool maskKept = false;
+    bool stayed = false;
+    QTimer look;
+    look.setInterval(10);
+    connect(&look, &QTimer::timeout, [&] {
+        for (DTipInfoDia *dialog : w.window->findChildren<DTipInfoDia *>()) {
+            if (!dialog->isVisible() || asked)
+                continue;
+            asked = dialog;
+            const QPointer<QWidget> mask = shownMask();
+            again();
+            // No second question was begun: the first one's mask is the one shown, over the window.
+            maskKept = mask && mask == shownMask() && dialog->isVisible();
+            stayed = w.window->isVisible() && emu::openHandleCount(w.keyboard) > 0;
+            QTimer::singleShot(0, dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close")),
+                               &QPushButton::click);
+        }
+    });
+    look.start();
+    closeFromOutside();
+    look.stop();
+    QVERIFY(asked);
+    QVERIFY(maskKept);
+    QVERIFY(stayed);
+    QVERIFY(!shownMask());
+    QVERIFY(w.window->isVisible());
+    QVERIFY(w.onLightingPanel());
+    QVERIFY(w.painted(kKeyW, green));
+    QVERIFY(w.page->isLightChanged());
+    QCOMPARE(readFile(w.path()), before);
+    QVERIFY(emu::openHandleCount(w.keyboard) > 0);
+
+    // The next close asks again, once.
+    SavePromptAnswers answers(w.window.get());
+    closeFromOutside();
+    QCOMPARE(answers.shown, 1);
+    QVERIFY(w.window->isVisible());
 }
 
 QTEST_MAIN(tst_UnsavedLighting)

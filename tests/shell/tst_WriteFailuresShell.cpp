@@ -3,7 +3,8 @@
 // device's first profile, driven through the main window with its write failing three ways (a
 // file size limit, a full disk, the files made unwritable), and the profile panel's add and rename
 // with the disk reporting an I/O error or the file in use by the system: each leaves the files as
-// they were, says it failed and why, and the window shows what the files hold.
+// they were, says it failed and why (the profile panel in a notice that stands until it is read),
+// and the window shows what the files hold.
 
 #include "DevicePageRows.h"
 #include "DSettingsDia.h"
@@ -212,6 +213,8 @@ void tst_WriteFailuresShell::profilePanel()
     }
     w.clearNotice();
     WRITE_FAILS_WHOLE(*g_folders, Road(road), a);
+    const QString stands = w.failureStands();
+    QVERIFY2(stands.isEmpty(), qPrintable(stands));
 }
 
 void tst_WriteFailuresShell::newDevicesFirstProfile_data()

@@ -16,8 +16,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSequentialAnimationGroup>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -108,4 +110,32 @@ struct WriteFailureWindow {
     QString notice() const { return page->findChild<CbNotice *>()->text(); }
     // The notice emptied, so that a row reads the one its action shows.
     void clearNotice() const { page->findChild<CbNotice *>()->showText(QString()); }
+    // A failure that says a change was not stored stands as the lasting notices do: at the page's
+    // foot, off the work-mode buttons a passing toast lay over, and fully visible past a short
+    // notice's time (1300 ms fully visible, then a 1000 ms fade) on its own clock, moved here by
+    // hand. Empty when it does; otherwise how it does not.
+    QString failureStands() const
+    {
+        constexpr int kShortNoticeMs = 2300;
+        auto *notice = page->findChild<CbNotice *>();
+        if (!notice || notice->isHidden())
+            return QStringLiteral("no notice is shown");
+        if (!notice->isLasting())
+            return QStringLiteral("\"%1\" is a passing toast").arg(notice->text());
+        for (const char *name : {"pushButton_AppMode", "pushButton_OnboardMode"}) {
+            const QWidget *button = child<QWidget>(name);
+            if (button && button->isVisible()
+                && notice->geometry().intersects(QRect(button->mapTo(page, QPoint()), button->size())))
+                return QStringLiteral("the notice lies over %1").arg(QLatin1String(name));
+        }
+        auto *animation = notice->findChild<QSequentialAnimationGroup *>();
+        auto *opacity = qobject_cast<QGraphicsOpacityEffect *>(notice->graphicsEffect());
+        if (!animation || !opacity)
+            return QStringLiteral("the notice has no fade");
+        animation->pause();
+        animation->setCurrentTime(kShortNoticeMs + 100);
+        if (notice->isHidden() || opacity->opacity() < 0.999)
+            return QStringLiteral("the notice is fading or gone %1 ms after it showed").arg(kShortNoticeMs + 100);
+        return {};
+    }
 };

@@ -50,7 +50,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPropertyAnimation>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -1676,17 +1675,11 @@ void DMainWidget::closeEvent(QCloseEvent *event)
 {
     // A close from outside the program's own quit (the window manager's, Alt+F4) ends the program
     // as well, whatever the close button would do: unsaved lighting is asked about first, and
-    // staying (or a Save that failed) keeps the window open.
-    if (!quitting) {
-        if (askingBeforeClose) {
-            event->ignore();
-            return;
-        }
-        const QScopedValueRollback<bool> asking(askingBeforeClose, true);
-        if (!mayEndWithUnsavedLighting()) {
-            event->ignore();
-            return;
-        }
+    // staying (or a Save that failed) keeps the window open. A close that comes while the question
+    // is open is refused by it: the page asks one question at a time, and no other begins.
+    if (!quitting && !mayEndWithUnsavedLighting()) {
+        event->ignore();
+        return;
     }
     if (trayIcon)
         trayIcon->hide();

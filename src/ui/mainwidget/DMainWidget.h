@@ -242,8 +242,7 @@ private:
     // The device page's start-up theme, applied when the page is first shown.
     QPointer<FirstShowAction> deviceThemeWhenShown;
     bool devicesShutDown = false;
-    bool quitting = false;           // the program's own quit closes the window: nothing to ask
-    bool askingBeforeClose = false;  // a close waits for the lighting question
+    bool quitting = false;  // the program's own quit closes the window: nothing to ask
     std::unique_ptr<MainHidInterFace> enumerator;
     QByteArray macroXmlPath;  // local 8-bit encoding, whole
     std::unique_ptr<xmlInterface> xmlStore;

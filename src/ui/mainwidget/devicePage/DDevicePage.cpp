@@ -388,7 +388,14 @@ bool DDevicePage::isLightOn() const
 
 void DDevicePage::showNotStored(SaveFailure::Reason reason)
 {
-    showNotice(SaveFailureText::withReason(tr("Operate failed"), reason));
+    showNotStoredText(SaveFailureText::withReason(tr("Operate failed"), reason));
+}
+
+void DDevicePage::showNotStoredText(const QString &text)
+{
+    // Shown at once, with the notices of files still to be read.
+    m_fileNotices.append(text);
+    showNextFileNotice();
 }
 
 void DDevicePage::showNotice(const QString &text)
@@ -427,10 +434,20 @@ void DDevicePage::showNextFileNotice()
 {
     if (m_fileNotices.isEmpty())
         return;
+    QStringList waiting;
+    waiting.swap(m_fileNotices);
     QStringList texts;
-    texts.swap(m_fileNotices);
     if (m_notice->isLasting() && !m_notice->isHidden())
-        texts.prepend(m_notice->text());
+        texts.append(m_notice->text());
+    // A notice already shown or waiting (the same failure once more) is shown once.
+    QStringList lines = texts.join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+    for (const QString &text : qAsConst(waiting)) {
+        const QStringList own = text.split(QLatin1Char('\n'));
+        if (std::all_of(own.cbegin(), own.cend(), [&lines](const QString &line) { return lines.contains(line); }))
+            continue;
+        texts.append(text);
+        lines += own;
+    }
     showLastingNotice(texts.join(QLatin1Char('\n')));
 }
 
@@ -1100,7 +1117,7 @@ void DDevicePage::onModifyCustomLightItemNameSuccess()
 
 void DDevicePage::onModifyCustomLightItemNameFailed()
 {
-    showNotice(tr("Modify custom light name failed"));
+    showNotStoredText(tr("Modify custom light name failed"));
 }
 
 void DDevicePage::clearCustomLightList()

@@ -365,6 +365,9 @@ private:
     void showNotice(const QString &text);
     // "Operate failed" and why: a change the user made on a lighting or mouse view was not stored.
     void showNotStored(SaveFailure::Reason reason);
+    // A failure that says a change was not stored (and why): no passing toast, but the lasting notice
+    // at the page's foot, read whole and for as long as it takes, as the notices of files are.
+    void showNotStoredText(const QString &text);
     // Tells the user of a file of the device's that was set aside (text says which and where it
     // went), after the notices of the files named before it. Named here when the page is in
     // front; otherwise the main window names it.

@@ -211,7 +211,7 @@ bool DevicePageCustomLights::setRowsUsing(const QList<RowUse> &uses)
             qCWarning(lcUi) << "custom lights could not be stored as in use or not";
             // The list shows what the profile holds.
             reloadCustomLightList();
-            p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+            p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
             return false;
         }
     }
@@ -359,7 +359,7 @@ void DevicePageCustomLights::saveCustomLight()
 {
     const SaveFailure::Watch watch;
     if (!storeCustomLight()) {
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
         return;
     }
     sendStoredCustomLight();
@@ -380,7 +380,8 @@ void DevicePageCustomLights::onUpdateCustomLight()
 
 int DevicePageCustomLights::showTipInfoDia()
 {
-    // One question at a time: a way out that comes while it is open (a switch key) stays.
+    // One question at a time: a way out that comes while it is open (a switch key, the tray's Quit, a
+    // close of the window) stays, and begins no second question over the first.
     if (p->m_tipInfoDia->isVisible())
         return 0;
     QWidget *window = p->m_mainWindow ? p->m_mainWindow.data() : p->window();

@@ -194,6 +194,7 @@ bool DevicePageDevices::setHidStructInfoList(const QList<hidStructInfo> &list)
         // no other shown on the way.
         p->m_isDeviceListInit = true;
         const QString path = std::exchange(m_pendingSwitchPath, {});
+        m_pendingSwitchByArrival = false;
         switchTo(path, m_pendingSwitchFrom);
     } else if (!p->m_listDeviceItem.isEmpty() && !p->m_isDeviceListInit) {
         p->m_isDeviceListInit = true;
@@ -252,7 +253,6 @@ void DevicePageDevices::reconcile()
             continue;
         qCDebug(lcUi) << "------------------------------------------ InsertHidPath FindHidPath:" << path;
         const hidStructInfo info = p->m_mapHidStructInfo.value(path);
-        p->m_isCustomLightEditing = false;
         p->m_listOldHidPath.append(path);
         addRow(info);
         openDeviceLink(info);
@@ -262,6 +262,7 @@ void DevicePageDevices::reconcile()
         if (noCurrent || p->m_curDeviceItem->getDeviceType() != info.deviceType) {
             m_pendingSwitchPath = path;
             m_pendingSwitchFrom = 1;
+            m_pendingSwitchByArrival = !noCurrent;
         }
     }
     p->m_isDeviceListInit = !p->m_mapDeviceItem.isEmpty();
@@ -283,8 +284,15 @@ void DevicePageDevices::runPending()
         return;  // the reconcile's own scope runs what it left pending
     }
     if (!m_pendingSwitchPath.isEmpty()) {
-        const QString path = m_pendingSwitchPath;
-        m_pendingSwitchPath.clear();
+        const QString path = std::exchange(m_pendingSwitchPath, {});
+        const bool byArrival = std::exchange(m_pendingSwitchByArrival, false);
+        if (byArrival && p->m_curDeviceItem && p->isLightChanged()) {
+            // A device of the other kind that came (a wireless mouse waking, a hub resetting) does
+            // not take the page from a lighting change that is not saved: its row is there to be
+            // chosen, and choosing it asks about the change first.
+            qCInfo(lcUi) << "a device came while the lighting shown is not saved; the page stays:" << path;
+            return;
+        }
         switchTo(path, m_pendingSwitchFrom);
     }
 }
@@ -564,6 +572,7 @@ void DevicePageDevices::removeDevice(const QString &hidPath)
         next = p->m_mapDeviceLink.firstKey();
     m_pendingSwitchPath = next;
     m_pendingSwitchFrom = 1;
+    m_pendingSwitchByArrival = false;
     if (m_busy == 0)
         runPending();
 }
@@ -623,6 +632,7 @@ void DevicePageDevices::switchTo(const QString &hidPath, int connectFrom)
     if (m_busy > 0) {
         m_pendingSwitchPath = hidPath;
         m_pendingSwitchFrom = connectFrom;
+        m_pendingSwitchByArrival = false;
         // The page shows no device yet (its list is being built): meanwhile it shows the one
         // asked for, as not loaded yet.
         if (!p->m_curDeviceLink)

@@ -98,7 +98,8 @@ private:
     bool m_pendingReconcile = false;
     QString m_pendingSwitchPath;
     int m_pendingSwitchFrom = 1;
-    QString m_lateLoadPath;  // current device whose serial number has not come yet
+    bool m_pendingSwitchByArrival = false;  // the switch is that of a device of another kind coming
+    QString m_lateLoadPath;                 // current device whose serial number has not come yet
     Unloaded m_unloaded = Unloaded::No;
     int m_unloadedType = 0;  // the kind of the device the page says is not loaded
     QTimer *m_lateTimer = nullptr;

@@ -166,7 +166,7 @@ void DevicePageKeys::createKeyPages()
             p->showNotice(DDevicePage::tr("Operate failed"));
         });
         connect(page, &DKeyAssignPage::sigCustomKeyInfoSaveFailed, p, [this, page] {
-            p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), page->saveFailure()));
+            p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), page->saveFailure()));
         });
         connect(page, &DKeyAssignPage::sigNoKeyChosen, p,
                 [this] { p->showNotice(DDevicePage::tr("Please select one Key first!")); });
@@ -194,7 +194,7 @@ void DevicePageKeys::createKeyPages()
     connect(p->m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, p,
             &DDevicePage::onResetoreCurrentProfile);
     connect(p->m_performancePage, &DKeyAssignPage::sigCustomKeyInfoSaveFailed, p, [this] {
-        p->showNotice(
+        p->showNotStoredText(
             SaveFailureText::withReason(DDevicePage::tr("Operate failed"), p->m_performancePage->saveFailure()));
     });
     p->m_customEventListPage = new DCustomEventListPage(ui->page_CustomList);

@@ -483,8 +483,7 @@ void DevicePageLighting::onSetLightEffectFailed(const QString &why)
     if (p->m_savingLightFromPrompt) {
         // Asked on the way out: the page, the change and the way out stay, and the reason stays
         // readable for as long as it takes.
-        p->m_fileNotices.append(text);
-        p->showNextFileNotice();
+        p->showNotStoredText(text);
         return;
     }
     // Nothing was sent. The keyboard's zone shows again what the profile holds, which is nothing
@@ -499,7 +498,7 @@ void DevicePageLighting::onSetLightEffectFailed(const QString &why)
             p->m_customLights->showStoredRow(row);
         p->clearLightChanged();
     }
-    p->showNotice(text);
+    p->showNotStoredText(text);
 }
 
 void DevicePageLighting::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode)
@@ -579,7 +578,7 @@ void DevicePageLighting::onLightOnOffClicked()
     }
     if (!switched) {
         qCWarning(lcUi) << "the light switch could not be stored in" << path;
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
         return;
     }
     setLightSwitchLook(state == 0);
@@ -618,7 +617,7 @@ void DevicePageLighting::onLightSynchronizeClicked()
     if (!p->m_xml->setSynchronizeStatus(p->m_profileXmlPath.constData(), key.constData(), box->isChecked() ? 1 : 0)) {
         // The box shows what the profile holds.
         box->setChecked(p->m_synchronizeStatus == 1);
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
         return;
     }
     if (box->isChecked()) {

@@ -185,8 +185,10 @@ void DevicePageMouse::finishJob(int jobId)
     }
     const bool failed = outcome->failed;
     m_outcomes.erase(outcome);
-    p->showNotice(failed ? DDevicePage::tr("Operate failed: the mouse did not take the new function")
-                         : DDevicePage::tr("Operate successful"));
+    if (failed)
+        p->showNotStoredText(DDevicePage::tr("Operate failed: the mouse did not take the new function"));
+    else
+        p->showNotice(DDevicePage::tr("Operate successful"));
 }
 
 void DevicePageMouse::sendNext()
@@ -294,7 +296,7 @@ void DevicePageMouse::onRateIndexChanged(int position)
                 const QSignalBlocker block(slider);
                 slider->setValue(p->m_xml->getFeature(file, key.constData(), 0));
             }
-            p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+            p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
             return;
         }
     }
@@ -334,7 +336,7 @@ void DevicePageMouse::resetConfirmed()
         const SaveFailure::Watch failure;
         if (!ProfileFiles::resetProfile(xml, p->m_profileXmlPath, index, 1, QString(), 0)) {
             qCWarning(lcUi) << "the current profile could not be reset:" << index;
-            p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), failure.reason()));
+            p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), failure.reason()));
             return;
         }
         if (p->m_curDeviceLink)

@@ -110,7 +110,7 @@ OnboardFilesSetup::Outcome DevicePageOnboard::prepareFiles(const QString &failur
     const SaveFailure::Watch watch;
     const OnboardFilesSetup::Outcome outcome = setup.prepare();
     if (outcome == OnboardFilesSetup::Outcome::Failed)
-        p->showNotice(SaveFailureText::withReason(failureNotice, watch.reason()));
+        p->showNotStoredText(SaveFailureText::withReason(failureNotice, watch.reason()));
     // Every file set aside is named, the layers' as the list's.
     for (const OnboardFilesSetup::SetAsideFile &file : setup.setAsideFiles())
         p->nameSetAsideFile(setAsideNotice(file), file.path, file.asidePath);
@@ -169,7 +169,7 @@ bool DevicePageOnboard::filesUsable(const QString &refusal, const QString &refus
             //: %1 is the name of an on-board file ("OnboardDefaultProFile.xml").
             why = DDevicePage::tr("%1 is missing")
                       .arg(NoticeFileName::of(QFileInfo(QString::fromLocal8Bit(gone.first())).fileName()));
-        p->showNotice(SaveFailureText::withReason(failed, why));
+        p->showNotStoredText(SaveFailureText::withReason(failed, why));
         return false;
     }
     qCWarning(lcUi) << "on-board: a file was made a link to another of the program's files; nothing is written"
@@ -178,9 +178,9 @@ bool DevicePageOnboard::filesUsable(const QString &refusal, const QString &refus
         == OnboardFilesSetup::Outcome::Failed)
         return false;
     loadConfigs();
-    // The refusal shows at once; the notice naming the link comes back when it has gone.
+    // The refusal shows at once, below the notice naming the link.
     if (!refusal.isEmpty())
-        p->showNotice(refusal);
+        p->showNotStoredText(refusal);
     return false;
 }
 
@@ -225,8 +225,10 @@ void DevicePageOnboard::applyOnboardLayoutTemplate(int layout)
     p->updateOnboardKeyboard();
     if (!p->m_onboardFlag)
         return;
-    p->showNotice(ok ? DDevicePage::tr("Fast config successful")
-                     : SaveFailureText::withReason(DDevicePage::tr("Fast config failed"), watch.reason()));
+    if (ok)
+        p->showNotice(DDevicePage::tr("Fast config successful"));
+    else
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Fast config failed"), watch.reason()));
 }
 
 void DevicePageOnboard::updateOnboardKeyboard()
@@ -346,7 +348,7 @@ void DevicePageOnboard::startDownload()
             qCWarning(lcUi) << "on-board download refused: configuration" << key << "cannot be read from"
                             << f.layerPath(layer);
             const QString name = NoticeFileName::of(QFileInfo(QString::fromLocal8Bit(f.layerPath(layer))).fileName());
-            p->showNotice(
+            p->showNotStoredText(
                 SaveFailureText::withReason(DDevicePage::tr("Download config failed"),
                                             //: %1 is the name of a key layer's file ("OnboardFN1ProFile.xml").
                                             DDevicePage::tr("%1 does not hold this configuration").arg(name)));
@@ -359,14 +361,14 @@ void DevicePageOnboard::startDownload()
         const QString failed = DDevicePage::tr("Download config failed, Please try again");
         switch (m_download->planError()) {
         case OnboardDownload::PlanError::TooManyMacros:
-            p->showNotice(DDevicePage::tr("The keyboard holds at most 10 macros"));
+            p->showNotStoredText(DDevicePage::tr("The keyboard holds at most 10 macros"));
             break;
         case OnboardDownload::PlanError::RecordForNoKey:
         case OnboardDownload::PlanError::BadPlayMode:
-            p->showNotice(SaveFailureText::withReason(failed, recordsRefusal(m_download->planError())));
+            p->showNotStoredText(SaveFailureText::withReason(failed, recordsRefusal(m_download->planError())));
             break;
         case OnboardDownload::PlanError::None:
-            p->showNotice(failed);
+            p->showNotStoredText(failed);
             break;
         }
         return;
@@ -413,7 +415,7 @@ void DevicePageOnboard::onDownloadFinished(bool ok)
         p->showNotice(DDevicePage::tr("Download config successful"));
     } else {
         p->ui->label_LogMsg->setText(DDevicePage::tr("Onboard Download [Failed]"));
-        p->showNotice(DDevicePage::tr("Download config failed, Please try again"));
+        p->showNotStoredText(DDevicePage::tr("Download config failed, Please try again"));
     }
 }
 
@@ -431,7 +433,7 @@ void DevicePageOnboard::restoreFactorySettings()
     const SaveFailure::Watch watch;
     if (!files().restoreFactory(p->m_curOnboardConfigIndex)) {
         p->updateOnboardKeyboard();
-        p->showNotice(
+        p->showNotStoredText(
             SaveFailureText::withReason(DDevicePage::tr("Restore the factory settings failed"), watch.reason()));
         return;
     }
@@ -441,7 +443,7 @@ void DevicePageOnboard::restoreFactorySettings()
         page->setProfileIndex(p->m_curOnboardConfigIndex);
     if (!p->sendToCurrentDevice(onboardcmd::resetReport(), false)) {
         qCDebug(lcUi) << "---------- *** [Reset] Failed *** ----------";
-        p->showNotice(DDevicePage::tr("Restore the factory settings failed"));
+        p->showNotStoredText(DDevicePage::tr("Restore the factory settings failed"));
         return;
     }
     qCDebug(lcUi) << "---------- *** [Reset] Successful *** ---------- ";
@@ -477,7 +479,7 @@ void DevicePageOnboard::saveName()
         qCWarning(lcUi) << "on-board configuration" << index << "could not be renamed in" << p->m_onboardXmlPath;
         const SaveFailure::Reason reason = failure.reason();
         showStoredName();
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), reason));
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), reason));
         return;
     }
     p->m_strCurOnboardConfigName = name;
@@ -521,7 +523,7 @@ void DevicePageOnboard::setFn1Key()
     if (!ok) {
         // The picture shows what the files hold.
         p->updateOnboardKeyboard();
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
         return;
     }
     if (p->m_onboardPage) {

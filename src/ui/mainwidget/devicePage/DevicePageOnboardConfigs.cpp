@@ -69,7 +69,7 @@ void DevicePageOnboardConfigs::createNew()
                && batch.commit();
     }
     if (!made) {
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Create new config failed"), watch.reason()));
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Create new config failed"), watch.reason()));
         return;
     }
     addComboItem(name, index);
@@ -103,7 +103,7 @@ void DevicePageOnboardConfigs::exportConfig()
         return;
     const SaveFailure::Watch watch;
     if (!exportTo(folder)) {
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Export profile failed"), watch.reason()));
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Export profile failed"), watch.reason()));
         return;
     }
     p->showNotice(DDevicePage::tr("Export profile successful"));
@@ -146,7 +146,7 @@ void DevicePageOnboardConfigs::importConfig()
             why = SaveFailureText::reason(watch.reason());
             break;
         }
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Import profile failed"), why));
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Import profile failed"), why));
         return;
     }
     p->showNotice(DDevicePage::tr("Import profile successful"));
@@ -183,7 +183,7 @@ void DevicePageOnboardConfigs::deleteConfig()
     }
     if (!deleted) {
         qCWarning(lcUi) << "on-board configuration" << index << "could not be deleted; the files are as they were";
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
         return;
     }
     {
@@ -206,7 +206,7 @@ void DevicePageOnboardConfigs::restoreConfig()
     const bool restored = m_onboard->files().restoreConfig(index);
     p->updateOnboardKeyboard();
     if (!restored) {
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
         return;
     }
     p->showNotice(DDevicePage::tr("Restore config successful"));
@@ -235,9 +235,10 @@ bool DevicePageOnboardConfigs::cleanLayer()
     const bool ok = f.cleanLayer(p->m_onboardLayer, p->m_curOnboardConfigIndex, keep);
     // The view shows what the files hold, written or not.
     p->updateOnboardKeyboard();
-    if (p->m_onboardFlag)
-        p->showNotice(ok ? DDevicePage::tr("Clean layer successful")
-                         : SaveFailureText::withReason(DDevicePage::tr("Clean layer failed"), watch.reason()));
+    if (p->m_onboardFlag && ok)
+        p->showNotice(DDevicePage::tr("Clean layer successful"));
+    else if (p->m_onboardFlag)
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Clean layer failed"), watch.reason()));
     return ok;
 }
 
@@ -287,10 +288,10 @@ void DevicePageOnboardConfigs::showConfig(int index, bool makeWhole)
             // A disk that took no write is said as every failed write says it (as the entry's own
             // notice does): the configuration is not at fault.
             if (SaveFailureText::reason(watch.reason()).isEmpty())
-                p->showNotice(DDevicePage::tr("This configuration lacks a key layer, which could not be made "
-                                              "again; it cannot be downloaded."));
+                p->showNotStoredText(DDevicePage::tr("This configuration lacks a key layer, which could not be made "
+                                                     "again; it cannot be downloaded."));
             else
-                p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+                p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
         }
     }
     p->updateOnboardKeyboard();
@@ -321,6 +322,10 @@ void DevicePageOnboardConfigs::keyClicked(int keyDec, const QString &keyCharacte
     page->setInterfaces(p->m_curHidInterface, p->m_xml);
     page->setCurrentKey(qMakePair(keyDec, caption));
     page->setFilePaths(p->m_macroXmlPath.constData(), layerPath.constData());
+    // The page shows what the clicked key holds in the layer, as a click in PC mode does; what the
+    // page showed for the key clicked before is not this key's. The Default page shows no function.
+    if (p->m_curKeyPageType != 10)
+        page->loadCustomKeyInfo();
 }
 
 void DevicePageOnboardConfigs::keyRightClicked(int keyDec, const QString &keyCharacter)
@@ -367,7 +372,7 @@ void DevicePageOnboardConfigs::emptyKey()
     if (!ok) {
         // The picture shows what the files hold.
         p->updateOnboardKeyboard();
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), watch.reason()));
         return;
     }
     if (p->m_onboardPage) {

@@ -124,7 +124,7 @@ void DevicePageProfiles::addProfile()
         if (outcome != ProfileFiles::Outcome::Created && outcome != ProfileFiles::Outcome::Replaced
             && outcome != ProfileFiles::Outcome::Existing) {
             qCWarning(lcUi) << "could not make the profile file" << path;
-            p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Add profile failed"), watch.reason()));
+            p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Add profile failed"), watch.reason()));
             return;
         }
         refreshProfileList(2);
@@ -149,7 +149,7 @@ void DevicePageProfiles::addProfile()
     if (!ProfileFiles::addProfile(p->m_xml, p->m_profileXmlPath, index, name, deviceType, model,
                                   p->m_customLights->currentKeyCount(), synchronize)) {
         qCWarning(lcUi) << "could not add profile" << index << "to" << path;
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Add profile failed"), watch.reason()));
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Add profile failed"), watch.reason()));
         return;
     }
     refreshProfileList(2);
@@ -174,13 +174,13 @@ void DevicePageProfiles::importProfile()
         qCDebug(lcUi) << " key:" << indexText(entry) << " Value:" << nameText(entry);
     if (list.isEmpty()) {
         qCWarning(lcUi) << "the chosen file holds no profile:" << chosen;
-        p->showNotice(DDevicePage::tr("Import profile failed"));
+        p->showNotStoredText(DDevicePage::tr("Import profile failed"));
         return;
     }
     const IndexNameInfo &last = list.last();
     if (NameText::isBlank(NameText::cleaned(nameText(last)))) {
         qCWarning(lcUi) << "the chosen profile has no name to show:" << chosen;
-        p->showNotice(DDevicePage::tr("Import profile failed"));
+        p->showNotStoredText(DDevicePage::tr("Import profile failed"));
         return;
     }
     // Only a mouse profile has DPI levels: a profile of the other kind of device is refused.
@@ -188,7 +188,7 @@ void DevicePageProfiles::importProfile()
     p->m_xml->getDpiItems(source.constData(), last.index, &dpi);
     if ((p->m_curHidStructInfo.deviceType == 1) != !dpi.isEmpty()) {
         qCWarning(lcUi) << "the chosen profile belongs to another kind of device:" << chosen;
-        p->showNotice(DDevicePage::tr("Import profile failed"));
+        p->showNotStoredText(DDevicePage::tr("Import profile failed"));
         return;
     }
     const SaveFailure::Watch watch;
@@ -198,7 +198,7 @@ void DevicePageProfiles::importProfile()
         p->showNotice(DDevicePage::tr("Import profile successful"));
     } else {
         qCWarning(lcUi) << "could not import a profile from" << chosen;
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Import profile failed"), watch.reason()));
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Import profile failed"), watch.reason()));
     }
 }
 
@@ -225,7 +225,7 @@ void DevicePageProfiles::exportProfile(const QString &index, const QString &name
         p->showNotice(DDevicePage::tr("Export profile successful"));
     } else {
         qCWarning(lcUi) << "could not export profile" << index << "to" << target;
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Export profile failed"), watch.reason()));
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Export profile failed"), watch.reason()));
     }
 }
 
@@ -254,7 +254,7 @@ void DevicePageProfiles::deleteProfile(profileListItem *row, const QString &inde
     }
     if (!deleted) {
         qCWarning(lcUi) << "could not delete profile" << index;
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), failure.reason()));
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), failure.reason()));
         return;
     }
     p->m_profileListLayout->removeWidget(row);
@@ -304,7 +304,7 @@ void DevicePageProfiles::storeNameAndProgram()
         const SaveFailure::Reason reason = failure.reason();
         // The fields keep no name or program the file does not hold.
         showStoredNameAndProgram();
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), reason));
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), reason));
         return;
     }
     refreshProfileList(3);
@@ -478,7 +478,7 @@ void DevicePageProfiles::resetCurrentProfile()
                                        QString::fromLatin1(p->m_curHidStructInfo.hidName),
                                        p->m_customLights->currentKeyCount())) {
         qCWarning(lcUi) << "the current profile could not be reset:" << index;
-        p->showNotice(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), failure.reason()));
+        p->showNotStoredText(SaveFailureText::withReason(DDevicePage::tr("Operate failed"), failure.reason()));
         return;
     }
     // The macros the profile's keys were playing are gone with their bindings.

@@ -218,8 +218,13 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
         SaveFailure::note(reason);
         return false;
     };
+    // A reason is read before the files made for the commit go: they may be what filled the disk's
+    // entries for files, which their removal frees.
+    const auto reasonAt = [](int code, const QByteArray &target) {
+        return SaveFailure::reasonOf(code, QFile::decodeName(target));
+    };
     const auto failedBy = [&](int code, const QByteArray &target) {
-        return failedWith(code, target, SaveFailure::reasonOf(code));
+        return failedWith(code, target, reasonAt(code, target));
     };
 
     // One file needs no backups and no record: a rename that fails leaves its target as it was.
@@ -228,8 +233,9 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
         if (!m_staged.isEmpty()) {
             if (const int failure = ReplacedFile::renameInPlace(m_staged.first())) {
                 const QByteArray target = m_staged.first().target;
+                const SaveFailure::Reason reason = reasonAt(failure, target);
                 removeStaged();
-                return failedBy(failure, target);
+                return failedWith(failure, target, reason);
             }
             syncFolders();
         }
@@ -273,8 +279,9 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
     // looked at until this one's is gone.
     const CommitLock lock(folder.fd(), CommitLock::Wait::Bounded);
     if (!lock.held()) {
-        removeStaged();
         const QByteArray lockPath = folder.pathOf(CommitLock::kName);
+        const SaveFailure::Reason reason = reasonAt(lock.error(), lockPath);
+        removeStaged();
         if (lock.state() == CommitLock::State::Busy) {
             qCWarning(lcPlatform).noquote() << "another copy of the program kept" << folder.path() << "busy for"
                                             << CommitLock::waitBoundMs() << "ms; nothing is written";
@@ -284,7 +291,7 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
         if (lock.state() == CommitLock::State::InTheWay)
             return failedWith(lock.error(), lockPath,
                               SaveFailure::named(SaveFailure::Reason::InTheWay, {QFile::decodeName(lockPath)}));
-        return failedBy(lock.error(), lockPath);
+        return failedWith(lock.error(), lockPath, reason);
     }
     if (!settleEarlier(folder, entries, &why))
         return false;
@@ -305,8 +312,7 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
         Backup backup;
         if (!keep(target, &backup)) {
             const int code = errno;
-            // Told before the files made for the commit go, which frees the entries they took.
-            const SaveFailure::Reason reason = SaveFailure::reasonOf(code, QFile::decodeName(target));
+            const SaveFailure::Reason reason = reasonAt(code, target);
             removeBackups();
             removeStaged();
             // A file that may not be changed is named: the user knows which of the files to mend.
@@ -328,7 +334,7 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
     // staged files' names, lasting.
     if (!CommitRecord::write(folder, entries)) {
         const int code = errno;
-        const SaveFailure::Reason reason = SaveFailure::reasonOf(code, QFile::decodeName(record));
+        const SaveFailure::Reason reason = reasonAt(code, record);
         removeBackups();
         removeStaged();
         return failedWith(code, record, reason);
@@ -365,6 +371,7 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
     if (failure == 0)
         failure = syncEach(fileFolders, folder.path());
     if (failure != 0) {
+        const SaveFailure::Reason reason = reasonAt(failure, failedAt);
         // Every file moved goes back, as a start would put it back.
         const CommitRecord::Cut undone = CutCommit::settle(folder, entries, CutCommit::Mode::Undo);
         m_staged.clear();  // what is left of them, the record names
@@ -378,7 +385,7 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
             SaveFailure::note(SaveFailure::named(SaveFailure::Reason::PartlyMade, undone.held, undone.keptAs));
             return false;
         }
-        return failedBy(failure, failedAt);
+        return failedWith(failure, failedAt, reason);
     }
     // The record goes before the backups: one that stays needs them, and the next batch (or start)
     // finds every new file in place and finishes the commit. Its removal is not synced: a record

@@ -557,7 +557,7 @@ void tst_MainWindowFiles::saveCutShortInThisRun_isUndoneBeforeTheNextBatchAndSai
                                         "were put back as they were before it: ")
                          + isolated(QStringLiteral("UserConfig/run-first.xml")) + QStringLiteral(", ")
                          + isolated(QStringLiteral("UserConfig/run-second.xml")) + QLatin1Char('.');
-    QTRY_VERIFY2_WITH_TIMEOUT(notice->text().contains(said), qPrintable(notice->text()), 15000);
+    QTRY_VERIFY2_WITH_TIMEOUT(fileNoticeShows(notice, {said}), qPrintable(notice->text()), 15000);
 }
 
 QTEST_MAIN(tst_MainWindowFiles)

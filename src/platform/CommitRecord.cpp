@@ -33,11 +33,6 @@ QList<CommitRecord::Cut> cutsSeen;     // guarded by stateMutex
 QSet<QByteArray> leftInRun;            // guarded by stateMutex
 std::function<void()> onCutInThisRun;  // guarded by stateMutex
 
-QString errorText(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
 // Whether name is a file of ours beside target: in its folder, named after it with the mark and
 // six letters or digits (the start of the target's name as the staging cut it).
 bool isOursBeside(const QByteArray &name, const QByteArray &target, const char *mark)
@@ -88,7 +83,7 @@ void removeRefused(RecordFolder &folder)
 {
     if (::unlinkat(folder.fd(), CommitRecord::kName, 0) != 0 && errno != ENOENT) {
         const int code = errno;  // read before the log line, which may set it
-        qCWarning(lcPlatform).noquote() << "it could not be removed:" << errorText(code);
+        qCWarning(lcPlatform).noquote() << "it could not be removed:" << ReplacedFile::errnoText(code);
     }
 }
 
@@ -151,6 +146,16 @@ bool CommitRecord::write(RecordFolder &folder, const QList<Entry> &entries)
     if (WriteFault::renameAt(folder.fd(), temporary.constData(), folder.fd(), kName) != 0)
         return failed(errno);
     return true;
+}
+
+int CommitRecord::remove(RecordFolder &folder)
+{
+    if (WriteFault::removeRecord(folder.fd(), kName) == 0 || errno == ENOENT)
+        return 0;
+    const int code = errno;  // read before the log line, which may set it
+    qCWarning(lcPlatform).noquote() << "the commit record" << folder.pathOf(kName)
+                                    << "could not be removed:" << ReplacedFile::errnoText(code);
+    return code;
 }
 
 CommitRecord::Found CommitRecord::read(RecordFolder &folder, QList<Entry> *entries)

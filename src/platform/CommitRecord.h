@@ -72,6 +72,9 @@ public:
     };
     // Reads the record in the folder; a refused one is removed.
     static Found read(RecordFolder &folder, QList<Entry> *entries);
+    // Removes the record of the folder, with a log line where it cannot; 0 (also where none is
+    // there), or the errno value of the failure.
+    static int remove(RecordFolder &folder);
     // Whether anything stands at the record's name.
     static bool isThere(RecordFolder &folder);
 

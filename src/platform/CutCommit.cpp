@@ -4,13 +4,13 @@
 #include "FileAside.h"
 #include "LogCategories.h"
 #include "RecordFolder.h"
+#include "ReplacedFile.h"
 #include "WriteFault.h"
 
 #include <QFile>
 #include <QSet>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,11 +26,6 @@ struct Look {
     QByteArray backup;
     State state = State::Other;
 };
-
-QString errorText(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
 
 bool isThere(int folder, const QByteArray &name)
 {
@@ -83,23 +78,12 @@ int syncFolders(const QSet<int> &folders, RecordFolder &record)
         if (WriteFault::syncFolder(fd) != 0 && errno != EINVAL) {
             const int code = errno;
             qCWarning(lcPlatform).noquote()
-                << "a folder of" << record.path() << "could not be synced:" << errorText(code);
+                << "a folder of" << record.path() << "could not be synced:" << ReplacedFile::errnoText(code);
             if (failure == 0)
                 failure = code;
         }
     }
     return failure;
-}
-
-// Removes the record; 0, or the errno of the failure.
-int removeRecord(RecordFolder &folder)
-{
-    if (WriteFault::removeRecord(folder.fd(), CommitRecord::kName) == 0 || errno == ENOENT)
-        return 0;
-    const int code = errno;
-    qCWarning(lcPlatform).noquote() << "the commit record" << folder.pathOf(CommitRecord::kName)
-                                    << "could not be removed:" << errorText(code);
-    return code;
 }
 
 // Removes the named file of the folder where it is still the one stamped.
@@ -136,7 +120,7 @@ CommitRecord::Cut CutCommit::settle(RecordFolder &folder, const QList<CommitReco
         }
         cut.recordStays = syncFolders(folders, folder);
         if (cut.recordStays == 0)
-            cut.recordStays = removeRecord(folder);
+            cut.recordStays = CommitRecord::remove(folder);
         if (cut.recordStays == 0) {
             for (int i = 0; i < entries.size(); ++i)
                 removeIfStill(looks.at(i).folder, looks.at(i).backup, entries.at(i).backupStamp);
@@ -173,7 +157,7 @@ CommitRecord::Cut CutCommit::settle(RecordFolder &folder, const QList<CommitReco
             }
             const int code = errno;
             qCWarning(lcPlatform).noquote()
-                << "a file of a commit cut short could not be put back:" << path << errorText(code);
+                << "a file of a commit cut short could not be put back:" << path << ReplacedFile::errnoText(code);
             if (failure == 0)
                 failure = code;
             cut.held.prepend(path);
@@ -220,7 +204,7 @@ CommitRecord::Cut CutCommit::settle(RecordFolder &folder, const QList<CommitReco
     if (const int synced = syncFolders(changedFolders, folder); cut.recordStays == 0)
         cut.recordStays = synced;
     if (cut.recordStays == 0)
-        cut.recordStays = removeRecord(folder);
+        cut.recordStays = CommitRecord::remove(folder);
     if (cut.recordStays != 0)
         return cut;
     for (int i = 0; i < entries.size(); ++i) {

@@ -39,12 +39,12 @@ public:
     // Part of every temporary file's name, so that the clean-up at start removes only files of ours.
     static constexpr char kTemporaryMark[] = ".zelka-save-";
 
+    // The system's words for an errno value.
+    static QString errnoText(int error);
+
 private:
     friend class ReplacedFiles;
     friend class CommitRecord;
-
-    // The system's words for an errno value.
-    static QString errnoText(int error);
 
     // A whole new file beside its target, not yet in place.
     struct Staged {

@@ -9,6 +9,7 @@
 #include "RecordFolder.h"
 #include "ReplacedLinks.h"
 #include "SaveFailure.h"
+#include "ReplacedFile.h"
 #include "WriteFault.h"
 
 #include <QFile>
@@ -16,7 +17,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -24,11 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString errorText(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
 
 // A free name beside the target for its backup (".<name>.zelka-keep-XXXXXX"); the file made to
 // hold the name is removed again, so that link() can take it.
@@ -122,7 +117,7 @@ void ReplacedFiles::syncFolders() const
         // A file system that cannot sync a folder (EINVAL) keeps its names as it can.
         if (::fsync(fd) != 0 && errno != EINVAL) {
             const int code = errno;  // read before the log line, which may set it
-            qCWarning(lcPlatform).noquote() << "the folder" << folder << "could not be synced:" << errorText(code);
+            qCWarning(lcPlatform).noquote() << "the folder" << folder << "could not be synced:" << ReplacedFile::errnoText(code);
         }
         ::close(fd);
     }
@@ -197,7 +192,7 @@ int syncEach(const QList<int> &folders, const QByteArray &recordFolder)
         if (WriteFault::syncFolder(fd) != 0 && errno != EINVAL) {
             const int code = errno;
             qCWarning(lcPlatform).noquote()
-                << "a folder of a commit in" << recordFolder << "could not be synced:" << errorText(code);
+                << "a folder of a commit in" << recordFolder << "could not be synced:" << ReplacedFile::errnoText(code);
             return code;
         }
     }
@@ -287,7 +282,7 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
                                             << CommitLock::waitBoundMs() << "ms; nothing is written";
             return failedWith(lock.error(), lockPath, SaveFailure::Reason::FolderBusy);
         }
-        qCWarning(lcPlatform).noquote() << "the lock" << lockPath << "cannot be taken:" << errorText(lock.error());
+        qCWarning(lcPlatform).noquote() << "the lock" << lockPath << "cannot be taken:" << ReplacedFile::errnoText(lock.error());
         if (lock.state() == CommitLock::State::InTheWay)
             return failedWith(lock.error(), lockPath,
                               SaveFailure::named(SaveFailure::Reason::InTheWay, {QFile::decodeName(lockPath)}));
@@ -343,10 +338,7 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
     beforeMoves.prepend(folder.fd());
     if (const int code = syncEach(beforeMoves, folder.path())) {
         // Nothing moved: the record goes first, so that one that stays finds its files as named.
-        if (WriteFault::removeRecord(folder.fd(), CommitRecord::kName) != 0 && errno != ENOENT) {
-            const int removal = errno;  // read before the log line, which may set it
-            qCWarning(lcPlatform).noquote()
-                << "the commit record" << record << "could not be removed:" << errorText(removal);
+        if (CommitRecord::remove(folder) != 0) {
             CommitRecord::noteLeftInRun(folder.path());
             m_staged.clear();
         } else {
@@ -390,10 +382,7 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
     // The record goes before the backups: one that stays needs them, and the next batch (or start)
     // finds every new file in place and finishes the commit. Its removal is not synced: a record
     // that comes back after a power cut finds every file the staged one, and is finished.
-    if (WriteFault::removeRecord(folder.fd(), CommitRecord::kName) != 0 && errno != ENOENT) {
-        const int removal = errno;  // read before the log line, which may set it
-        qCWarning(lcPlatform).noquote() << "the commit record" << record
-                                        << "could not be removed:" << errorText(removal);
+    if (CommitRecord::remove(folder) != 0) {
         CommitRecord::noteLeftInRun(folder.path());
     } else {
         removeBackups();

@@ -7,9 +7,9 @@
 #include "DescriptorWrite.h"
 #include "LogCategories.h"
 #include "RecordFolder.h"
+#include "ReplacedFile.h"
 #include "ReplacedLinks.h"
 #include "SaveFailure.h"
-#include "ReplacedFile.h"
 #include "WriteFault.h"
 
 #include <QFile>
@@ -117,7 +117,8 @@ void ReplacedFiles::syncFolders() const
         // A file system that cannot sync a folder (EINVAL) keeps its names as it can.
         if (::fsync(fd) != 0 && errno != EINVAL) {
             const int code = errno;  // read before the log line, which may set it
-            qCWarning(lcPlatform).noquote() << "the folder" << folder << "could not be synced:" << ReplacedFile::errnoText(code);
+            qCWarning(lcPlatform).noquote()
+                << "the folder" << folder << "could not be synced:" << ReplacedFile::errnoText(code);
         }
         ::close(fd);
     }
@@ -282,7 +283,8 @@ bool ReplacedFiles::commit(QList<FileStamp> *stamps, QString *error)
                                             << CommitLock::waitBoundMs() << "ms; nothing is written";
             return failedWith(lock.error(), lockPath, SaveFailure::Reason::FolderBusy);
         }
-        qCWarning(lcPlatform).noquote() << "the lock" << lockPath << "cannot be taken:" << ReplacedFile::errnoText(lock.error());
+        qCWarning(lcPlatform).noquote() << "the lock" << lockPath
+                                        << "cannot be taken:" << ReplacedFile::errnoText(lock.error());
         if (lock.state() == CommitLock::State::InTheWay)
             return failedWith(lock.error(), lockPath,
                               SaveFailure::named(SaveFailure::Reason::InTheWay, {QFile::decodeName(lockPath)}));
